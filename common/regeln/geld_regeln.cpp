@@ -1,0 +1,59 @@
+#include "geld_regeln.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Values come from a file the player can edit, so sums are taken wide and clamped.
+std::int32_t geklemmt(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void Geldregeln::erhoehen() {
+    if (stand_.Kredit < stand_.Einsatz) {
+        Meldg = Meldung_zu_hoch;
+        return;
+    }
+    stand_.Einsatz = geklemmt(std::int64_t{stand_.Einsatz} + Schritt);
+}
+
+void Geldregeln::verringern() {
+    if (stand_.Einsatz < Schritt) return;
+    stand_.Einsatz -= Schritt;
+    if (stand_.Kredit >= stand_.Einsatz) Meldg.clear();
+}
+
+void Geldregeln::loeschen() {
+    stand_.Einsatz = 0;
+    Meldg.clear();
+}
+
+bool Geldregeln::ok() {
+    if (stand_.Kredit < stand_.Einsatz) {
+        Meldg = Meldung_zu_hoch;
+        return false;
+    }
+    return true;
+}
+
+bool Geldregeln::vor_wurf() {
+    if (stand_.Kredit < stand_.Einsatz) {
+        Meldg = Meldung_zu_hoch;
+        return false;
+    }
+    Meldg.clear();
+    return true;
+}
+
+bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausgang) {
+    if (stand.Einsatz <= 0) return false;
+    if (ausgang == Partieausgang::gewonnen) stand.Kredit = geklemmt(std::int64_t{stand.Kredit} + stand.Einsatz);
+    if (ausgang == Partieausgang::verloren) stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
+    if (stand.Kredit <= Geldregeln::Bankgrenze) return false;
+    neue_werte_setzen(stand, programm);
+    return true;
+}

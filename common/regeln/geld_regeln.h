@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "spielstand.h"
+#include "statistik_layout.h"
+
+inline constexpr const char* Meldung_zu_hoch = "Einsatz zu hoch!!!";
+
+// The rules of the stake and the credit in Rilo, Kastun and Murrin. The money window
+// shows Meldg in its message label; the game calls vor_wurf() before every throw.
+class Geldregeln {
+public:
+    static constexpr std::int32_t Schritt = 10;
+    static constexpr std::int32_t Bankgrenze = 5000000;
+
+    explicit Geldregeln(Spielstand& stand) : stand_(stand) {}
+
+    // Left click on the stake button: the test comes before the raise, so a stake
+    // equal to the credit can still be raised once.
+    void erhoehen();
+    // Right mouse-down on the stake button.
+    void verringern();
+    // The clear button.
+    void loeschen();
+    // The OK button: true when the window may be hidden.
+    bool ok();
+    // Before every throw: true when the throw may go on.
+    bool vor_wurf();
+
+    std::string Meldg;
+
+private:
+    Spielstand& stand_;
+};
+
+enum class Partieausgang { gewonnen, verloren, remis };
+
+// Settles a finished game's stake: a win adds it, a loss takes it, a draw leaves the
+// credit. Does nothing when the stake is not above 0. Returns true when the bank is
+// broken; the stand then holds a new statistics file's values and the caller rewrites
+// the file.
+bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausgang);

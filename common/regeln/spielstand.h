@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Counters, money and language of a board game's main window. The shared windows
+// (statistics, money) receive it by reference and read and write it directly.
+struct Spielstand {
+    std::int32_t gewonnene_partien = 0;
+    std::int32_t verlorene_partien = 0;
+    std::int32_t remis_partien = 0;      // Kastun, Murrin
+    std::int32_t ausgleich_partien = 0;  // Olbrun
+    std::int32_t gesamte_partien = 0;
+    std::int32_t Einsatz = 0;
+    std::int32_t Kredit = 5000;
+    std::int32_t Punkte = 0;
+    bool Tysk = true;  // true: German, false: English
+};

@@ -1,0 +1,22 @@
+#include "zufall.h"
+
+#include <cassert>
+#include <chrono>
+
+int uniformInt(RandomSource& source, int n) {
+    assert(n >= 1);
+    const float r = source.Zufallszahl();
+    assert(r >= 0.0f && r < 1.0f);
+    const int k = static_cast<int>(static_cast<float>(n) * r) + 1;
+    // n * r rounded in float can reach n for r just below 1; never hand out n + 1.
+    return k > n ? n : k;
+}
+
+ClockSeededRandom::ClockSeededRandom()
+    : engine_(static_cast<std::uint64_t>(
+          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+
+float ClockSeededRandom::Zufallszahl() {
+    // 24 random bits fill a float's mantissa exactly, so the result is never 1.0.
+    return static_cast<float>(engine_() >> 40) * 0x1p-24f;
+}

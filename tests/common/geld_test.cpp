@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "geld_regeln.h"
+
+namespace {
+
+TEST(Geld, RaisingTestsBeforeTheRaise) {
+    Spielstand s;
+    Geldregeln g(s);
+    for (int i = 0; i < 500; ++i) g.erhoehen();
+    EXPECT_EQ(s.Einsatz, 5000);
+    g.erhoehen();
+    EXPECT_EQ(s.Einsatz, 5010);
+    EXPECT_EQ(g.Meldg, "");
+    g.erhoehen();
+    EXPECT_EQ(s.Einsatz, 5010);
+    EXPECT_EQ(g.Meldg, "Einsatz zu hoch!!!");
+    EXPECT_FALSE(g.ok());
+    EXPECT_FALSE(g.vor_wurf());
+    g.verringern();
+    EXPECT_EQ(s.Einsatz, 5000);
+    EXPECT_EQ(g.Meldg, "");
+    EXPECT_TRUE(g.ok());
+}
+
+TEST(Geld, LoweringNeedsAtLeastTen) {
+    Spielstand s;
+    Geldregeln g(s);
+    g.verringern();
+    EXPECT_EQ(s.Einsatz, 0);
+    s.Einsatz = 5;
+    g.verringern();
+    EXPECT_EQ(s.Einsatz, 5);
+}
+
+TEST(Geld, LoweringKeepsTheMessageWhileTheStakeIsStillTooHigh) {
+    Spielstand s;
+    s.Kredit = 0;
+    s.Einsatz = 30;
+    Geldregeln g(s);
+    EXPECT_FALSE(g.vor_wurf());
+    g.verringern();
+    EXPECT_EQ(g.Meldg, "Einsatz zu hoch!!!");
+    g.loeschen();
+    EXPECT_EQ(s.Einsatz, 0);
+    EXPECT_EQ(g.Meldg, "");
+    EXPECT_TRUE(g.vor_wurf());
+}
+
+struct Settle {
+    Partieausgang ausgang;
+    std::int32_t einsatz, kredit;
+    bool broken;
+    std::int32_t kredit_after;
+};
+
+class GeldSettle : public ::testing::TestWithParam<Settle> {};
+
+TEST_P(GeldSettle, StakeIsSettledOnlyWhenAboveZero) {
+    const auto& c = GetParam();
+    Spielstand s;
+    s.gewonnene_partien = 4;
+    s.Punkte = 7;
+    s.Einsatz = c.einsatz;
+    s.Kredit = c.kredit;
+    EXPECT_EQ(Einsatz_abrechnen(s, Programm::Kastun, c.ausgang), c.broken);
+    EXPECT_EQ(s.Kredit, c.kredit_after);
+    EXPECT_EQ(s.gewonnene_partien, c.broken ? 0 : 4);
+    EXPECT_EQ(s.Punkte, c.broken ? 0 : 7);
+    EXPECT_EQ(s.Einsatz, c.broken ? 0 : c.einsatz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeldSettle,
+    ::testing::Values(Settle{Partieausgang::gewonnen, 100, 5000, false, 5100},
+                      Settle{Partieausgang::verloren, 100, 5000, false, 4900},
+                      Settle{Partieausgang::remis, 100, 5000, false, 5000},
+                      Settle{Partieausgang::verloren, 0, 5000, false, 5000},
+                      Settle{Partieausgang::gewonnen, 10, 4999990, false, 5000000},
+                      Settle{Partieausgang::gewonnen, 20, 4999990, true, 5000},
+                      Settle{Partieausgang::gewonnen, 10, 2147483640, true, 5000}));
+
+}  // namespace

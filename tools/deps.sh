@@ -1,0 +1,28 @@
+# Installs the Debian packages the build needs, when they are missing.
+# Sourced by ./test and ./play.
+need_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "error: missing packages (${missing[*]}), and neither root nor sudo is available." >&2
+            echo "Install them by hand: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" || {
+        echo "error: could not install ${missing[*]}" >&2
+        return 1
+    }
+}
+
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
