@@ -51,8 +51,10 @@ bool Geldregeln::vor_wurf() {
 
 bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausgang) {
     if (stand.Einsatz <= 0) return false;
-    if (ausgang == Partieausgang::gewonnen) stand.Kredit = geklemmt(std::int64_t{stand.Kredit} + stand.Einsatz);
-    if (ausgang == Partieausgang::verloren) stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
+    if (ausgang == Partieausgang::gewonnen)
+        stand.Kredit = geklemmt(std::int64_t{stand.Kredit} + stand.Einsatz);
+    if (ausgang == Partieausgang::verloren)
+        stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
     if (stand.Kredit <= Geldregeln::Bankgrenze) return false;
     neue_werte_setzen(stand, programm);
     return true;

@@ -11,7 +11,7 @@ inline constexpr const char* Meldung_zu_hoch = "Einsatz zu hoch!!!";
 // The rules of the stake and the credit in Rilo, Kastun and Murrin. The money window
 // shows Meldg in its message label; the game calls vor_wurf() before every throw.
 class Geldregeln {
-public:
+  public:
     static constexpr std::int32_t Schritt = 10;
     static constexpr std::int32_t Bankgrenze = 5000000;
 
@@ -31,7 +31,7 @@ public:
 
     std::string Meldg;
 
-private:
+  private:
     Spielstand& stand_;
 };
 

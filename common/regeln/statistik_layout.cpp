@@ -6,27 +6,32 @@ namespace {
 
 using S = Spielstand;
 
-constexpr std::array<Statistikfeld, 6> rilo_felder{
-    &S::gewonnene_partien, &S::verlorene_partien, &S::gesamte_partien,
-    &S::Einsatz,           &S::Kredit,            &S::Punkte};
+constexpr std::array<Statistikfeld, 6> rilo_felder{&S::gewonnene_partien,
+                                                   &S::verlorene_partien,
+                                                   &S::gesamte_partien,
+                                                   &S::Einsatz,
+                                                   &S::Kredit,
+                                                   &S::Punkte};
 constexpr std::array<std::int32_t, 6> rilo_neu{0, 0, 0, 0, 5000, 0};
 
-constexpr std::array<Statistikfeld, 7> remis_felder{
-    &S::gewonnene_partien, &S::verlorene_partien, &S::remis_partien, &S::gesamte_partien,
-    &S::Einsatz,           &S::Kredit,            &S::Punkte};
+constexpr std::array<Statistikfeld, 7> remis_felder{&S::gewonnene_partien,
+                                                    &S::verlorene_partien,
+                                                    &S::remis_partien,
+                                                    &S::gesamte_partien,
+                                                    &S::Einsatz,
+                                                    &S::Kredit,
+                                                    &S::Punkte};
 constexpr std::array<std::int32_t, 7> remis_neu{0, 0, 0, 0, 0, 5000, 0};
 
-constexpr std::array<Statistikfeld, 3> zantor_felder{
-    &S::gewonnene_partien, &S::verlorene_partien, &S::gesamte_partien};
-constexpr std::array<Statistikfeld, 3> olbrun_felder{
-    &S::gewonnene_partien, &S::verlorene_partien, &S::ausgleich_partien};
+constexpr std::array<Statistikfeld, 3> zantor_felder{&S::gewonnene_partien, &S::verlorene_partien,
+                                                     &S::gesamte_partien};
+constexpr std::array<Statistikfeld, 3> olbrun_felder{&S::gewonnene_partien, &S::verlorene_partien,
+                                                     &S::ausgleich_partien};
 constexpr std::array<std::int32_t, 3> drei_nullen{0, 0, 0};
 
 const Statistiklayout layouts[] = {
-    {"Rilo_.dat", rilo_felder, rilo_neu},
-    {"Hurlo_.dat", remis_felder, remis_neu},
-    {"Murrin_.dat", remis_felder, remis_neu},
-    {"ZANTOR_s.dat", zantor_felder, drei_nullen},
+    {"Rilo_.dat", rilo_felder, rilo_neu},        {"Hurlo_.dat", remis_felder, remis_neu},
+    {"Murrin_.dat", remis_felder, remis_neu},    {"ZANTOR_s.dat", zantor_felder, drei_nullen},
     {"Olbrun_.dat", olbrun_felder, drei_nullen},
 };
 

@@ -16,7 +16,7 @@ struct Gewinnfeld {
 
 // What a game plugs into the table: its number of fields and how a throw is judged.
 class Tischregeln {
-public:
+  public:
     virtual ~Tischregeln() = default;
     virtual int feldanzahl() const = 0;
     // Appends the winning set fields in the game's order, each at most once.
@@ -37,7 +37,7 @@ struct Auswertung {
 
 // The table state of the betting tables and its operations.
 class Tisch {
-public:
+  public:
     static constexpr std::int32_t Startkredit = 50000;
     static constexpr std::int32_t Bankgrenze = 1000000;
     static constexpr std::int16_t Hoechsteinsatz = 90;
@@ -62,7 +62,7 @@ public:
     std::int16_t Feldeinsatz(int feld) const;
     int feldanzahl() const { return static_cast<int>(einsaetze_.size()); }
 
-private:
+  private:
     const Tischregeln& regeln_;
     RandomSource& zufall_;
     std::vector<std::int16_t> einsaetze_;

@@ -5,7 +5,7 @@
 
 // The one random source of a program: uniform floats with 0 <= r < 1.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float Zufallszahl() = 0;
 };
@@ -15,11 +15,11 @@ int uniformInt(RandomSource& source, int n);
 
 // Production source, seeded once from the clock when it is made.
 class ClockSeededRandom final : public RandomSource {
-public:
+  public:
     ClockSeededRandom();
     explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
     float Zufallszahl() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };

@@ -7,7 +7,7 @@ namespace {
 
 // Two fields: field 0 pays a fixed amount whenever set, field 1 never wins.
 class FixedPayout final : public Tischregeln {
-public:
+  public:
     int feldanzahl() const override { return 2; }
     void auswerten(const Wurf&, std::span<const std::int16_t> e,
                    std::vector<Gewinnfeld>& g) const override {

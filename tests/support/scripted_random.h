@@ -11,7 +11,7 @@
 
 // Returns the given floats in order; running out is a test error.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<float> values) : values_(values) {}
 
@@ -28,7 +28,7 @@ public:
     std::size_t used() const { return next_; }
     std::size_t left() const { return values_.size() - next_; }
 
-private:
+  private:
     std::vector<float> values_;
     std::size_t next_ = 0;
 };
@@ -38,10 +38,10 @@ int faceOf(int w, int q);
 
 // A seeded source for property runs: print the seed on failure to replay it.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(unsigned seed) : engine_(seed) {}
     float Zufallszahl() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
 
-private:
+  private:
     std::mt19937 engine_;
 };

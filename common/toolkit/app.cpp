@@ -1,0 +1,12 @@
+#include "app.h"
+
+#include <QFont>
+#include <QStyleFactory>
+
+void setUpApplication(QApplication& app) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont f("DejaVu Sans");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    app.setFont(f);
+}

@@ -1,0 +1,232 @@
+#include "canvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "units.h"
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    font_ = QWidget::font();
+}
+
+void Canvas::ensureImage() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize want = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    if (image_.size() == want && image_.devicePixelRatio() == dpr) return;
+    QImage next(want, QImage::Format_RGB32);
+    next.setDevicePixelRatio(dpr);
+    next.fill(qcolor(background_));
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = std::move(next);
+}
+
+double Canvas::xScale() const {
+    const double w = customScale_ ? right_ - left_ : units(width());
+    return width() / (w == 0 ? 1 : w);
+}
+
+double Canvas::yScale() const {
+    const double h = customScale_ ? bottom_ - top_ : units(height());
+    return height() / (h == 0 ? 1 : h);
+}
+
+QPointF Canvas::toPixels(double x, double y) const {
+    const double l = customScale_ ? left_ : 0, t = customScale_ ? top_ : 0;
+    return QPointF((x - l) * xScale(), (y - t) * yScale());
+}
+
+QPointF Canvas::toUser(QPointF p) const {
+    const double l = customScale_ ? left_ : 0, t = customScale_ ? top_ : 0;
+    return QPointF(p.x() / xScale() + l, p.y() / yScale() + t);
+}
+
+void Canvas::touched(const QRectF& pixels, int width) {
+    const int grow = width + 2;
+    const QRect r = pixels.normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow);
+    ownUpdates_ += r;
+    update(r);
+}
+
+void Canvas::setScale(double left, double top, double right, double bottom) {
+    customScale_ = true;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+void Canvas::clear() {
+    ensureImage();
+    image_.fill(qcolor(background_));
+    printX_ = customScale_ ? left_ : 0;
+    printY_ = customScale_ ? top_ : 0;
+    ownUpdates_ += rect();
+    update();
+}
+
+void Canvas::setBackground(Rgb colour) {
+    background_ = colour;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, qcolor(colour));
+    setPalette(pal);
+}
+
+namespace {
+
+QPen penFor(Rgb colour, int width) {
+    QPen pen(qcolor(colour));
+    pen.setWidth(std::max(1, width));
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+}  // namespace
+
+void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
+    ensureImage();
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    QPainter p(&image_);
+    p.setPen(penFor(colour, width));
+    p.drawLine(a, b);
+    touched(QRectF(a, b), width);
+}
+
+void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                       std::optional<Rgb> fill) {
+    ensureImage();
+    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    QPainter p(&image_);
+    QPen pen = penFor(colour, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
+    p.drawRect(r);
+    touched(r, width);
+}
+
+void Canvas::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    ensureImage();
+    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    QPainter p(&image_);
+    p.fillRect(r.adjusted(0, 0, 1, 1), qcolor(colour));
+    touched(r, 1);
+}
+
+void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
+                    std::optional<Rgb> fill) {
+    ensureImage();
+    const QPointF c = toPixels(cx, cy);
+    const double rp = std::abs(r * xScale());
+    QPainter p(&image_);
+    p.setPen(penFor(colour, width));
+    p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(c, rp, rp);
+    touched(QRectF(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp), width);
+}
+
+void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb colour, int width) {
+    ensureImage();
+    const QPointF c = toPixels(cx, cy);
+    const double rp = std::abs(r * xScale());
+    double span = end - start;
+    if (span < 0) span += 2 * std::numbers::pi;
+    const auto sixteenths = [](double rad) {
+        return static_cast<int>(std::lround(rad * 180.0 / std::numbers::pi * 16.0));
+    };
+    const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+    QPainter p(&image_);
+    p.setPen(penFor(colour, width));
+    p.drawArc(box, sixteenths(start), sixteenths(span));
+    touched(box, width);
+}
+
+void Canvas::setFont(double pointSize, bool bold) {
+    font_.setPointSizeF(pointSize);
+    font_.setBold(bold);
+}
+
+void Canvas::setPrintPosition(double x, double y) {
+    printX_ = x;
+    printY_ = y;
+}
+
+void Canvas::print(std::string_view text, bool lineEnd) {
+    ensureImage();
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetricsF fm(font_, this);
+    const QPointF at = toPixels(printX_, printY_);
+    if (!s.isEmpty()) {
+        QPainter p(&image_);
+        p.setFont(font_);
+        p.setPen(qcolor(textColour_));
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+        touched(QRectF(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), 1);
+    }
+    if (lineEnd) {
+        printX_ = customScale_ ? left_ : 0;
+        printY_ += textHeight();
+    } else {
+        printX_ += textWidth(text);
+    }
+}
+
+double Canvas::textWidth(std::string_view text) const {
+    const QFontMetricsF fm(font_, this);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return fm.horizontalAdvance(s) / xScale();
+}
+
+double Canvas::textHeight() const {
+    return QFontMetricsF(font_, this).height() / yScale();
+}
+
+void Canvas::requestPaint() {
+    if (paintQueued_) return;
+    paintQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        paintQueued_ = false;
+        emit paintRequested();
+    });
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    ensureImage();
+    QPainter p(this);
+    p.drawImage(event->rect(), image_,
+                QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                       QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    // A paint we did not cause ourselves means the area was uncovered.
+    const QRegion foreign = event->region() - ownUpdates_;
+    ownUpdates_ = QRegion();
+    if (!foreign.isEmpty()) requestPaint();
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ensureImage();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    const QPointF u = toUser(event->position());
+    emit mousePressed(event->button(), u.x(), u.y());
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_ &&
+        rect().contains(event->position().toPoint())) {
+        pressed_ = false;
+        const QPointF u = toUser(event->position());
+        emit clicked(u.x(), u.y());
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "surface.h"
+
+// Small helpers so that a window reads as layout data: every control gets its object name,
+// its place and size in units of 1/1440 inch, and its look.
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                        double top, double width, double height);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                  double top, double width, double height);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width,
+                       double height);
+
+// Font by point size; Windows font names map to the platform's sans-serif face.
+void setFontSize(QWidget* w, double pointSize, bool bold = false);
+// Background colour (buttons, labels, text boxes) and text colour.
+void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text = std::nullopt);

@@ -1,0 +1,139 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "canvas.h"
+#include "units.h"
+
+Form::Form(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      client_(new QWidget(this)) {
+    client_->setObjectName("client");
+    client_->setAutoFillBackground(true);
+    updateFixedSize();
+}
+
+Canvas& Form::canvas() {
+    if (!canvas_) {
+        canvas_ = new Canvas(client_);
+        canvas_->setObjectName("canvas");
+        canvas_->setGeometry(QRect(QPoint(0, 0), clientSize_));
+        canvas_->setBackground(fromQColor(client_->palette().color(QPalette::Window)));
+        canvas_->lower();
+        canvas_->show();
+    }
+    return *canvas_;
+}
+
+QMenuBar* Form::menu() {
+    if (!menu_) {
+        menu_ = new QMenuBar(this);
+        menu_->setNativeMenuBar(false);
+        menu_->setObjectName("menu");
+        updateFixedSize();
+    }
+    return menu_;
+}
+
+QMenu* Form::addMenu(const QString& objectName, const QString& caption) {
+    QMenu* m = menu()->addMenu(caption);
+    m->setObjectName(objectName);
+    m->menuAction()->setObjectName(objectName);
+    updateFixedSize();
+    return m;
+}
+
+QAction* Form::addCommand(QMenu* m, const QString& objectName, const QString& caption,
+                          std::function<void()> handler) {
+    QAction* a = m ? m->addAction(caption) : menu()->addAction(caption);
+    a->setObjectName(objectName);
+    connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    updateFixedSize();
+    return a;
+}
+
+void Form::setClientSize(double width, double height) {
+    clientSize_ = unitSize(width, height);
+    updateFixedSize();
+}
+
+void Form::setOuterSize(double width, double height) {
+    setClientSize(width - frameWidth, height - frameHeight);
+    if (menu_) {
+        clientSize_.rheight() -= menu_->sizeHint().height();
+        updateFixedSize();
+    }
+}
+
+void Form::updateFixedSize() {
+    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    if (menu_) menu_->setGeometry(0, 0, clientSize_.width(), menuHeight);
+    client_->setGeometry(QRect(QPoint(0, menuHeight), clientSize_));
+    if (canvas_) canvas_->setGeometry(QRect(QPoint(0, 0), clientSize_));
+    setFixedSize(clientSize_.width(), clientSize_.height() + menuHeight);
+}
+
+void Form::setBackground(Rgb colour) {
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, qcolor(colour));
+    client_->setPalette(pal);
+    if (canvas_) canvas_->setBackground(colour);
+}
+
+void Form::placeAt(double left, double top) {
+    placed_ = true;
+    move(unitPoint(left, top));
+}
+
+void Form::centreOnScreen() {
+    placed_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size() + QSize(px(frameWidth), px(frameHeight));
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+double Form::leftUnits() const {
+    return units(frameGeometry().x());
+}
+double Form::topUnits() const {
+    return units(frameGeometry().y());
+}
+
+void Form::showModal() {
+    if (modalRunning_) return;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    modalRunning_ = true;
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    if (isVisible()) loop.exec();
+    modalRunning_ = false;
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::showBeside() {
+    if (isVisible() && isModal()) return;
+    if (!isVisible()) setWindowModality(Qt::NonModal);
+    show();
+    raise();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closing only hides; the window and its state are kept for the next showing.
+    event->ignore();
+    hide();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) emit hidden();
+}

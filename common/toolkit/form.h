@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "surface.h"
+
+class Canvas;
+class QAction;
+class QMenu;
+
+// Base of every window: fixed size, no minimise or maximise box, hidden rather than
+// destroyed when closed, shown modally (blocking until hidden) or beside its owner.
+// Controls are placed on client(), in units of 1/1440 inch; an optional menu bar sits
+// above the client area.
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* owner = nullptr);
+
+    // The client area that controls are placed on.
+    QWidget* client() { return client_; }
+    // The drawing layer under all controls of the client area, made on first use.
+    Canvas& canvas();
+    QMenuBar* menu();
+
+    // Fixed size of the client area in units.
+    void setClientSize(double width, double height);
+    // The designed outer size, frame and title bar included (and the menu bar, when the
+    // form has one).
+    void setOuterSize(double width, double height);
+    void setBackground(Rgb colour);
+    // Top left corner of the frame on the screen, in units.
+    void placeAt(double left, double top);
+    void centreOnScreen();
+    // Frame position in units, for placing other windows relative to this one.
+    double leftUnits() const;
+    double topUnits() const;
+
+    // Blocks until the window is hidden; window events go on meanwhile.
+    void showModal();
+    // Shows the window and returns at once.
+    void showBeside();
+
+    // A menu command; triggered() runs the handler.
+    QAction* addCommand(QMenu* menu, const QString& objectName, const QString& caption,
+                        std::function<void()> handler);
+    QMenu* addMenu(const QString& objectName, const QString& caption);
+
+    // Frame allowance of a fixed single border with title bar, in units.
+    static constexpr double frameWidth = 90;
+    static constexpr double frameHeight = 405;
+
+  signals:
+    void hidden();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void updateFixedSize();
+
+    QWidget* client_;
+    QMenuBar* menu_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    QSize clientSize_{100, 100};
+    bool placed_ = false;
+    bool modalRunning_ = false;
+};
+
+// A window made the first time it is wanted and kept afterwards.
+template <class F>
+class OnFirstUse {
+  public:
+    explicit OnFirstUse(std::function<std::unique_ptr<F>()> make) : make_(std::move(make)) {}
+    F& get() {
+        if (!form_) form_ = make_();
+        return *form_;
+    }
+    bool exists() const { return form_ != nullptr; }
+    F* ifExists() const { return form_.get(); }
+    void reset() { form_.reset(); }
+
+  private:
+    std::function<std::unique_ptr<F>()> make_;
+    std::unique_ptr<F> form_;
+};

@@ -1,0 +1,139 @@
+#include "zeichnen.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Punkt = std::pair<int, int>;
+
+// The pip positions of 1 to 9 in grid steps.
+std::vector<Punkt> augen(int n) {
+    const std::vector<Punkt> sechs{{25, 17}, {17, 21}, {33, 21}, {17, 29}, {33, 29}, {25, 33}};
+    switch (n) {
+        case 1:
+            return {{25, 25}};
+        case 2:
+            return {{20, 20}, {30, 30}};
+        case 3:
+            return {{20, 28}, {25, 20}, {30, 28}};
+        case 4:
+            return {{25, 17}, {17, 25}, {33, 25}, {25, 33}};
+        case 5:
+            return {{25, 17}, {17, 25}, {25, 25}, {33, 25}, {25, 33}};
+        case 6:
+            return sechs;
+        case 7: {
+            auto p = sechs;
+            p.push_back({25, 25});
+            return p;
+        }
+        case 8:
+        case 9: {
+            std::vector<Punkt> p;
+            for (int a : {17, 25, 33})
+                for (int b : {17, 25, 33})
+                    if (n == 9 || a != 25 || b != 25) p.push_back({a, b});
+            return p;
+        }
+        default:
+            return {};
+    }
+}
+
+// A number as the classic number format prints it: sign place, digits, trailing blank.
+std::string zahlformat(int n) {
+    return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ";
+}
+
+}  // namespace
+
+void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil stil) {
+    const auto pips = augen(n);
+    if (pips.empty()) return;
+    if (!stil.scheibe) {
+        for (auto [a, b] : pips) s.circle(x + a, y + b, 2, colour, 1);
+        return;
+    }
+    const double g = stil.g, rho = stil.rho;
+    for (auto [a, b] : pips) s.circle(x + a * g, y + b * g, rho, colour, 1, colour);
+    s.rectangle(x + 17 * g - 2 * rho, y + 17 * g - 2 * rho, x + 33 * g + 2 * rho,
+                y + 33 * g + 2 * rho, colour, 1);
+}
+
+void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {
+    const Rgb bg = s.background();
+    const bool dunkel = bg == Dunkel;
+
+    for (int w : {w1, w2, w3}) ++z.zahl_zaehler[static_cast<size_t>(w)];
+    int pasch = 0;
+    if (w1 == w2 || w1 == w3) pasch = w1;
+    if (w2 == w3) pasch = w2;
+    if (pasch) ++z.pasch_zaehler[static_cast<size_t>(pasch)];
+
+    s.setPrintPosition(12, 262);
+    for (int i = 1; i <= 9; ++i) s.print(zahlformat(i), false);
+
+    for (int i = 1; i <= 9; ++i) {
+        const double a = 16 * i + 3, b = 16 * i + 6;
+        auto& zahl = z.zahl_zaehler[static_cast<size_t>(i)];
+        auto& doppel = z.pasch_zaehler[static_cast<size_t>(i)];
+        if (zahl > 10) {
+            s.line(a, 260, a, 260 - 10.0 * zahl, bg, 3);
+            zahl = 0;
+        }
+        if (doppel > 10) {
+            s.line(b, 260, b, 260 - 10.0 * doppel, bg, 3);
+            doppel = 0;
+        }
+        if (zahl > 0) s.line(a, 260, a, 260 - 10.0 * zahl, rgb(149, 149, 0), 3);
+        if (doppel > 0) s.line(b, 260, b, 260 - 10.0 * doppel, rgb(149, 0, 149), 3);
+    }
+
+    s.line(7, 260, 7, 160, rgb(0, 0, 0), 3);
+    for (int i = 1; i <= 10; ++i) {
+        const double y = 260 - 10 * i;
+        s.line(7, y, 150, y, rgb(14, 0, 14), 1);
+        s.line(7, y, 14, y, dunkel ? Gruen : Dunkel, 1);
+    }
+    s.line(7, 260, 150, 260, bg, 3);
+}
+
+void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double size, Rgb colour) {
+    const double X = std::trunc(x), Y = std::trunc(y);
+    const double h = size * std::sqrt(3.0);
+    const double cy = v == Emblemvariante::Zantor ? Y - 14 : Y;
+
+    s.circle(X, cy, size, colour, 1);
+    s.line(X - h, Y + size, X + h, Y + size, colour, 1);
+    s.line(X - h, Y + size, X, Y - 2 * size, colour, 1);
+
+    const double px = X + size / 2, py = Y - h / 2;
+    const double qx = px + size / 4, qy = py - h / 4;
+    double tx = qx, ty = qy, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
+    switch (v) {
+        case Emblemvariante::Velmor:
+            e1x = qx - h / 4, e1y = qy + size / 8;
+            e2x = qx + h / 50, e2y = qy + size / 2.5;
+            break;
+        case Emblemvariante::Kastun:
+            e1x = qx - h / 4, e1y = qy + size / 8;
+            e2x = qx + h / 14, e2y = qy + size / 2.8;
+            break;
+        case Emblemvariante::Rilo:
+            e1x = qx - h / 8, e1y = qy + size / 8;
+            e2x = qx, e2y = qy + size / 4;
+            break;
+        case Emblemvariante::Zantor:
+            tx = qx + 25, ty = qy - 25;
+            e1x = qx - h / 8 - 10, e1y = qy + size / 8;
+            e2x = qx + 10, e2y = qy + size / 4 + 20;
+            break;
+    }
+    s.line(px, py, tx, ty, colour, 1);
+    s.line(tx, ty, e1x, e1y, colour, 1);
+    s.line(tx, ty, e2x, e2y, colour, 1);
+    s.arc(X - h, Y + size, h, 5.6, 1.58, colour, 1);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "surface.h"
+
+// How a pip picture is drawn: ring style (small circle outlines, one grid step per unit)
+// or disc style (filled discs of radius rho on a grid of step g, framed by a square).
+struct Augenstil {
+    bool scheibe = false;
+    double g = 1;
+    double rho = 2;
+};
+
+inline constexpr Augenstil Ringstil{false, 1, 2};
+inline constexpr Augenstil Velmorstil{true, 20, 60};
+inline constexpr Augenstil Varnellestil{true, 15, 30};
+
+// The pip picture of n (1 to 9) with its origin at (x, y); any other n draws nothing.
+// Drawing the same picture again in the background colour erases it.
+void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil stil);
+
+// How often each number and each double has been thrown (index 1 to 9).
+struct Balkenzaehler {
+    std::array<std::int16_t, 10> zahl_zaehler{};
+    std::array<std::int16_t, 10> pasch_zaehler{};
+};
+
+inline constexpr Rgb Gruen = rgb(0, 255, 0);
+inline constexpr Rgb Dunkel = classic::c1;
+
+// Counts a throw's three numbers and redraws the chart of numbers and doubles. The chart's
+// background is the surface's: the window counts as dark exactly when it is classic colour 1.
+void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3);
+
+// The program variants of the emblem.
+enum class Emblemvariante { Velmor, Kastun, Rilo, Zantor };  // Varnelle as Velmor, Murrin as Kastun
+
+void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double size, Rgb colour);
