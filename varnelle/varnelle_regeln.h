@@ -6,7 +6,7 @@
 enum class Feldart { diagonal, blau, andere };
 
 class VarnelleRegeln final : public Tischregeln {
-public:
+  public:
     static constexpr int Feldanzahl = 81;
 
     int feldanzahl() const override { return Feldanzahl; }

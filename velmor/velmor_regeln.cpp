@@ -13,15 +13,17 @@ constexpr int bereichsanfang(Bereich b) {
     return n;
 }
 
-constexpr int anzahl(Bereich b) { return Velmorbereiche[static_cast<int>(b)].anzahl; }
+constexpr int anzahl(Bereich b) {
+    return Velmorbereiche[static_cast<int>(b)].anzahl;
+}
 
 constexpr std::string_view beschriftungen[VelmorRegeln::Feldanzahl] = {
-    "= 3", "= 17", "= 5", "= 15",                                 // sums of two
-    "1",   "2",    "3",   "4",    "5",   "6",   "7",   "8",   "9",  // single numbers
-    "11",  "22",   "33",  "44",   "55",  "66",  "77",  "88",  "99",  // doubles
-    "< 15", "= 15", "> 15",                                        // sum of three
-    "123", "234",  "345", "456",  "567", "678", "789",             // sequences
-    "112", "224",  "336",                                          // Tinns
+    "= 3",  "= 17", "= 5",  "= 15",                                   // sums of two
+    "1",    "2",    "3",    "4",    "5",   "6",   "7",   "8",  "9",   // single numbers
+    "11",   "22",   "33",   "44",   "55",  "66",  "77",  "88", "99",  // doubles
+    "< 15", "= 15", "> 15",                                           // sum of three
+    "123",  "234",  "345",  "456",  "567", "678", "789",              // sequences
+    "112",  "224",  "336",                                            // Tinns
 };
 
 }  // namespace
@@ -40,17 +42,26 @@ Velmorfeld VelmorRegeln::feld(int nummer) {
     return {Bereich::Tinn, 3};
 }
 
-std::string_view VelmorRegeln::beschriftung(Velmorfeld f) { return beschriftungen[feldnummer(f)]; }
+std::string_view VelmorRegeln::beschriftung(Velmorfeld f) {
+    return beschriftungen[feldnummer(f)];
+}
 
 int VelmorRegeln::multiplikator(Velmorfeld f) {
     switch (f.bereich) {
-        case Bereich::zweiW_10: return 10;
-        case Bereich::zweiW_5: return 5;
-        case Bereich::MQ_1: return 3;
-        case Bereich::MQ_2: return 30;
-        case Bereich::dreiW: return f.index == 2 ? 15 : 2;
-        case Bereich::Seq: return 100;
-        case Bereich::Tinn: return 200;
+        case Bereich::zweiW_10:
+            return 10;
+        case Bereich::zweiW_5:
+            return 5;
+        case Bereich::MQ_1:
+            return 3;
+        case Bereich::MQ_2:
+            return 30;
+        case Bereich::dreiW:
+            return f.index == 2 ? 15 : 2;
+        case Bereich::Seq:
+            return 100;
+        case Bereich::Tinn:
+            return 200;
     }
     return 0;
 }
@@ -83,7 +94,8 @@ void VelmorRegeln::auswerten(const Wurf& wurf, std::span<const std::int16_t> ein
     pruefe(Bereich::dreiW, 2, summe == 15);
     pruefe(Bereich::dreiW, 3, summe > 15);
     for (int k = 1; k <= 7; ++k)
-        pruefe(Bereich::Seq, k, anzahl_von[k] == 1 && anzahl_von[k + 1] == 1 && anzahl_von[k + 2] == 1);
+        pruefe(Bereich::Seq, k,
+               anzahl_von[k] == 1 && anzahl_von[k + 1] == 1 && anzahl_von[k + 2] == 1);
     for (int x = 1; x <= 3; ++x)
         pruefe(Bereich::Tinn, x, anzahl_von[x] == 2 && anzahl_von[2 * x] == 1);
 }

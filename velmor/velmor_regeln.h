@@ -33,7 +33,7 @@ inline constexpr std::array<Bereichsdaten, 7> Velmorbereiche{{
 inline constexpr std::array<int, 9> Magisches_Quadrat{6, 7, 2, 1, 5, 9, 8, 3, 4};
 
 class VelmorRegeln final : public Tischregeln {
-public:
+  public:
     static constexpr int Feldanzahl = 35;
 
     int feldanzahl() const override { return Feldanzahl; }
