@@ -1,0 +1,293 @@
+#include "murrin_regeln.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr Murrintext leer{"", ""};
+
+// The message line and the turn line in each state of a turn.
+struct Zugzustand {
+    bool Spieler;
+    bool zweiter_stein;
+    Murrintext meldung;
+    Murrintext zug;
+};
+
+constexpr std::array<Zugzustand, 3> Zugzustaende{{
+    {false, false, {"Würfeln Sie endlich", "Play dice"}, leer},
+    {true, false, {"Sie müssen ziehen", "Move your stones"}, {"Erster Zug", "first draw"}},
+    {true, true, {"Sie müssen ziehen", "Move your stones"}, {"Zweiter Zug", "second draw"}},
+}};
+
+// What a finished game counts and says.
+struct Partieende {
+    Partieausgang ausgang;
+    std::int32_t Spielstand::*zaehler;
+    Murrintext meldung;
+};
+
+constexpr std::array<Partieende, 3> Partieenden{{
+    {Partieausgang::gewonnen, &Spielstand::gewonnene_partien, {"Sie haben gewonnen", "You win"}},
+    {Partieausgang::verloren,
+     &Spielstand::verlorene_partien,
+     {"Sie haben verloren!", "You lost !"}},
+    {Partieausgang::remis, &Spielstand::remis_partien, {"unendschieden!", "remis!"}},
+}};
+
+// The four neighbours along a row or a column, as (row, column) steps.
+constexpr std::array<std::pair<int, int>, 4> Nachbarn{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+constexpr bool auf_dem_brett(int zeile, int spalte) {
+    return zeile >= 1 && zeile <= MurrinRegeln::Groesse && spalte >= 1 &&
+           spalte <= MurrinRegeln::Groesse;
+}
+
+// The groups of numbers that two dice share: {1, 5, 9}, {2, 6, 7}, {3, 4, 8}.
+constexpr std::array<int, 10> Gruppe{0, 1, 2, 3, 3, 1, 2, 2, 3, 1};
+
+// Counters come from a file the player can edit; a full counter stays full.
+void hochzaehlen(std::int32_t& zaehler) {
+    if (zaehler < std::numeric_limits<std::int32_t>::max()) ++zaehler;
+}
+
+// Ignores a call that arrives while another operation is still running.
+class Sperre {
+  public:
+    explicit Sperre(bool& flag) : flag_(flag), frei_(!flag) { flag_ = true; }
+    ~Sperre() {
+        if (frei_) flag_ = false;
+    }
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    bool frei() const { return frei_; }
+
+  private:
+    bool& flag_;
+    bool frei_;
+};
+
+}  // namespace
+
+MurrinRegeln::Feldart MurrinRegeln::feldart(int zeile, int spalte) {
+    assert(auf_dem_brett(zeile, spalte));
+    if (zeile == spalte) return Feldart::diagonal;
+    if (Gruppe[zeile] == Gruppe[spalte]) return Feldart::gruppe;
+    return Feldart::andere;
+}
+
+MurrinRegeln::MurrinRegeln(RandomSource& zufall, Spielstand& stand, MurrinAnzeige& anzeige)
+    : zufall_(zufall), stand_(stand), anzeige_(anzeige), geld_(stand) {}
+
+void MurrinRegeln::neues_spiel() {
+    Sperre sperre(beschaeftigt_);
+    if (!sperre.frei()) return;
+    neues_spiel_beginnen();
+}
+
+void MurrinRegeln::neues_spiel_beginnen() {
+    rote_steine = {};
+    blaue_steine = {};
+    gefangene = 0;
+    rot_gesamt = 0;
+    blau_gesamt = 0;
+    freier_erster_stein = true;
+    Spieler = false;
+    zweiter_stein = false;
+    spielende = false;
+    ausgang.reset();
+    anzeige_.neues_spiel_zeigen();
+    labels_setzen();
+    anzeige_.geld_menue_freigeben(true);
+}
+
+void MurrinRegeln::wurf_ausfuehren() {
+    Sperre sperre(beschaeftigt_);
+    if (!sperre.frei()) return;
+
+    // 1. The stake is chosen between games.
+    anzeige_.geld_menue_freigeben(false);
+    // 2, 3. No throw with a stake above the credit.
+    if (!geld_.vor_wurf()) {
+        anzeige_.geld_meldung_zeigen(geld_.Meldg);
+        anzeige_.geldfenster_zeigen();
+        return;
+    }
+    anzeige_.geld_meldung_zeigen(geld_.Meldg);
+    // 4.
+    if (Spieler) return;
+    // 5.
+    wurf = Wurf_geordnet(zufall_);
+    anzeige_.wurf_zeigen(wurf);
+    // 6. Each pair is (column, row); a taken field sets nothing.
+    const int A = wurf.Zahl(1);
+    const int B = wurf.Zahl(2);
+    const int C = wurf.Zahl(3);
+    const std::array<std::pair<int, int>, 6> paare{
+        {{A, B}, {A, C}, {B, A}, {B, C}, {C, A}, {C, B}}};
+    for (const auto& [spalte, zeile] : paare) {
+        if (!frei(zeile, spalte)) continue;
+        blaue_steine[zeile][spalte] = 1;
+        anzeige_.stein_zeichnen(zeile, spalte, Steinfarbe::blau);
+    }
+    // 7.
+    zaehlen();
+    // 8. The first throw of a game cannot end it.
+    if (rot_gesamt > 0) {
+        fangen();
+        zaehlen_und_pruefen();
+        if (spielende) {
+            spiel_beenden();
+            neues_spiel_beginnen();
+            return;
+        }
+    }
+    // 9.
+    Spieler = true;
+    labels_setzen();
+}
+
+void MurrinRegeln::stein_setzen(int zeile, int spalte) {
+    Sperre sperre(beschaeftigt_);
+    if (!sperre.frei()) return;
+    // A click on the picture's far edge may name row or column 10, the empty ring.
+    if (!auf_dem_brett(zeile, spalte)) return;
+
+    // 1, 2.
+    if (!Spieler) return;
+    if (!frei(zeile, spalte)) return;
+    // 3, 4. Only the very first stone of a game may stand alone.
+    const bool erster_des_zuges = !zweiter_stein;
+    if (erster_des_zuges && freier_erster_stein) {
+        freier_erster_stein = false;
+    } else if (!rot_daneben(zeile, spalte)) {
+        return;
+    }
+    // 5.
+    rote_steine[zeile][spalte] = 1;
+    anzeige_.stein_zeichnen(zeile, spalte, Steinfarbe::rot);
+    // 6, 7.
+    fangen();
+    zaehlen_und_pruefen();
+    if (spielende) {
+        spiel_beenden();
+        neues_spiel_beginnen();
+        return;
+    }
+    // 8.
+    if (erster_des_zuges) {
+        zweiter_stein = true;
+    } else {
+        Spieler = false;
+        zweiter_stein = false;
+    }
+    labels_setzen();
+}
+
+void MurrinRegeln::labels_setzen() {
+    for (const auto& z : Zugzustaende) {
+        if (z.Spieler != Spieler || z.zweiter_stein != zweiter_stein) continue;
+        anzeige_.meldung_zeigen(text(z.meldung));
+        anzeige_.zug_zeigen(text(z.zug));
+        return;
+    }
+}
+
+bool MurrinRegeln::frei(int zeile, int spalte) const {
+    return rote_steine[zeile][spalte] == 0 && blaue_steine[zeile][spalte] == 0;
+}
+
+bool MurrinRegeln::rot_daneben(int zeile, int spalte) const {
+    for (const auto& [dz, ds] : Nachbarn)
+        if (rote_steine[zeile + dz][spalte + ds] != 0) return true;
+    return false;
+}
+
+bool MurrinRegeln::gefangen(int zeile, int spalte) const {
+    if (blaue_steine[zeile][spalte] == 0) return false;
+    for (const auto& [dz, ds] : Nachbarn) {
+        const int z = zeile + dz;
+        const int s = spalte + ds;
+        if (auf_dem_brett(z, s) && rote_steine[z][s] == 0) return false;
+    }
+    return true;
+}
+
+void MurrinRegeln::fangen() {
+    auto pruefen = [this](int zeile, int spalte) {
+        if (!gefangen(zeile, spalte)) return;
+        blaue_steine[zeile][spalte] = 0;
+        rote_steine[zeile][spalte] = 0;
+        ++gefangene;
+        anzeige_.gefangen_zeigen(zeile, spalte);
+    };
+    // The corners first, then column by column and row by row; a capture never sets red,
+    // so one pass finds them all.
+    pruefen(1, 1);
+    pruefen(Groesse, 1);
+    pruefen(1, Groesse);
+    pruefen(Groesse, Groesse);
+    for (int spalte = 1; spalte <= Groesse; ++spalte)
+        for (int zeile = 1; zeile <= Groesse; ++zeile) pruefen(zeile, spalte);
+}
+
+void MurrinRegeln::zaehlen() {
+    int rot = 0;
+    int blau = 0;
+    for (int zeile = 1; zeile <= Groesse; ++zeile) {
+        for (int spalte = 1; spalte <= Groesse; ++spalte) {
+            rot += rote_steine[zeile][spalte] != 0;
+            blau += blaue_steine[zeile][spalte] != 0;
+        }
+    }
+    rot_gesamt = rot + gefangene;
+    blau_gesamt = blau;
+    stand_.Punkte = rot_gesamt - blau_gesamt;
+    anzeige_.zaehlung_zeigen(rot_gesamt, blau_gesamt, stand_.Punkte);
+}
+
+void MurrinRegeln::zaehlen_und_pruefen() {
+    zaehlen();
+    spielende = true;
+    for (int zeile = 1; zeile <= Groesse && spielende; ++zeile) {
+        for (int spalte = 1; spalte <= Groesse && spielende; ++spalte) {
+            if (rote_steine[zeile][spalte] == 0) continue;
+            for (const auto& [dz, ds] : Nachbarn) {
+                const int z = zeile + dz;
+                const int s = spalte + ds;
+                if (auf_dem_brett(z, s) && frei(z, s)) spielende = false;
+            }
+        }
+    }
+    if (!spielende) return;
+    if (blau_gesamt < rot_gesamt)
+        ausgang = Partieausgang::gewonnen;
+    else if (rot_gesamt < blau_gesamt)
+        ausgang = Partieausgang::verloren;
+    else
+        ausgang = Partieausgang::remis;
+}
+
+void MurrinRegeln::spiel_beenden() {
+    // 1.
+    for (const auto& e : Partieenden) {
+        if (e.ausgang != *ausgang) continue;
+        hochzaehlen(stand_.*(e.zaehler));
+        anzeige_.meldung_zeigen(text(e.meldung));
+    }
+    // 2, 3.
+    anzeige_.zug_zeigen("");
+    anzeige_.statistik_zeigen_und_warten();
+    // 4. The money window opens after a draw too, with the credit unchanged.
+    if (stand_.Einsatz > 0) {
+        const bool gesprengt = Einsatz_abrechnen(stand_, Programm::Murrin, *ausgang);
+        anzeige_.geldfenster_zeigen_und_warten();
+        if (gesprengt) anzeige_.statistikdatei_schreiben();
+    }
+}
+
+std::string_view MurrinRegeln::text(const Murrintext& t) const {
+    return stand_.Tysk ? t.deutsch : t.englisch;
+}

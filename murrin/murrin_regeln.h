@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "geld_regeln.h"
+#include "spielstand.h"
+#include "wuerfel.h"
+#include "zufall.h"
+
+enum class Steinfarbe { rot, blau };
+
+// What the Murrin window shows while an operation of the rules is still running.
+class MurrinAnzeige {
+  public:
+    virtual ~MurrinAnzeige() = default;
+
+    // The money menu: disabled from the first throw of a game until the next new game.
+    virtual void geld_menue_freigeben(bool frei) = 0;
+    // The message label of the money window.
+    virtual void geld_meldung_zeigen(std::string_view text) = 0;
+    // The money window beside the game, without waiting.
+    virtual void geldfenster_zeigen() = 0;
+    // The money window, modal: returns when the player has closed it. Its credit box
+    // shows the credit as it stands.
+    virtual void geldfenster_zeigen_und_warten() = 0;
+    // The statistics window, modal.
+    virtual void statistik_zeigen_und_warten() = 0;
+    // A broken bank has reset the counters and the money: the file must follow at once.
+    virtual void statistikdatei_schreiben() = 0;
+
+    // A new game: the window's drawing is cleared, the board repainted, the labels emptied.
+    virtual void neues_spiel_zeigen() = 0;
+    // The dice, the doubles, the squares, the numbers and the chart of a throw.
+    virtual void wurf_zeigen(const Wurf& wurf) = 0;
+    // A new stone, drawn at once.
+    virtual void stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) = 0;
+    // A captured stone flashes and its field is painted empty; the waits let window
+    // events run.
+    virtual void gefangen_zeigen(int zeile, int spalte) = 0;
+    // The three count labels.
+    virtual void zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t Punkte) = 0;
+    // The message line and the turn line.
+    virtual void meldung_zeigen(std::string_view text) = 0;
+    virtual void zug_zeigen(std::string_view text) = 0;
+};
+
+// A text in both languages; the language flag of the Spielstand picks one.
+struct Murrintext {
+    std::string_view deutsch;
+    std::string_view englisch;
+};
+
+// The board and the rules of Murrin: the dice set blue stones, the player red ones.
+class MurrinRegeln {
+  public:
+    static constexpr int Groesse = 9;
+    // Rows and columns 0 and 10 form an empty ring, so a neighbour beyond the board reads
+    // as empty.
+    using Brett = std::array<std::array<std::int16_t, Groesse + 2>, Groesse + 2>;
+
+    // How often the six pairs of one throw reach a field: 3, 6 or 8 in 108.
+    enum class Feldart { diagonal, gruppe, andere };
+    static Feldart feldart(int zeile, int spalte);  // a field of the board
+
+    MurrinRegeln(RandomSource& zufall, Spielstand& stand, MurrinAnzeige& anzeige);
+
+    void neues_spiel();
+    // The dice's turn: the handler of the throw button.
+    void wurf_ausfuehren();
+    // One red stone on the field under the pointer; refusals are silent.
+    void stein_setzen(int zeile, int spalte);
+    // The message line and the turn line by the state of the turn.
+    void labels_setzen();
+
+    // The state of the game, indexed [row][column] from 1; public so that a position can
+    // be laid out directly.
+    Brett rote_steine{};
+    Brett blaue_steine{};
+    bool Spieler = false;
+    bool zweiter_stein = false;
+    bool freier_erster_stein = true;
+    int gefangene = 0;
+    int rot_gesamt = 0;
+    int blau_gesamt = 0;
+    bool spielende = false;
+    std::optional<Partieausgang> ausgang;
+    Wurf wurf;
+
+  private:
+    bool frei(int zeile, int spalte) const;
+    bool rot_daneben(int zeile, int spalte) const;
+    void neues_spiel_beginnen();
+    void fangen();
+    bool gefangen(int zeile, int spalte) const;
+    void zaehlen();
+    void zaehlen_und_pruefen();
+    void spiel_beenden();
+    std::string_view text(const Murrintext& t) const;
+
+    RandomSource& zufall_;
+    Spielstand& stand_;
+    MurrinAnzeige& anzeige_;
+    Geldregeln geld_;
+    // Set while an operation runs: the window lets events run during a capture's flash,
+    // and a click then must not start a second move.
+    bool beschaeftigt_ = false;
+};
