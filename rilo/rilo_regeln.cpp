@@ -1,0 +1,228 @@
+#include "rilo_regeln.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Counters and points come from a file the player can edit: a step at the limit stays there.
+void zaehlen(std::int32_t& wert, int schritt) {
+    if (schritt > 0 && wert == std::numeric_limits<std::int32_t>::max()) return;
+    if (schritt < 0 && wert == std::numeric_limits<std::int32_t>::min()) return;
+    wert += schritt;
+}
+
+}  // namespace
+
+std::string_view meldungstext(Meldung m, bool Tysk) {
+    const Textpaar& paar = Meldungstexte[static_cast<std::size_t>(m)];
+    return Tysk ? paar.deutsch : paar.englisch;
+}
+
+RiloRegeln::RiloRegeln(RandomSource& zufall, Spielstand& stand_, RiloAnzeige& anzeige)
+    : geld(stand_), stand(stand_), zufall_(zufall), anzeige_(anzeige) {
+    steine_aufstellen();
+}
+
+void RiloRegeln::steine_aufstellen() {
+    rilo_spalte = 5;
+    rilo_zeile = Groesse;
+    for (int i = 1; i <= Groesse; ++i)
+        stein_zeile[i] = static_cast<std::int16_t>(y_aufstellung ? 5 - std::abs(5 - i) : 1);
+}
+
+void RiloRegeln::meldung(Meldung m) {
+    meldungen = meldungstext(m, stand.Tysk);
+    anzeige_.meldung_zeigen(meldungen);
+}
+
+void RiloRegeln::neues_spiel() {
+    // 1, 2: the red piece to (5, 9), the stones in their setup.
+    steine_aufstellen();
+    // 3
+    anzeige_.anzeige_zuruecksetzen();
+    anzeige_.aufstellung_beschriften(y_aufstellung);
+    meldung(Meldung::keine);
+    anzeige_.geldbefehl_freigeben(true);
+    // 4
+    anzeige_.brett_zeichnen();
+    Spieler = false;
+    meldung(Meldung::wuerfeln);
+}
+
+void RiloRegeln::wurf_ausfuehren() {
+    // 1
+    if (!geld.vor_wurf()) {
+        anzeige_.geldmeldung_zeigen(geld.Meldg);
+        anzeige_.geld_zeigen();
+        return;
+    }
+    // 2: vor_wurf has emptied the message.
+    anzeige_.geldmeldung_zeigen(geld.Meldg);
+    // 3
+    if (Spieler) return;
+    // 4
+    const Wurf wurf = Wurf_gemischt(zufall_);
+    // 5
+    anzeige_.wurf_zeigen(wurf);
+    // 6
+    meldung(Meldung::ziehen);
+    // 7
+    Spieler = true;
+    for (int k = 1; k <= 3; ++k)
+        if (stein_ziehen(wurf.Zahl(k))) return;
+    // 8
+    anzeige_.ereignisse_verarbeiten();
+    anzeige_.geldbefehl_freigeben(false);
+}
+
+bool RiloRegeln::stein_ziehen(int c) {
+    // 1
+    const int alt = stein_zeile[c];
+    ++stein_zeile[c];
+    anzeige_.stein_bewegt(c, alt, stein_zeile[c]);
+    // 2
+    if (stein_zeile[c] == Groesse) {
+        verloren(Blinkart::stein_unten, c, Groesse);
+        return true;
+    }
+    // 3: the stone came to stand right of the red piece.
+    if (c == rilo_spalte + 1 && stein_zeile[c] == rilo_zeile) {
+        rilo_zurueck();
+        zaehlen(stand.Punkte, -1);
+    }
+    // 4: over the edge the stone of column 9 is the left neighbour of column 1; no point lost.
+    if (randlos && rilo_spalte == 1 && stein_zeile[Groesse] == rilo_zeile) rilo_zurueck();
+    // 5: left of the red piece.
+    if (rilo_spalte == c + 1 && stein_zeile[c] == rilo_zeile) {
+        rilo_zurueck();
+        zaehlen(stand.Punkte, -1);
+    }
+    // 6: the stone of column 1 as the right neighbour of column 9.
+    if (randlos && rilo_spalte == Groesse && stein_zeile[1] == rilo_zeile) rilo_zurueck();
+    // 7: the red piece had passed this stone, and its column was thrown.
+    if (c == rilo_spalte && stein_zeile[c] > rilo_zeile) {
+        rilo_zurueck();
+        zaehlen(stand.Punkte, -1);
+    }
+    // 8
+    punkte_zeigen();
+    // 9
+    if (c == rilo_spalte && stein_zeile[c] == rilo_zeile) {
+        verloren(Blinkart::rilo_getroffen, rilo_spalte, rilo_zeile);
+        return true;
+    }
+    return false;
+}
+
+void RiloRegeln::rilo_zurueck() {
+    const int alte_zeile = rilo_zeile;
+    rilo_zeile = Groesse;
+    anzeige_.rilo_bewegt(rilo_spalte, alte_zeile, rilo_spalte, rilo_zeile);
+    nachbarn_zuruecksetzen();
+}
+
+void RiloRegeln::rilo_ziehen(int dx, int dy) {
+    if (!Spieler) return;
+    // Steps of more than one field cannot come from a click on the board.
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return;
+
+    if (dx == 0 && dy == 0) {
+        // 1: the pass.
+        anzeige_.verzicht_zeigen();
+    } else {
+        // 2
+        const int zeile = rilo_zeile + dy;
+        int spalte = rilo_spalte + dx;
+        if (randlos) {
+            if (spalte == 0) spalte = Groesse;
+            if (spalte == Groesse + 1) spalte = 1;
+        } else if (spalte < 1 || spalte > Groesse) {
+            // The ordinary board has no field there.
+            return;
+        }
+        if (zeile < 1 || zeile > Groesse) return;
+        if (dx == 0 && stein_zeile[rilo_spalte] == zeile) return;
+        if (dx != 0 && dy != 0 && stein_zeile[spalte] == zeile) return;
+        // 3
+        const int alte_spalte = rilo_spalte;
+        const int alte_zeile = rilo_zeile;
+        rilo_spalte = static_cast<std::int16_t>(spalte);
+        rilo_zeile = static_cast<std::int16_t>(zeile);
+        anzeige_.rilo_bewegt(alte_spalte, alte_zeile, rilo_spalte, rilo_zeile);
+        nachbarn_zuruecksetzen();
+    }
+    // 4
+    if (rilo_zeile == 1) {
+        gewonnen();
+        return;
+    }
+    Spieler = false;
+    meldung(Meldung::wuerfeln);
+}
+
+int RiloRegeln::nachbarspalte(int spalte, int richtung) const {
+    const int n = spalte + richtung;
+    if (n >= 1 && n <= Groesse) return n;
+    if (!randlos) return 0;
+    return n < 1 ? Groesse : 1;
+}
+
+void RiloRegeln::nachbarn_zuruecksetzen() {
+    for (int richtung : {-1, +1}) {
+        const int n = nachbarspalte(rilo_spalte, richtung);
+        if (n == 0 || stein_zeile[n] != rilo_zeile) continue;
+        const int alt = stein_zeile[n];
+        stein_zeile[n] = 1;
+        anzeige_.stein_bewegt(n, alt, 1);
+        zaehlen(stand.Punkte, +1);
+    }
+    punkte_zeigen();
+}
+
+std::string RiloRegeln::punktetext() const {
+    std::int64_t wert = stand.Punkte;
+    if (stand.gesamte_partien != 0)
+        wert += std::int64_t{100} * stand.gewonnene_partien / stand.gesamte_partien;
+    return wert == 0 ? std::string() : std::to_string(wert);
+}
+
+void RiloRegeln::punkte_zeigen() {
+    anzeige_.punkte_zeigen(punktetext());
+}
+
+void RiloRegeln::gewonnen() {
+    zaehlen(stand.gewonnene_partien, +1);
+    anzeige_.blinken(Blinkart::sieg, rilo_spalte, rilo_zeile);
+    meldung(Meldung::gewonnen);
+    anzeige_.statistik_zeigen();
+    abrechnen(Partieausgang::gewonnen);
+    neues_spiel();
+}
+
+void RiloRegeln::verloren(Blinkart art, int spalte, int zeile) {
+    anzeige_.blinken(art, spalte, zeile);
+    zaehlen(stand.verlorene_partien, +1);
+    meldung(Meldung::verloren);
+    anzeige_.statistik_zeigen();
+    abrechnen(Partieausgang::verloren);
+    neues_spiel();
+}
+
+void RiloRegeln::abrechnen(Partieausgang ausgang) {
+    if (stand.Einsatz <= 0) return;
+    const bool bank_gesprengt = Einsatz_abrechnen(stand, Programm::Rilo, ausgang);
+    anzeige_.geld_zeigen();
+    // Everything starts afresh, the file too.
+    if (bank_gesprengt) anzeige_.statistik_speichern();
+}
+
+void RiloRegeln::randlos_umschalten() {
+    randlos = !randlos;
+    neues_spiel();
+}
+
+void RiloRegeln::aufstellung_umschalten() {
+    y_aufstellung = !y_aufstellung;
+    neues_spiel();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "geld_regeln.h"
+#include "spielstand.h"
+#include "wuerfel.h"
+#include "zufall.h"
+
+// The texts of the message line, German and English.
+enum class Meldung { keine, wuerfeln, ziehen, gewonnen, verloren };
+
+struct Textpaar {
+    std::string_view deutsch;
+    std::string_view englisch;
+};
+
+inline constexpr std::array<Textpaar, 5> Meldungstexte{{
+    {"", ""},
+    {"Würfeln Sie endlich", "Play dice"},
+    {"Sie müssen ziehen", "Move the Rilo"},
+    {"Sie haben gewonnen", "You win"},
+    {"Sie haben verloren !", "You lost !"},
+}};
+
+std::string_view meldungstext(Meldung m, bool Tysk);
+
+// Which piece flashes at the end of a game.
+enum class Blinkart {
+    sieg,            // the red piece reached row 1
+    stein_unten,     // a blue stone reached row 9
+    rilo_getroffen,  // a blue stone landed on the red piece
+};
+
+// What the window shows while a rule is running. The rules call these in the order in which
+// the player must see them; each call returns once its drawing is done (statistik_zeigen once
+// the player has closed the window).
+class RiloAnzeige {
+  public:
+    virtual ~RiloAnzeige() = default;
+
+    // The window's drawing is cleared and the throw display reset.
+    virtual void anzeige_zuruecksetzen() = 0;
+    // The setup command names the setup a click switches to.
+    virtual void aufstellung_beschriften(bool y_aufstellung) = 0;
+    // The money command is enabled between games and disabled during one.
+    virtual void geldbefehl_freigeben(bool frei) = 0;
+    // The whole board with every piece.
+    virtual void brett_zeichnen() = 0;
+    // The message line shows the text (empty clears it).
+    virtual void meldung_zeigen(std::string_view text) = 0;
+    // The points label shows the text.
+    virtual void punkte_zeigen(std::string_view text) = 0;
+
+    // Dice, squares, chart and column marks of a throw, before any stone moves.
+    virtual void wurf_zeigen(const Wurf& wurf) = 0;
+    // A blue stone changed its row: erased at the old field, drawn at the new one at once.
+    virtual void stein_bewegt(int spalte, int alte_zeile, int neue_zeile) = 0;
+    // The red piece changed its field, likewise.
+    virtual void rilo_bewegt(int alte_spalte, int alte_zeile, int neue_spalte, int neue_zeile) = 0;
+    // The pass mark.
+    virtual void verzicht_zeigen() = 0;
+    // The piece on (spalte, zeile) flashes as the end of the game demands.
+    virtual void blinken(Blinkart art, int spalte, int zeile) = 0;
+    // Let pending window events run.
+    virtual void ereignisse_verarbeiten() = 0;
+
+    // The statistics window, modal: returns when the player has closed it.
+    virtual void statistik_zeigen() = 0;
+    // The statistics file is rewritten from the counters (after the bank was broken).
+    virtual void statistik_speichern() = 0;
+    // The money window's message label shows the text.
+    virtual void geldmeldung_zeigen(std::string_view text) = 0;
+    // The money window, with the current stake and credit, beside the game (not modal).
+    virtual void geld_zeigen() = 0;
+};
+
+// The board and rules of Rilo. Columns and rows run 1 to 9; row 1 is the blue stones' base
+// line and the red piece's goal, row 9 the red piece's start.
+class RiloRegeln {
+  public:
+    static constexpr int Groesse = 9;
+
+    RiloRegeln(RandomSource& zufall, Spielstand& stand, RiloAnzeige& anzeige);
+
+    void neues_spiel();
+    void wurf_ausfuehren();
+    void rilo_ziehen(int dx, int dy);
+    void nachbarn_zuruecksetzen();
+    void rilo_zurueck();
+    void punkte_zeigen();
+
+    // The options; each starts a new game.
+    void randlos_umschalten();
+    void aufstellung_umschalten();
+
+    // The points value in the pattern "########": no leading zeros, 0 as an empty text.
+    std::string punktetext() const;
+
+    // Game state, public so that the window can draw it and a test can lay out a board.
+    std::int16_t rilo_spalte = 5;
+    std::int16_t rilo_zeile = Groesse;
+    std::array<std::int16_t, Groesse + 1> stein_zeile{};  // index 1..9; [0] unused
+    bool Spieler = false;
+    bool randlos = false;
+    bool y_aufstellung = true;
+    std::string meldungen;
+
+    // The stake rules; the money window shares them, and with them its message.
+    Geldregeln geld;
+    Spielstand& stand;
+
+  private:
+    void steine_aufstellen();
+    void meldung(Meldung m);
+    // One stone's step with the tests after it; true when it lost the game.
+    bool stein_ziehen(int c);
+    void gewonnen();
+    void verloren(Blinkart art, int spalte, int zeile);
+    void abrechnen(Partieausgang ausgang);
+    // The neighbour column to the left (-1) or right (+1), or 0 where the board has none.
+    int nachbarspalte(int spalte, int richtung) const;
+
+    RandomSource& zufall_;
+    RiloAnzeige& anzeige_;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rilo_regeln.h"
+#include "scripted_random.h"
+
+// Keeps what the rules had the window show, and the state at the moments that matter.
+class RiloRecorder final : public RiloAnzeige {
+  public:
+    struct Schnappschuss {
+        std::int16_t rilo_spalte, rilo_zeile;
+        std::array<std::int16_t, 10> stein_zeile;
+        Spielstand stand;
+    };
+    struct Blinken {
+        Blinkart art;
+        int spalte, zeile;
+        Schnappschuss lage;
+    };
+
+    // Off for long runs: only the counts and the last texts are kept.
+    bool protokollieren = true;
+    const RiloRegeln* regeln = nullptr;
+
+    std::vector<std::string> protokoll;
+    std::vector<Wurf> wuerfe;
+    std::vector<Blinken> geblinkt;
+    std::optional<Schnappschuss> bei_statistik;
+    std::string meldung, punkte, geldmeldung;
+    int statistik_gezeigt = 0, statistik_gespeichert = 0, geld_gezeigt = 0, verzichtet = 0;
+    int bewegungen = 0;
+    bool geldbefehl_frei = true;
+
+    void anzeige_zuruecksetzen() override { log("zuruecksetzen"); }
+    void aufstellung_beschriften(bool y) override { log(y ? "beschriften Y" : "beschriften T"); }
+    void geldbefehl_freigeben(bool frei) override {
+        geldbefehl_frei = frei;
+        log(frei ? "geld frei" : "geld gesperrt");
+    }
+    void brett_zeichnen() override { log("brett"); }
+    void meldung_zeigen(std::string_view text) override {
+        meldung = text;
+        log("meldung " + meldung);
+    }
+    void punkte_zeigen(std::string_view text) override { punkte = text; }
+    void wurf_zeigen(const Wurf& wurf) override {
+        if (protokollieren) wuerfe.push_back(wurf);
+        log("wurf");
+    }
+    void stein_bewegt(int spalte, int alt, int neu) override {
+        ++bewegungen;
+        log("stein " + std::to_string(spalte) + " " + std::to_string(alt) + "->" +
+            std::to_string(neu));
+    }
+    void rilo_bewegt(int ac, int ar, int nc, int nr) override {
+        ++bewegungen;
+        log("rilo " + std::to_string(ac) + "," + std::to_string(ar) + "->" + std::to_string(nc) +
+            "," + std::to_string(nr));
+    }
+    void verzicht_zeigen() override {
+        ++verzichtet;
+        log("verzicht");
+    }
+    void blinken(Blinkart art, int spalte, int zeile) override {
+        if (protokollieren) geblinkt.push_back({art, spalte, zeile, schnappschuss()});
+        log("blinken");
+    }
+    void ereignisse_verarbeiten() override { log("ereignisse"); }
+    void statistik_zeigen() override {
+        ++statistik_gezeigt;
+        if (protokollieren) bei_statistik = schnappschuss();
+        log("statistik");
+    }
+    void statistik_speichern() override {
+        ++statistik_gespeichert;
+        log("speichern");
+    }
+    void geldmeldung_zeigen(std::string_view text) override { geldmeldung = text; }
+    void geld_zeigen() override {
+        ++geld_gezeigt;
+        log("geld");
+    }
+
+    void vergessen() {
+        protokoll.clear();
+        wuerfe.clear();
+        geblinkt.clear();
+        bei_statistik.reset();
+    }
+
+  private:
+    void log(std::string eintrag) {
+        if (protokollieren) protokoll.push_back(std::move(eintrag));
+    }
+    Schnappschuss schnappschuss() const {
+        return {regeln->rilo_spalte, regeln->rilo_zeile, regeln->stein_zeile, regeln->stand};
+    }
+};
+
+// Appends the draws of a common throw that shows q1, q2, q3 in places 1, 2, 3: the first
+// order of the dice in which each place's die carries its number.
+inline void pushGemischt(ScriptedRandom& zufall, int q1, int q2, int q3) {
+    static constexpr int Ordnungen[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
+                                            {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+    const int q[3] = {q1, q2, q3};
+    for (const auto& d : Ordnungen) {
+        if (faceOf(d[0], q[0]) && faceOf(d[1], q[1]) && faceOf(d[2], q[2])) {
+            zufall.pushWhole(d[0], 3);
+            zufall.pushWhole(d[1], 3);
+            for (int k = 0; k < 3; ++k) zufall.pushWhole(faceOf(d[k], q[k]), 6);
+            return;
+        }
+    }
+    throw std::invalid_argument("no order of the dice shows that throw");
+}
+
+// A position: the red piece's field and the row of each column's stone (columns 1..9).
+struct Lage {
+    int rilo_spalte, rilo_zeile;
+    std::array<int, 9> steine;
+    bool randlos = false;
+};
+
+inline void legen(RiloRegeln& r, const Lage& l) {
+    r.randlos = l.randlos;
+    r.rilo_spalte = static_cast<std::int16_t>(l.rilo_spalte);
+    r.rilo_zeile = static_cast<std::int16_t>(l.rilo_zeile);
+    for (int i = 1; i <= 9; ++i) r.stein_zeile[i] = static_cast<std::int16_t>(l.steine[i - 1]);
+}
+
+// The invariants that hold whenever the rules wait for input; empty when they hold.
+inline std::string invarianten_verletzt(const RiloRegeln& r) {
+    if (r.rilo_spalte < 1 || r.rilo_spalte > 9) return "red piece outside columns 1..9";
+    if (r.rilo_zeile < 1 || r.rilo_zeile > 9) return "red piece outside rows 1..9";
+    for (int i = 1; i <= 9; ++i) {
+        if (r.stein_zeile[i] < 1 || r.stein_zeile[i] > 8)
+            return "stone " + std::to_string(i) + " outside rows 1..8";
+    }
+    if (r.stein_zeile[r.rilo_spalte] == r.rilo_zeile) return "a stone stands on the red piece";
+    for (int d : {-1, 1}) {
+        int n = r.rilo_spalte + d;
+        if (r.randlos) n = n < 1 ? 9 : (n > 9 ? 1 : n);
+        if (n >= 1 && n <= 9 && r.stein_zeile[n] == r.rilo_zeile)
+            return "stone " + std::to_string(n) + " stands beside the red piece";
+    }
+    if (r.stand.Kredit < 0) return "credit below 0";
+    return {};
+}
