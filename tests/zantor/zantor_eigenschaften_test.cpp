@@ -65,13 +65,35 @@ std::string fehler(const ZantorRegeln& r) {
     return {};
 }
 
+// Whether the black move after Pirk's move to t keeps the game going.
+bool ueberlebt(const ZantorRegeln& r, int t) {
+    static Stumm stumm;
+    SeededRandom unbenutzt(0);
+    Spielstand probe;
+    ZantorRegeln kopie(unbenutzt, probe, stumm);
+    kopie.Belegung = r.Belegung;
+    kopie.Nummer = r.Nummer;
+    kopie.Spiel_laeuft = r.Spiel_laeuft;
+    kopie.verlassenes_Feld = r.verlassenes_Feld;
+    kopie.Pirk_zieht(t);
+    return kopie.Spiel_laeuft;
+}
+
+struct Spielweise {
+    const char* name;
+    unsigned partien;
+    float vorsicht;  // how often the player picks a move that does not lose at once
+};
+
+class ZantorEigenschaften : public ::testing::TestWithParam<Spielweise> {};
+
 // Random legal games from many seeds: every step keeps the position sound and every
 // game ends in a win or a loss that matches the position.
-TEST(ZantorEigenschaften, RandomGamesKeepThePositionSoundAndAlwaysEnd) {
-    constexpr unsigned Partien = 20000;
+TEST_P(ZantorEigenschaften, RandomGamesKeepThePositionSoundAndAlwaysEnd) {
+    const auto& c = GetParam();
     constexpr int Hoechstzuege = 10000;
     Stumm anzeige;
-    for (unsigned seed = 1; seed <= Partien; ++seed) {
+    for (unsigned seed = 1; seed <= c.partien; ++seed) {
         SeededRandom zufall(seed);
         Spielstand stand;
         ZantorRegeln regeln(zufall, stand, anzeige);
@@ -82,6 +104,12 @@ TEST(ZantorEigenschaften, RandomGamesKeepThePositionSoundAndAlwaysEnd) {
             std::vector<int> ziele;
             for (int t = 0; t <= 9; ++t)
                 if (regeln.Pirk_darf(t)) ziele.push_back(t);
+            if (c.vorsicht > 0.0f && zufall.Zufallszahl() < c.vorsicht) {
+                std::vector<int> sichere;
+                for (int t : ziele)
+                    if (ueberlebt(regeln, t)) sichere.push_back(t);
+                if (!sichere.empty()) ziele = sichere;
+            }
             const int t = ziele[uniformInt(zufall, static_cast<int>(ziele.size())) - 1];
             if (!regeln.Pirk_zieht(t)) f = "an allowed move was refused";
             if (f.empty()) f = fehler(regeln);
@@ -96,5 +124,10 @@ TEST(ZantorEigenschaften, RandomGamesKeepThePositionSoundAndAlwaysEnd) {
             ASSERT_TRUE(verlorene_stellung(regeln)) << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, ZantorEigenschaften,
+                         ::testing::Values(Spielweise{"Careless", 20000, 0.0f},
+                                           Spielweise{"Careful", 5000, 0.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

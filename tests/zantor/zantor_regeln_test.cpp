@@ -94,9 +94,9 @@ struct Mischfall {
     std::array<int, 9> ergebnis;
 };
 
-class NummernMischen : public Zantor, public ::testing::WithParamInterface<Mischfall> {};
+class ZantorNummernMischen : public Zantor, public ::testing::WithParamInterface<Mischfall> {};
 
-TEST_P(NummernMischen, DrawsInOrderRedrawsRepeatsAndDerivesTheNinth) {
+TEST_P(ZantorNummernMischen, DrawsInOrderRedrawsRepeatsAndDerivesTheNinth) {
     const auto& c = GetParam();
     for (int z : c.ziehungen) zufall.pushWhole(z, 9);
     regeln.Nummern_mischen();
@@ -109,7 +109,7 @@ TEST_P(NummernMischen, DrawsInOrderRedrawsRepeatsAndDerivesTheNinth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NummernMischen,
+    Cases, ZantorNummernMischen,
     ::testing::Values(Mischfall{"NoRepeats", {9, 8, 7, 6, 5, 4, 3, 2}, {9, 8, 7, 6, 5, 4, 3, 2, 1}},
                       Mischfall{"RepeatsRedrawn",
                                 {4, 4, 1, 4, 1, 2, 9, 9, 3, 8, 7, 6},
@@ -137,9 +137,9 @@ struct Zugfall {
     int von, nach;  // the stone that moves; 0, 0 when none can
 };
 
-class SchwarzZieht : public Zantor, public ::testing::WithParamInterface<Zugfall> {};
+class ZantorSchwarzZieht : public Zantor, public ::testing::WithParamInterface<Zugfall> {};
 
-TEST_P(SchwarzZieht, TheStoneOnTheHighestNumberWithAnEmptyTargetMoves) {
+TEST_P(ZantorSchwarzZieht, TheStoneOnTheHighestNumberWithAnEmptyTargetMoves) {
     const auto& c = GetParam();
     legen(c.nummer, c.schwarz, c.pirk);
     regeln.Schwarz_zieht();
@@ -154,7 +154,7 @@ TEST_P(SchwarzZieht, TheStoneOnTheHighestNumberWithAnEmptyTargetMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SchwarzZieht,
+    Cases, ZantorSchwarzZieht,
     ::testing::Values(
         // Numbers 7, 3, 9 on fields 2, 5, 8.
         Zugfall{
@@ -175,9 +175,9 @@ struct Gewinnfall {
     int pirk;
 };
 
-class AlleBlockiert : public Zantor, public ::testing::WithParamInterface<Gewinnfall> {};
+class ZantorAlleBlockiert : public Zantor, public ::testing::WithParamInterface<Gewinnfall> {};
 
-TEST_P(AlleBlockiert, WinsWithoutMovingAStone) {
+TEST_P(ZantorAlleBlockiert, WinsWithoutMovingAStone) {
     const auto& c = GetParam();
     legen(c.nummer, c.schwarz, c.pirk);
     const auto vorher = regeln.Belegung;
@@ -196,7 +196,7 @@ TEST_P(AlleBlockiert, WinsWithoutMovingAStone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AlleBlockiert,
+    Cases, ZantorAlleBlockiert,
     ::testing::Values(
         Gewinnfall{"ChainOfThreeAndPirk", Ortsfolge, {5, 7, 9}, 2},
         Gewinnfall{"NumberingDoesNotMatter", nummern({9, 8, 7, 6, 5, 4, 3, 2, 1}), {5, 7, 9}, 2}),
@@ -212,9 +212,9 @@ struct Verlustfall {
     const char* text;         // empty: the game goes on
 };
 
-class Verlust : public Zantor, public ::testing::WithParamInterface<Verlustfall> {};
+class ZantorVerlust : public Zantor, public ::testing::WithParamInterface<Verlustfall> {};
 
-TEST_P(Verlust, IsJudgedOnTheRingByPlaceAndCountedOnce) {
+TEST_P(ZantorVerlust, IsJudgedOnTheRingByPlaceAndCountedOnce) {
     const auto& c = GetParam();
     legen(Ortsfolge, c.schwarz, c.pirk);
     stand.gewonnene_partien = 5;
@@ -241,7 +241,7 @@ constexpr const char* Nebeneinander = "Drei nebeneinander! Du hast verloren! ";
 constexpr const char* Dreieck = "Drei im Dreieck! Du hast verloren! ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Verlust,
+    Cases, ZantorVerlust,
     ::testing::Values(
         Verlustfall{"SideBySideInTheMiddle", {3, 4, 6}, 8, {4, 5, 6}, Nebeneinander},
         Verlustfall{"RingClosesAtNineOneTwo", {7, 1, 2}, 0, {1, 2, 9}, Nebeneinander},
@@ -280,9 +280,9 @@ struct Pirkfall {
     bool erlaubt;
 };
 
-class PirkZieht : public Zantor, public ::testing::WithParamInterface<Pirkfall> {};
+class ZantorPirkZieht : public Zantor, public ::testing::WithParamInterface<Pirkfall> {};
 
-TEST_P(PirkZieht, GoesTwoFieldsEitherWayOrThroughTheCentre) {
+TEST_P(ZantorPirkZieht, GoesTwoFieldsEitherWayOrThroughTheCentre) {
     const auto& c = GetParam();
     legen(Ortsfolge, c.schwarz, c.von, c.verlassen);
     const auto vorher = regeln.Belegung;
@@ -301,27 +301,27 @@ TEST_P(PirkZieht, GoesTwoFieldsEitherWayOrThroughTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FromFieldOne, PirkZieht,
+    FromFieldOne, ZantorPirkZieht,
     ::testing::Values(Pirkfall{1, {4, 6, 7}, 0, 3, true}, Pirkfall{1, {4, 6, 7}, 0, 8, true},
                       Pirkfall{1, {4, 6, 7}, 0, 0, true}, Pirkfall{1, {4, 6, 7}, 0, 2, false},
                       Pirkfall{1, {4, 6, 7}, 0, 9, false}, Pirkfall{1, {4, 6, 7}, 0, 5, false},
                       Pirkfall{1, {4, 6, 7}, 0, 1, false}, Pirkfall{1, {3, 5, 7}, 0, 3, false}));
 INSTANTIATE_TEST_SUITE_P(
-    FromFieldTwo, PirkZieht,
+    FromFieldTwo, ZantorPirkZieht,
     ::testing::Values(Pirkfall{2, {5, 6, 7}, 0, 4, true}, Pirkfall{2, {5, 6, 7}, 0, 9, true},
                       Pirkfall{2, {5, 6, 7}, 0, 0, true}, Pirkfall{2, {5, 6, 7}, 0, 1, false},
                       Pirkfall{2, {5, 6, 7}, 0, 3, false}, Pirkfall{2, {5, 6, 7}, 0, 7, false}));
-INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfTheRing, PirkZieht,
+INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfTheRing, ZantorPirkZieht,
                          ::testing::Values(Pirkfall{9, {3, 4, 5}, 0, 2, true},
                                            Pirkfall{9, {3, 4, 5}, 0, 7, true},
                                            Pirkfall{8, {3, 4, 5}, 0, 1, true},
                                            Pirkfall{8, {3, 4, 5}, 0, 6, true}));
 INSTANTIATE_TEST_SUITE_P(
-    FromTheCentre, PirkZieht,
+    FromTheCentre, ZantorPirkZieht,
     ::testing::Values(Pirkfall{0, {2, 5, 6}, 4, 4, false}, Pirkfall{0, {2, 5, 6}, 4, 1, true},
                       Pirkfall{0, {2, 5, 6}, 4, 3, true}, Pirkfall{0, {2, 5, 6}, 4, 9, true},
                       Pirkfall{0, {2, 5, 6}, 4, 5, false}, Pirkfall{0, {2, 5, 6}, 4, 0, false}));
-INSTANTIATE_TEST_SUITE_P(OutsideTheBoard, PirkZieht,
+INSTANTIATE_TEST_SUITE_P(OutsideTheBoard, ZantorPirkZieht,
                          ::testing::Values(Pirkfall{1, {4, 6, 7}, 0, -1, false},
                                            Pirkfall{1, {4, 6, 7}, 0, 10, false}));
 
@@ -349,14 +349,14 @@ struct Klickfall {
     int x, y, feld;
 };
 
-class FeldBei : public ::testing::TestWithParam<Klickfall> {};
+class ZantorFeldBei : public ::testing::TestWithParam<Klickfall> {};
 
-TEST_P(FeldBei, AClickHitsTheSquareOfLessThan500AboutACentre) {
+TEST_P(ZantorFeldBei, AClickHitsTheSquareOfLessThan500AboutACentre) {
     const auto& c = GetParam();
     EXPECT_EQ(Feld_bei(c.x, c.y), c.feld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FeldBei,
+INSTANTIATE_TEST_SUITE_P(Cases, ZantorFeldBei,
                          ::testing::Values(Klickfall{4000, 4000, 0}, Klickfall{4499, 3501, 0},
                                            Klickfall{4500, 4000, -1}, Klickfall{4000, 3500, -1},
                                            Klickfall{2974, 6819, 1}, Klickfall{5525, 7318, 9},
@@ -400,9 +400,9 @@ struct Startfall {
     int von, nach;
 };
 
-class NeuesSpiel : public Zantor, public ::testing::WithParamInterface<Startfall> {};
+class ZantorNeuesSpiel : public Zantor, public ::testing::WithParamInterface<Startfall> {};
 
-TEST_P(NeuesSpiel, ClearsTheLabelsShufflesSetsUpAndBlackMovesFirstWithoutEndingTheGame) {
+TEST_P(ZantorNeuesSpiel, ClearsTheLabelsShufflesSetsUpAndBlackMovesFirstWithoutEndingTheGame) {
     const auto& c = GetParam();
     for (int z : c.ziehungen) zufall.pushWhole(z, 9);
     legen(Ortsfolge, {5, 7, 9}, 2);
@@ -427,7 +427,7 @@ TEST_P(NeuesSpiel, ClearsTheLabelsShufflesSetsUpAndBlackMovesFirstWithoutEndingT
 }
 
 // One numbering for each of the three start stones carrying the highest number.
-INSTANTIATE_TEST_SUITE_P(Cases, NeuesSpiel,
+INSTANTIATE_TEST_SUITE_P(Cases, ZantorNeuesSpiel,
                          ::testing::Values(Startfall{{1, 9, 2, 3, 4, 5, 6, 7}, 2, 4},
                                            Startfall{{1, 2, 3, 4, 9, 5, 6, 7}, 5, 7},
                                            Startfall{{1, 2, 3, 4, 5, 6, 7, 9}, 8, 1}));
