@@ -78,11 +78,10 @@ void ZantorRegeln::Steine_aufstellen() {
 }
 
 void ZantorRegeln::Schwarz_zieht() {
-    // 1.
     Spiel_laeuft = true;
     verloren = false;
 
-    // 2. to 4.: the first candidate whose target is empty moves.
+    // Highest number first; the first stone whose target is empty moves.
     bool kann_ziehen = false;
     for (const int feld : Kandidaten()) {
         verlassenes_Feld = feld;
@@ -93,43 +92,39 @@ void ZantorRegeln::Schwarz_zieht() {
         }
     }
 
-    // 5.
+    // All three blocked, by black stones or by Pirk.
     if (!kann_ziehen) {
         gewonnen();
         return;
     }
 
-    // 6.
     Belegung[verlassenes_Feld] = Stein::leer;
     Belegung[Zielfeld] = Stein::schwarz;
     anzeige_.schwarz_gezogen(verlassenes_Feld, Zielfeld);
     anzeige_.text_zeigen(Text(Meldung::Du_musst_klicken));
 
-    // 7. Every ring field is tested; a triangle matches from each of its corners.
+    // Judged by place only. A triangle matches from each of its three corners.
     for (int j = 1; j <= Ringfelder; ++j) {
         if (schwarz(j) && schwarz(j + 1) && schwarz(j + 2)) verloren_melden(Meldung::nebeneinander);
         if (schwarz(j) && schwarz(j + 3) && schwarz(j + 6)) verloren_melden(Meldung::Dreieck);
     }
 
-    // 8. Counted once, however many tests matched.
+    // Counted once, however many tests matched.
     if (verloren) zaehlen(stand_.verlorene_partien);
     Stellung_pruefen();
 }
 
 bool ZantorRegeln::Pirk_darf(int t) const {
     if (t < Zentrum || t > Ringfelder) return false;
-    // 1.
     if (Belegung[t] != Stein::leer) return false;
     const int a = Pirk_Feld();
-    // 2.
     if (a != Zentrum) return t == zwei_weiter(a) || t == zwei_zurueck(a) || t == Zentrum;
-    // 3.
+    // From the centre: anywhere empty but back where the last black stone came from.
     return t != verlassenes_Feld;
 }
 
 bool ZantorRegeln::Pirk_zieht(int t) {
     if (!Spiel_laeuft || !Pirk_darf(t)) return false;
-    // 4.
     const int a = Pirk_Feld();
     Belegung[a] = Stein::leer;
     Belegung[t] = Stein::Pirk;
