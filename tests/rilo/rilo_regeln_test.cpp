@@ -60,6 +60,10 @@ struct Aufstellung {
     Steine steine;
 };
 
+void PrintTo(const Aufstellung& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class NeuesSpiel : public ::testing::TestWithParam<Aufstellung>, protected RiloTisch {};
 
 TEST_P(NeuesSpiel, SetsUpStonesAndRedPieceAndGivesTheDiceTheTurn) {
@@ -160,6 +164,10 @@ struct WurfFall {
     int punkte_aenderung;
     Blinkart blinkart = Blinkart::sieg;
 };
+
+void PrintTo(const WurfFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Wuerfeln : public ::testing::TestWithParam<WurfFall>, protected RiloTisch {};
 
@@ -369,6 +377,10 @@ struct ZugFall {
     int punkte_aenderung = 0;
 };
 
+void PrintTo(const ZugFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Ziehen : public ::testing::TestWithParam<ZugFall>, protected RiloTisch {};
 
 TEST_P(Ziehen, MovesOrRefusesAndAppliesTheCaptureRule) {
@@ -462,6 +474,15 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 6,
                 mit({{4, 5}, {6, 7}}),
+                0},
+        ZugFall{"OrdinaryBoardCapturesNothingOverTheEdge",
+                {2, 5, mit({{9, 4}})},
+                -1,
+                -1,
+                Ergebnis::gezogen,
+                1,
+                4,
+                mit({{9, 4}}),
                 0},
         ZugFall{"BorderlessLeftFromColumnOneEntersColumnNine",
                 {1, 5, mit({{8, 5}, {1, 3}}), true},
@@ -605,6 +626,10 @@ struct Partie : RiloTisch {
         }
     }
 };
+
+void PrintTo(const EndeFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Spielende : public ::testing::TestWithParam<EndeFall>, protected Partie {};
 class SpielendeAblauf : public ::testing::Test, protected Partie {};
