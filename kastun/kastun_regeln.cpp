@@ -1,0 +1,236 @@
+#include "kastun_regeln.h"
+
+#include "zufall.h"
+
+namespace {
+
+// Every run of n fields that fits on the board, direction by direction: along the
+// rows, along the columns, down to the right, up to the right.
+template <int n>
+constexpr auto laeufe_anlegen() {
+    constexpr int frei = Brettgroesse - n + 1;  // starting places along one direction
+    std::array<Lauf, 2 * Brettgroesse * frei + 2 * frei * frei> laeufe{};
+    int i = 0;
+    for (int z = 1; z <= Brettgroesse; ++z)
+        for (int s = 1; s <= frei; ++s) laeufe[i++] = {{z, s}, 0, 1, n};
+    for (int z = 1; z <= frei; ++z)
+        for (int s = 1; s <= Brettgroesse; ++s) laeufe[i++] = {{z, s}, 1, 0, n};
+    for (int z = 1; z <= frei; ++z)
+        for (int s = 1; s <= frei; ++s) laeufe[i++] = {{z, s}, 1, 1, n};
+    for (int z = n; z <= Brettgroesse; ++z)
+        for (int s = 1; s <= frei; ++s) laeufe[i++] = {{z, s}, -1, 1, n};
+    return laeufe;
+}
+
+constexpr auto rote_laeufe = laeufe_anlegen<Rote_Linie>();
+constexpr auto blaue_laeufe = laeufe_anlegen<Blaue_Linie>();
+static_assert(rote_laeufe.size() == 140);
+static_assert(blaue_laeufe.size() == 180);
+
+// German first, English second.
+constexpr std::array<std::array<std::string_view, 2>, 8> Texte{{
+    {"", ""},
+    {"Würfeln Sie endlich", "Play dice"},
+    {"Sie müssen ziehen", "Move your stones"},
+    {"Erster Zug", "first draw"},
+    {"Zweiter Zug", "second draw"},
+    {"Sie haben gewonnen", "You win"},
+    {"Sie haben verloren!", "You lost !"},
+    {"unendschieden!", "remis!"},
+}};
+
+bool auf_dem_brett(int zeile, int spalte) {
+    return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
+}
+
+}  // namespace
+
+std::span<const Lauf> alle_laeufe(int n) {
+    if (n == Rote_Linie) return rote_laeufe;
+    if (n == Blaue_Linie) return blaue_laeufe;
+    return {};
+}
+
+bool lauf_voll(const Brett& steine, const Lauf& lauf) {
+    for (int i = 0; i < lauf.laenge; ++i) {
+        const Feld f = lauf.feld(i);
+        if (steine[f.zeile][f.spalte] == 0) return false;
+    }
+    return true;
+}
+
+std::string_view kastun_text(Text text, bool Tysk) {
+    return Texte[static_cast<std::size_t>(text)][Tysk ? 0 : 1];
+}
+
+KastunRegeln::KastunRegeln(RandomSource& zufall, Spielstand& stand, KastunAnzeige& anzeige)
+    : geld(stand), zufall_(zufall), stand_(stand), anzeige_(anzeige) {}
+
+void KastunRegeln::neues_spiel() {
+    rote_steine = {};
+    blaue_steine = {};
+    Spieler = false;
+    zweiter_stein = false;
+    anzeige_.neues_spiel_zeigen();
+    anzeige_.geldmenue_freigeben(true);
+}
+
+void KastunRegeln::wurf_ausfuehren() {
+    anzeige_.geldmenue_freigeben(false);
+    if (!geld.vor_wurf()) {
+        anzeige_.geldmeldung_zeigen(geld.Meldg);
+        anzeige_.geldfenster_zeigen(Fensterart::daneben);
+        return;
+    }
+    anzeige_.geldmeldung_zeigen(geld.Meldg);
+    if (Spieler) return;
+
+    aktueller_wurf = Wurf_gemischt(zufall_);
+    anzeige_.wurf_zeigen(aktueller_wurf);
+    anzeige_.meldung_zeigen(text(Text::sie_muessen_ziehen));
+    anzeige_.zug_zeigen(text(Text::erster_zug));
+
+    bool vier_blaue = false;
+    for (int k = 1; k <= 3; ++k) {
+        blauer_stein_fallen_lassen(aktueller_wurf.Zahl(k));
+        vier_blaue = linien_durchstreichen(blaue_steine, Blaue_Linie);
+    }
+    Spieler = true;
+
+    if (vier_blaue) {
+        spiel_verloren();
+    } else if (blau_auf_oberster_linie()) {
+        spiel_remis(true);
+    } else {
+        zweiter_stein = false;
+    }
+}
+
+void KastunRegeln::stein_setzen(int zeile, int spalte) {
+    if (!stein_erlaubt(zeile, spalte)) return;
+
+    rote_steine[zeile][spalte] = 1;
+    anzeige_.stein_zeichnen({zeile, spalte}, Steinfarbe::rot);
+
+    const bool erster = !zweiter_stein;
+    if (erster) {
+        erster_stein_zeile = zeile;
+        erster_stein_spalte = spalte;
+        anzeige_.zug_zeigen(text(Text::zweiter_zug));
+    }
+
+    if (linien_durchstreichen(rote_steine, Rote_Linie)) {
+        spiel_gewonnen();
+        return;
+    }
+
+    if (erster) {
+        zweiter_stein = true;
+    } else {
+        Spieler = false;
+        zweiter_stein = false;
+        anzeige_.meldung_zeigen(text(Text::wuerfeln_sie_endlich));
+        anzeige_.zug_zeigen(text(Text::leer));
+    }
+
+    if (zeile == 1) spiel_remis(false);
+}
+
+bool KastunRegeln::stein_erlaubt(int zeile, int spalte) const {
+    // The window only sends fields under the pointer, but nothing here may index
+    // outside the board.
+    if (!auf_dem_brett(zeile, spalte)) return false;
+    if (!Spieler) return false;
+    if (besetzt(zeile, spalte)) return false;
+    if (zweiter_stein) {
+        const int dz = zeile - erster_stein_zeile;
+        const int ds = spalte - erster_stein_spalte;
+        const bool nachbar =
+            (ds == 0 && (dz == 1 || dz == -1)) || (dz == 0 && (ds == 1 || ds == -1));
+        if (nachbar) return false;
+    }
+    return zeile == Brettgroesse || besetzt(zeile + 1, spalte);
+}
+
+std::string_view KastunRegeln::meldung_aus_zustand() const {
+    return text(Spieler ? Text::sie_muessen_ziehen : Text::wuerfeln_sie_endlich);
+}
+
+std::string_view KastunRegeln::zug_aus_zustand() const {
+    if (!Spieler) return text(Text::leer);
+    return text(zweiter_stein ? Text::zweiter_zug : Text::erster_zug);
+}
+
+bool KastunRegeln::besetzt(int zeile, int spalte) const {
+    return rote_steine[zeile][spalte] != 0 || blaue_steine[zeile][spalte] != 0;
+}
+
+// The stone lands on the lowest free field of the column; a full column takes none.
+void KastunRegeln::blauer_stein_fallen_lassen(int spalte) {
+    for (int zeile = Brettgroesse; zeile >= 1; --zeile) {
+        if (besetzt(zeile, spalte)) continue;
+        blaue_steine[zeile][spalte] = 1;
+        anzeige_.stein_zeichnen({zeile, spalte}, Steinfarbe::blau);
+        return;
+    }
+}
+
+// Every full run is struck through on its own, so six in a row shows two strokes.
+bool KastunRegeln::linien_durchstreichen(const Brett& steine, int n) {
+    bool gefunden = false;
+    for (const Lauf& lauf : alle_laeufe(n)) {
+        if (!lauf_voll(steine, lauf)) continue;
+        anzeige_.linie_durchstreichen(lauf);
+        gefunden = true;
+    }
+    return gefunden;
+}
+
+bool KastunRegeln::blau_auf_oberster_linie() const {
+    for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
+        if (blaue_steine[1][spalte] != 0) return true;
+    return false;
+}
+
+void KastunRegeln::spiel_gewonnen() {
+    ++stand_.gewonnene_partien;
+    Spieler = false;
+    zweiter_stein = false;
+    anzeige_.meldung_zeigen(text(Text::gewonnen));
+    anzeige_.zug_zeigen(text(Text::leer));
+    anzeige_.statistik_zeigen();
+    einsatz_abrechnen(Partieausgang::gewonnen, Fensterart::daneben);
+    neues_spiel();
+}
+
+void KastunRegeln::spiel_verloren() {
+    ++stand_.verlorene_partien;
+    Spieler = false;
+    zweiter_stein = false;
+    anzeige_.ereignisse_abarbeiten();
+    anzeige_.meldung_zeigen(text(Text::verloren));
+    anzeige_.zug_zeigen(text(Text::leer));
+    anzeige_.statistik_zeigen();
+    einsatz_abrechnen(Partieausgang::verloren, Fensterart::modal);
+    neues_spiel();
+}
+
+void KastunRegeln::spiel_remis(bool durch_blau) {
+    ++stand_.remis_partien;
+    Spieler = false;
+    zweiter_stein = false;
+    if (durch_blau) anzeige_.ereignisse_abarbeiten();
+    anzeige_.meldung_zeigen(text(Text::remis));
+    anzeige_.zug_zeigen(text(Text::leer));
+    anzeige_.statistik_zeigen();
+    neues_spiel();
+}
+
+// A stake of 0 leaves the credit alone and opens no window.
+void KastunRegeln::einsatz_abrechnen(Partieausgang ausgang, Fensterart art) {
+    if (stand_.Einsatz <= 0) return;
+    const bool bank_gesprengt = Einsatz_abrechnen(stand_, Programm::Kastun, ausgang);
+    anzeige_.kredit_zeigen(stand_.Kredit);
+    anzeige_.geldfenster_zeigen(art);
+    if (bank_gesprengt) anzeige_.statistikdatei_schreiben();
+}

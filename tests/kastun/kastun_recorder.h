@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kastun_regeln.h"
+#include "scripted_random.h"
+
+// Keeps every call of the rules on the window, in order, as short readable lines,
+// and the stones and strokes as data.
+class Recorder final : public KastunAnzeige {
+  public:
+    void neues_spiel_zeigen() override { log.push_back("neu"); }
+    void geldmenue_freigeben(bool frei) override {
+        log.push_back(frei ? "geldmenue an" : "geldmenue aus");
+    }
+    void geldmeldung_zeigen(std::string_view text) override {
+        log.push_back("geldmeldung " + std::string(text));
+    }
+    void kredit_zeigen(std::int32_t Kredit) override {
+        log.push_back("kredit " + std::to_string(Kredit));
+    }
+    void geldfenster_zeigen(Fensterart art) override {
+        log.push_back(art == Fensterart::modal ? "geldfenster modal" : "geldfenster daneben");
+    }
+    void wurf_zeigen(const Wurf& wurf) override {
+        log.push_back("wurf " + std::to_string(wurf.Zahl(1)) + std::to_string(wurf.Zahl(2)) +
+                      std::to_string(wurf.Zahl(3)));
+    }
+    void meldung_zeigen(std::string_view text) override {
+        meldung = text;
+        log.push_back("meldung " + meldung);
+    }
+    void zug_zeigen(std::string_view text) override {
+        zug = text;
+        log.push_back("zug " + zug);
+    }
+    void stein_zeichnen(Feld feld, Steinfarbe farbe) override {
+        steine.push_back({feld, farbe});
+        log.push_back(std::string(farbe == Steinfarbe::rot ? "rot " : "blau ") +
+                      std::to_string(feld.zeile) + "," + std::to_string(feld.spalte));
+    }
+    void linie_durchstreichen(const Lauf& lauf) override {
+        linien.push_back(lauf);
+        log.push_back("linie " + std::to_string(lauf.anfang.zeile) + "," +
+                      std::to_string(lauf.anfang.spalte) + "-" + std::to_string(lauf.ende().zeile) +
+                      "," + std::to_string(lauf.ende().spalte));
+    }
+    void ereignisse_abarbeiten() override { log.push_back("ereignisse"); }
+    void statistik_zeigen() override {
+        log.push_back("statistik");
+        if (bei_statistik) bei_statistik();
+    }
+    void statistikdatei_schreiben() override { log.push_back("datei"); }
+
+    void vergessen() {
+        log.clear();
+        steine.clear();
+        linien.clear();
+    }
+    bool enthaelt(std::string_view zeile) const {
+        for (const auto& l : log)
+            if (l == zeile) return true;
+        return false;
+    }
+
+    struct Stein {
+        Feld feld;
+        Steinfarbe farbe;
+        bool operator==(const Stein&) const = default;
+    };
+    std::vector<std::string> log;
+    std::vector<Stein> steine;
+    std::vector<Lauf> linien;
+    std::string meldung;
+    std::string zug;
+    std::function<void()> bei_statistik;
+};
+
+// Rows 1 to 9 from the top, each nine characters: 'R' red, 'B' blue, anything else empty.
+using Stellung = std::array<std::string_view, 9>;
+
+inline void legen(KastunRegeln& regeln, const Stellung& stellung) {
+    regeln.rote_steine = {};
+    regeln.blaue_steine = {};
+    for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s) {
+            const char c = stellung[z - 1][s - 1];
+            if (c == 'R') regeln.rote_steine[z][s] = 1;
+            if (c == 'B') regeln.blaue_steine[z][s] = 1;
+        }
+}
+
+// Forces the common throw to show q1, q2, q3 in places 1, 2, 3, choosing dice that
+// carry those numbers.
+inline void werfen(ScriptedRandom& zufall, int q1, int q2, int q3) {
+    static constexpr int ordnungen[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
+                                            {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+    const int q[3] = {q1, q2, q3};
+    for (const auto& d : ordnungen) {
+        if (faceOf(d[0], q[0]) == 0 || faceOf(d[1], q[1]) == 0 || faceOf(d[2], q[2]) == 0) continue;
+        zufall.pushWhole(d[0], 3);
+        zufall.pushWhole(d[1], 3);
+        for (int k = 0; k < 3; ++k) zufall.pushWhole(faceOf(d[k], q[k]), 6);
+        return;
+    }
+    throw std::invalid_argument("no throw of the three dice shows these numbers");
+}
