@@ -110,8 +110,7 @@ void Form::showModal() {
     if (modalRunning_) return;
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront();
     modalRunning_ = true;
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
@@ -124,7 +123,14 @@ void Form::showBeside() {
     if (isVisible() && isModal()) return;
     if (!isVisible()) setWindowModality(Qt::NonModal);
     show();
+    bringToFront();
+}
+
+void Form::bringToFront() {
+    // The offscreen platform has no stacking and says so on every call.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     raise();
+    activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

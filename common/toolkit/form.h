@@ -62,6 +62,7 @@ class Form : public QWidget {
 
   private:
     void updateFixedSize();
+    void bringToFront();
 
     QWidget* client_;
     QMenuBar* menu_ = nullptr;

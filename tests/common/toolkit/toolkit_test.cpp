@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "busy.h"
+#include "canvas.h"
+#include "form.h"
+#include "units.h"
+#include "wait.h"
+#include "zeichnen.h"
+
+namespace {
+
+struct CanvasFixture : ::testing::Test {
+    Form form;
+    Canvas* canvas = nullptr;
+
+    void SetUp() override {
+        form.setClientSize(3000, 3000);
+        form.setBackground(rgb(0, 128, 0));
+        canvas = &form.canvas();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+};
+
+TEST(Units, FifteenUnitsAreOneLogicalPixel) {
+    EXPECT_EQ(px(1440), 96);
+    EXPECT_EQ(px(15), 1);
+    EXPECT_EQ(unitRect(720, 480, 1215, 495), QRect(48, 32, 81, 33));
+}
+
+TEST_F(CanvasFixture, PipPictureErasedInTheBackgroundLeavesTheImageUnchanged) {
+    canvas->clear();
+    emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(0, 0, 0));
+    const QImage before = canvas->image().copy();
+    for (int n = 1; n <= 9; ++n) {
+        augen_zeichnen(*canvas, n, 100, 100, rgb(0, 0, 255), Velmorstil);
+        EXPECT_NE(canvas->image(), before) << n;
+        augen_zeichnen(*canvas, n, 100, 100, canvas->background(), Velmorstil);
+        EXPECT_EQ(canvas->image(), before) << n;
+    }
+}
+
+TEST_F(CanvasFixture, DrawingShowsInTheWindowAndSurvivesARepaint) {
+    canvas->clear();
+    canvas->fillBox(150, 150, 600, 600, rgb(255, 0, 0));
+    canvas->repaint();
+    const QImage shot = form.grab().toImage();
+    const QPoint inside = canvas->mapTo(&form, QPoint(px(300), px(300)));
+    EXPECT_EQ(shot.pixelColor(inside), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(canvas->mapTo(&form, QPoint(px(2000), px(2000)))), QColor(0, 128, 0));
+    form.hide();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.grab().toImage().pixelColor(inside), QColor(255, 0, 0));
+}
+
+TEST_F(CanvasFixture, UserScaleWithYUpwards) {
+    canvas->setScale(0, 1, 1, 0);  // y grows upwards
+    canvas->clear();
+    canvas->fillBox(0, 0, 0.5, 0.25, rgb(0, 0, 255));
+    const QImage img = canvas->image();
+    const int h = img.height(), w = img.width();
+    EXPECT_EQ(img.pixelColor(w / 8, h - 2), QColor(0, 0, 255));  // bottom left
+    EXPECT_EQ(img.pixelColor(w / 8, 2), QColor(0, 128, 0));      // top left untouched
+    const QPointF u = canvas->toUser(QPointF(canvas->width() / 2.0, canvas->height() / 4.0));
+    EXPECT_NEAR(u.x(), 0.5, 0.01);
+    EXPECT_NEAR(u.y(), 0.75, 0.01);
+}
+
+TEST_F(CanvasFixture, PrintMovesThePrintPosition) {
+    canvas->clear();
+    canvas->setFont(10);
+    canvas->print("abc", false);
+    EXPECT_NEAR(canvas->printX(), canvas->textWidth("abc"), 1e-9);
+    EXPECT_GT(canvas->printX(), 0);
+    canvas->print("x");
+    EXPECT_EQ(canvas->printX(), 0);
+    EXPECT_NEAR(canvas->printY(), canvas->textHeight(), 1e-9);
+}
+
+TEST_F(CanvasFixture, UncoveringAsksForTheGamesPaintOwnDrawingDoesNot) {
+    QSignalSpy paints(canvas, &Canvas::paintRequested);
+    QTest::qWait(20);
+    paints.clear();
+    canvas->line(0, 0, 900, 900, rgb(0, 0, 0));
+    QTest::qWait(20);
+    EXPECT_EQ(paints.count(), 0);
+    canvas->update();  // as the window system does when the window is uncovered
+    QTest::qWait(20);
+    EXPECT_EQ(paints.count(), 1);
+    canvas->requestPaint();
+    canvas->requestPaint();
+    QTest::qWait(20);
+    EXPECT_EQ(paints.count(), 2) << "requests before the paint runs are folded into one";
+}
+
+TEST_F(CanvasFixture, MousePressReportsButtonAndUserPosition) {
+    QSignalSpy presses(canvas, &Canvas::mousePressed);
+    QSignalSpy clicks(canvas, &Canvas::clicked);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(px(600), px(300)));
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_NEAR(presses[0][1].toDouble(), 600, 8);
+    EXPECT_NEAR(presses[0][2].toDouble(), 300, 8);
+    EXPECT_EQ(clicks.count(), 0) << "a click is the left button's";
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(FormTest, FixedSizeAndClosingOnlyHides) {
+    auto* f = new Form;
+    QPointer<Form> alive(f);
+    f->setClientSize(1500, 750);
+    f->show();
+    EXPECT_EQ(f->size(), QSize(100, 50));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(alive);
+    delete f;
+}
+
+TEST(FormTest, ShowModalBlocksUntilHidden) {
+    Form f;
+    f.setClientSize(1500, 1500);
+    bool hiddenWhileWaiting = false;
+    QTimer::singleShot(50, [&] {
+        hiddenWhileWaiting = f.isVisible() && f.isModal();
+        f.hide();
+    });
+    const double start = monotonicSeconds();
+    f.showModal();
+    EXPECT_TRUE(hiddenWhileWaiting);
+    EXPECT_GE(monotonicSeconds() - start, 0.04);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(WaitTest, WaitLetsEventsRunAndLastsAtLeastItsTime) {
+    bool ran = false;
+    QTimer::singleShot(10, [&] { ran = true; });
+    const double start = monotonicSeconds();
+    waitFor(0.1);
+    EXPECT_GE(monotonicSeconds() - start, 0.099);
+    EXPECT_TRUE(ran);
+}
+
+TEST(WaitTest, WaitEndsWhenTheApplicationQuits) {
+    // exit() makes nested loops refuse to run; waitFor must not spin until its end.
+    QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+    const double start = monotonicSeconds();
+    waitFor(5);
+    EXPECT_LT(monotonicSeconds() - start, 4.0);
+    // A main loop run resets the quitting state for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+TEST(BusyTest, HoldIsReleasedAtScopeEnd) {
+    BusyGuard busy;
+    {
+        auto hold = busy.hold();
+        EXPECT_TRUE(busy.active());
+    }
+    EXPECT_FALSE(busy.active());
+}
+
+}  // namespace
