@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "murrin_regeln.h"
+
+using Feld = std::pair<int, int>;  // (row, column)
+
+// Records every call of the rules on the window as a line of text, so that a test can
+// compare the order of what is shown.
+class MurrinProtokoll final : public MurrinAnzeige {
+  public:
+    explicit MurrinProtokoll(const Spielstand& stand) : stand_(stand) {}
+
+    void geld_menue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
+    void geld_meldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
+    void geldfenster_zeigen() override { zeile("geldfenster", ""); }
+    void geldfenster_zeigen_und_warten() override {
+        kredit_im_geldfenster.push_back(stand_.Kredit);
+        zeile("geldfenster_warten", "");
+    }
+    void statistik_zeigen_und_warten() override {
+        kredit_in_der_statistik.push_back(stand_.Kredit);
+        zeile("statistik_warten", "");
+    }
+    void statistikdatei_schreiben() override { zeile("statistikdatei", ""); }
+    void neues_spiel_zeigen() override { zeile("neues_spiel", ""); }
+    void wurf_zeigen(const Wurf& w) override {
+        zeile("wurf ", std::to_string(w.Zahl(1)) + " " + std::to_string(w.Zahl(2)) + " " +
+                           std::to_string(w.Zahl(3)));
+    }
+    void stein_zeichnen(int z, int s, Steinfarbe farbe) override {
+        (farbe == Steinfarbe::rot ? rote : blaue).push_back({z, s});
+        zeile(farbe == Steinfarbe::rot ? "rot " : "blau ", feld(z, s));
+    }
+    void gefangen_zeigen(int z, int s) override {
+        gefangen.push_back({z, s});
+        zeile("gefangen ", feld(z, s));
+        if (beim_fangen) beim_fangen();
+    }
+    void zaehlung_zeigen(int rot, int blau, std::int32_t punkte) override {
+        zeile("zaehlung ",
+              std::to_string(rot) + " " + std::to_string(blau) + " " + std::to_string(punkte));
+    }
+    void meldung_zeigen(std::string_view text) override { zeile("meldung ", text); }
+    void zug_zeigen(std::string_view text) override { zeile("zug ", text); }
+
+    void leeren() {
+        zeilen.clear();
+        rote.clear();
+        blaue.clear();
+        gefangen.clear();
+        kredit_im_geldfenster.clear();
+        kredit_in_der_statistik.clear();
+    }
+
+    std::vector<std::string> zeilen;
+    std::vector<Feld> rote, blaue, gefangen;
+    std::vector<std::int32_t> kredit_im_geldfenster, kredit_in_der_statistik;
+    // Called in the middle of a capture's flash, where the window lets events run.
+    std::function<void()> beim_fangen;
+
+  private:
+    static std::string feld(int z, int s) { return std::to_string(z) + " " + std::to_string(s); }
+    void zeile(std::string_view was, std::string_view text) {
+        zeilen.push_back(std::string(was) + std::string(text));
+    }
+
+    const Spielstand& stand_;
+};
+
+// Lays out a board from rows of text, row 1 first: 'r' red, 'b' blue, anything else free.
+// Rows left out stay empty.
+inline void legen(MurrinRegeln& regeln, const std::vector<std::string_view>& reihen) {
+    regeln.rote_steine = {};
+    regeln.blaue_steine = {};
+    int z = 1;
+    for (std::string_view reihe : reihen) {
+        for (int s = 1; s <= static_cast<int>(reihe.size()) && s <= MurrinRegeln::Groesse; ++s) {
+            if (reihe[s - 1] == 'r') regeln.rote_steine[z][s] = 1;
+            if (reihe[s - 1] == 'b') regeln.blaue_steine[z][s] = 1;
+        }
+        ++z;
+    }
+}
+
+// The fields that hold a stone of one colour, column by column.
+inline std::vector<Feld> felder(const MurrinRegeln::Brett& brett) {
+    std::vector<Feld> f;
+    for (int s = 0; s <= MurrinRegeln::Groesse + 1; ++s)
+        for (int z = 0; z <= MurrinRegeln::Groesse + 1; ++z)
+            if (brett[z][s] != 0) f.push_back({z, s});
+    return f;
+}
