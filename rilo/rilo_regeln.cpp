@@ -19,8 +19,8 @@ std::string_view meldungstext(Meldung m, bool Tysk) {
     return Tysk ? paar.deutsch : paar.englisch;
 }
 
-RiloRegeln::RiloRegeln(RandomSource& zufall, Spielstand& stand_, RiloAnzeige& anzeige)
-    : geld(stand_), stand(stand_), zufall_(zufall), anzeige_(anzeige) {
+RiloRegeln::RiloRegeln(RandomSource& zufall, Spielstand& spielstand, RiloAnzeige& anzeige)
+    : geld(spielstand), stand(spielstand), zufall_(zufall), anzeige_(anzeige) {
     steine_aufstellen();
 }
 

@@ -84,12 +84,19 @@ class RiloRegeln {
   public:
     static constexpr int Groesse = 9;
 
-    RiloRegeln(RandomSource& zufall, Spielstand& stand, RiloAnzeige& anzeige);
+    // Sets up the positions of a new game without showing anything; the window calls
+    // neues_spiel once it can draw.
+    RiloRegeln(RandomSource& zufall, Spielstand& spielstand, RiloAnzeige& anzeige);
 
     void neues_spiel();
+    // The throw button: refused while the stake is above the credit or the player must move.
     void wurf_ausfuehren();
+    // A click on the red piece's field (0, 0: the pass) or a neighbour; ignored while the dice
+    // have the turn, refused onto a stone or off the board.
     void rilo_ziehen(int dx, int dy);
+    // Stones beside the red piece in its row go back to row 1, a point each.
     void nachbarn_zuruecksetzen();
+    // The red piece goes back to row 9 of its column.
     void rilo_zurueck();
     void punkte_zeigen();
 
