@@ -113,7 +113,8 @@ bool schritt(Spiel& sp) {
             for (int s = 0; s <= 10; ++s) {
                 bool legal = false;
                 for (const Feld& f : felder) legal |= f == Feld{z, s};
-                EXPECT_EQ(r.stein_erlaubt(z, s), legal) << z << "," << s;
+                if (r.stein_erlaubt(z, s) != legal)
+                    ADD_FAILURE() << "field " << z << "," << s << " legal: " << legal;
             }
         if (uniformInt(sp.wahl, 4) == 1) {
             const Feld f{uniformInt(sp.wahl, 11) - 1, uniformInt(sp.wahl, 11) - 1};
@@ -179,8 +180,9 @@ bool schritt(Spiel& sp) {
 }
 
 TEST(KastunProperty, RandomLegalGamesKeepEveryRuleAndAlwaysEnd) {
-    constexpr unsigned seeds = 100;
+    constexpr unsigned seeds = 250;
     constexpr int spiele_je_seed = 40;
+    Spielstand alle;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Spiel sp(seed);
@@ -204,7 +206,14 @@ TEST(KastunProperty, RandomLegalGamesKeepEveryRuleAndAlwaysEnd) {
             ASSERT_LE(schritte, 81) << "the game never ended";
             if (::testing::Test::HasFailure()) return;
         }
+        alle.gewonnene_partien += sp.stand.gewonnene_partien;
+        alle.verlorene_partien += sp.stand.verlorene_partien;
+        alle.remis_partien += sp.stand.remis_partien;
     }
+    // Random play must reach every ending, or the run checks less than it seems to.
+    EXPECT_GT(alle.gewonnene_partien, 0);
+    EXPECT_GT(alle.verlorene_partien, 0);
+    EXPECT_GT(alle.remis_partien, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <tuple>
 
@@ -64,6 +65,15 @@ struct KastunMit : Kastun, ::testing::WithParamInterface<Fall> {};
 template <class Fall>
 std::string fallname(const ::testing::TestParamInfo<Fall>& info) {
     return info.param.name;
+}
+
+// A failing case is reported by its name rather than as raw bytes.
+template <class Fall>
+requires requires(const Fall& f) {
+    f.name;
+}
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
 }
 
 bool brett_leer(const KastunRegeln& r) {

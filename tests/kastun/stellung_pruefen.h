@@ -36,11 +36,15 @@ inline std::string stellungsfehler(const Brett& rote, const Brett& blaue) {
     for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s) {
             const int rot = rote[z][s], blau = blaue[z][s];
-            const std::string feld = " at " + std::to_string(z) + "," + std::to_string(s);
-            if (rot < 0 || rot > 1 || blau < 0 || blau > 1) return "flag not 0 or 1" + feld;
-            if (rot + blau == 2) return "two stones" + feld;
-            if (rot + blau == 1 && z < 9 && rote[z + 1][s] + blaue[z + 1][s] == 0)
-                return "floating stone" + feld;
+            const char* fehler = nullptr;
+            if (rot < 0 || rot > 1 || blau < 0 || blau > 1)
+                fehler = "flag not 0 or 1";
+            else if (rot + blau == 2)
+                fehler = "two stones";
+            else if (rot + blau == 1 && z < 9 && rote[z + 1][s] + blaue[z + 1][s] == 0)
+                fehler = "floating stone";
+            if (fehler)
+                return std::string(fehler) + " at " + std::to_string(z) + "," + std::to_string(s);
         }
     for (int i = 0; i <= 9; ++i)
         if (rote[0][i] || rote[i][0] || blaue[0][i] || blaue[i][0])
