@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "kastun_regeln.h"
+#include "zufall.h"
+
+namespace {
+
+// Shows nothing: the benchmark measures the rules alone.
+class Stumm final : public KastunAnzeige {
+  public:
+    void neues_spiel_zeigen() override { ++neue_spiele; }
+    void geldmenue_freigeben(bool) override {}
+    void geldmeldung_zeigen(std::string_view) override {}
+    void kredit_zeigen(std::int32_t) override {}
+    void geldfenster_zeigen(Fensterart) override {}
+    void wurf_zeigen(const Wurf&) override {}
+    void meldung_zeigen(std::string_view) override {}
+    void zug_zeigen(std::string_view) override {}
+    void stein_zeichnen(Feld, Steinfarbe) override {}
+    void linie_durchstreichen(const Lauf&) override {}
+    void ereignisse_abarbeiten() override {}
+    void statistik_zeigen() override {}
+    void statistikdatei_schreiben() override {}
+
+    long neue_spiele = 0;
+};
+
+// Complete games with random legal stones, a stake on every game.
+void BM_KastunRandomGames(benchmark::State& state) {
+    ClockSeededRandom zufall(12345);
+    Spielstand stand;
+    Stumm anzeige;
+    KastunRegeln regeln(zufall, stand, anzeige);
+    regeln.neues_spiel();
+    long spiele = 0;
+    Feld felder[81];
+    for (auto _ : state) {
+        const long vorher = anzeige.neue_spiele;
+        stand.Einsatz = stand.Kredit >= 10 ? 10 : 0;
+        while (anzeige.neue_spiele == vorher) {
+            if (!regeln.Spieler) {
+                regeln.wurf_ausfuehren();
+                continue;
+            }
+            int n = 0;
+            for (int z = 1; z <= Brettgroesse; ++z)
+                for (int s = 1; s <= Brettgroesse; ++s)
+                    if (regeln.stein_erlaubt(z, s)) felder[n++] = {z, s};
+            const Feld f = felder[uniformInt(zufall, n) - 1];
+            regeln.stein_setzen(f.zeile, f.spalte);
+        }
+        ++spiele;
+    }
+    benchmark::DoNotOptimize(stand);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(spiele), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KastunRandomGames);
+
+}  // namespace
+
+BENCHMARK_MAIN();
