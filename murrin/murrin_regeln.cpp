@@ -283,6 +283,7 @@ void MurrinRegeln::spiel_beenden() {
     // 4. The money window opens after a draw too, with the credit unchanged.
     if (stand_.Einsatz > 0) {
         const bool gesprengt = Einsatz_abrechnen(stand_, Programm::Murrin, *ausgang);
+        anzeige_.kredit_zeigen(stand_.Kredit);
         anzeige_.geldfenster_zeigen_und_warten();
         if (gesprengt) anzeige_.statistikdatei_schreiben();
     }

@@ -23,8 +23,9 @@ class MurrinAnzeige {
     virtual void geld_meldung_zeigen(std::string_view text) = 0;
     // The money window beside the game, without waiting.
     virtual void geldfenster_zeigen() = 0;
-    // The money window, modal: returns when the player has closed it. Its credit box
-    // shows the credit as it stands.
+    // The credit box of the money window.
+    virtual void kredit_zeigen(std::int32_t Kredit) = 0;
+    // The money window, modal: returns when the player has closed it.
     virtual void geldfenster_zeigen_und_warten() = 0;
     // The statistics window, modal.
     virtual void statistik_zeigen_und_warten() = 0;

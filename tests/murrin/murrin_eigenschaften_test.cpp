@@ -40,6 +40,7 @@ class Merker final : public MurrinAnzeige {
     void geld_menue_freigeben(bool) override {}
     void geld_meldung_zeigen(std::string_view) override {}
     void geldfenster_zeigen() override {}
+    void kredit_zeigen(std::int32_t) override {}
     void geldfenster_zeigen_und_warten() override {}
     void statistik_zeigen_und_warten() override {
         ++enden;

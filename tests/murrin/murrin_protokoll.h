@@ -20,6 +20,7 @@ class MurrinProtokoll final : public MurrinAnzeige {
     void geld_menue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
     void geld_meldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
     void geldfenster_zeigen() override { zeile("geldfenster", ""); }
+    void kredit_zeigen(std::int32_t Kredit) override { zeile("kredit ", std::to_string(Kredit)); }
     void geldfenster_zeigen_und_warten() override {
         kredit_im_geldfenster.push_back(stand_.Kredit);
         zeile("geldfenster_warten", "");

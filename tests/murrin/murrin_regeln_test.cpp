@@ -466,7 +466,10 @@ TEST_P(Spielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
         "rot 3 5",
         "zaehlung " + std::to_string(15 + f.gefangene) + " 20 " + std::to_string(f.Punkte),
         std::string("meldung ") + f.meldung, "zug ", "statistik_warten"};
-    if (f.Einsatz > 0) erwartet.push_back("geldfenster_warten");
+    if (f.Einsatz > 0) {
+        erwartet.push_back("kredit " + std::to_string(f.Kredit_danach));
+        erwartet.push_back("geldfenster_warten");
+    }
     for (const char* z : {"neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
         erwartet.push_back(z);
     EXPECT_EQ(anzeige.zeilen, erwartet);
