@@ -55,7 +55,8 @@ bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausga
         stand.Kredit = geklemmt(std::int64_t{stand.Kredit} + stand.Einsatz);
     if (ausgang == Partieausgang::verloren)
         stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
-    if (stand.Kredit <= Geldregeln::Bankgrenze) return false;
+    // Only a win can lift the credit over the limit.
+    if (ausgang != Partieausgang::gewonnen || stand.Kredit <= Geldregeln::Bankgrenze) return false;
     neue_werte_setzen(stand, programm);
     return true;
 }

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Settle{Partieausgang::verloren, 0, 5000, false, 5000},
                       Settle{Partieausgang::gewonnen, 10, 4999990, false, 5000000},
                       Settle{Partieausgang::gewonnen, 20, 4999990, true, 5000},
-                      Settle{Partieausgang::gewonnen, 10, 2147483640, true, 5000}));
+                      Settle{Partieausgang::gewonnen, 10, 2147483640, true, 5000},
+                      Settle{Partieausgang::verloren, 10, 6000000, false, 5999990}));
 
 }  // namespace
