@@ -107,21 +107,20 @@ void MurrinRegeln::wurf_ausfuehren() {
     Sperre sperre(beschaeftigt_);
     if (!sperre.frei()) return;
 
-    // 1. The stake is chosen between games.
+    // The stake is chosen between games.
     anzeige_.geld_menue_freigeben(false);
-    // 2, 3. No throw with a stake above the credit.
+    // No throw with a stake above the credit.
     if (!geld_.vor_wurf()) {
         anzeige_.geld_meldung_zeigen(geld_.Meldg);
         anzeige_.geldfenster_zeigen();
         return;
     }
     anzeige_.geld_meldung_zeigen(geld_.Meldg);
-    // 4.
+    // The player has stones left to set.
     if (Spieler) return;
-    // 5.
     wurf = Wurf_geordnet(zufall_);
     anzeige_.wurf_zeigen(wurf);
-    // 6. Each pair is (column, row); a taken field sets nothing.
+    // Each pair is (column, row); a taken field sets nothing.
     const int A = wurf.Zahl(1);
     const int B = wurf.Zahl(2);
     const int C = wurf.Zahl(3);
@@ -132,9 +131,8 @@ void MurrinRegeln::wurf_ausfuehren() {
         blaue_steine[zeile][spalte] = 1;
         anzeige_.stein_zeichnen(zeile, spalte, Steinfarbe::blau);
     }
-    // 7.
     zaehlen();
-    // 8. The first throw of a game cannot end it.
+    // The first throw of a game cannot end it.
     if (rot_gesamt > 0) {
         fangen();
         zaehlen_und_pruefen();
@@ -144,7 +142,6 @@ void MurrinRegeln::wurf_ausfuehren() {
             return;
         }
     }
-    // 9.
     Spieler = true;
     labels_setzen();
 }
@@ -155,20 +152,17 @@ void MurrinRegeln::stein_setzen(int zeile, int spalte) {
     // A click on the picture's far edge may name row or column 10, the empty ring.
     if (!auf_dem_brett(zeile, spalte)) return;
 
-    // 1, 2.
     if (!Spieler) return;
     if (!frei(zeile, spalte)) return;
-    // 3, 4. Only the very first stone of a game may stand alone.
+    // Only the very first stone of a game may stand alone.
     const bool erster_des_zuges = !zweiter_stein;
     if (erster_des_zuges && freier_erster_stein) {
         freier_erster_stein = false;
     } else if (!rot_daneben(zeile, spalte)) {
         return;
     }
-    // 5.
     rote_steine[zeile][spalte] = 1;
     anzeige_.stein_zeichnen(zeile, spalte, Steinfarbe::rot);
-    // 6, 7.
     fangen();
     zaehlen_und_pruefen();
     if (spielende) {
@@ -176,7 +170,6 @@ void MurrinRegeln::stein_setzen(int zeile, int spalte) {
         neues_spiel_beginnen();
         return;
     }
-    // 8.
     if (erster_des_zuges) {
         zweiter_stein = true;
     } else {
@@ -271,16 +264,14 @@ void MurrinRegeln::zaehlen_und_pruefen() {
 }
 
 void MurrinRegeln::spiel_beenden() {
-    // 1.
     for (const auto& e : Partieenden) {
         if (e.ausgang != *ausgang) continue;
         hochzaehlen(stand_.*(e.zaehler));
         anzeige_.meldung_zeigen(text(e.meldung));
     }
-    // 2, 3.
     anzeige_.zug_zeigen("");
     anzeige_.statistik_zeigen_und_warten();
-    // 4. The money window opens after a draw too, with the credit unchanged.
+    // The money window opens after a draw too, with the credit unchanged.
     if (stand_.Einsatz > 0) {
         const bool gesprengt = Einsatz_abrechnen(stand_, Programm::Murrin, *ausgang);
         anzeige_.kredit_zeigen(stand_.Kredit);

@@ -78,17 +78,17 @@ class MurrinRegeln {
 
     // The state of the game, indexed [row][column] from 1; public so that a position can
     // be laid out directly.
-    Brett rote_steine{};
-    Brett blaue_steine{};
-    bool Spieler = false;
+    Brett rote_steine{};   // the player's; never removed during a game
+    Brett blaue_steine{};  // the dice's; leave only by capture
+    bool Spieler = false;  // the player is to set stones
     bool zweiter_stein = false;
-    bool freier_erster_stein = true;
-    int gefangene = 0;
-    int rot_gesamt = 0;
+    bool freier_erster_stein = true;  // until the first red stone of the game
+    int gefangene = 0;                // blue stones captured, counted for red
+    int rot_gesamt = 0;               // red on the board plus gefangene
     int blau_gesamt = 0;
     bool spielende = false;
     std::optional<Partieausgang> ausgang;
-    Wurf wurf;
+    Wurf wurf;  // the last throw: A, B and C are places 1, 2 and 3
 
   private:
     bool frei(int zeile, int spalte) const;
