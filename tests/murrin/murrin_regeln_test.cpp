@@ -51,9 +51,9 @@ struct Wurffall {
     std::vector<Feld> neue_blaue;  // in the order they are drawn
 };
 
-class WurfPaare : public ::testing::TestWithParam<Wurffall>, protected MurrinSpiel {};
+class MurrinWurfpaare : public ::testing::TestWithParam<Wurffall>, protected MurrinSpiel {};
 
-TEST_P(WurfPaare, SetsBlueOnTheFreeFieldsOfTheSixPairsInOrder) {
+TEST_P(MurrinWurfpaare, SetsBlueOnTheFreeFieldsOfTheSixPairsInOrder) {
     const auto& f = GetParam();
     legen(regeln, f.brett);
     if (!f.brett.empty()) regeln.freier_erster_stein = false;
@@ -72,7 +72,7 @@ TEST_P(WurfPaare, SetsBlueOnTheFreeFieldsOfTheSixPairsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, WurfPaare,
+    Faelle, MurrinWurfpaare,
     ::testing::Values(Wurffall{"three_different_numbers_set_six",
                                2,
                                3,
@@ -192,9 +192,9 @@ struct Steinfall {
     bool gesetzt;
 };
 
-class SteinSetzen : public ::testing::TestWithParam<Steinfall>, protected MurrinSpiel {};
+class MurrinSteinSetzen : public ::testing::TestWithParam<Steinfall>, protected MurrinSpiel {};
 
-TEST_P(SteinSetzen, IsSetOnlyOnAFreeFieldTouchingRedUnlessItIsTheFreeFirstStone) {
+TEST_P(MurrinSteinSetzen, IsSetOnlyOnAFreeFieldTouchingRedUnlessItIsTheFreeFirstStone) {
     const auto& f = GetParam();
     legen(regeln, f.brett);
     regeln.Spieler = f.Spieler;
@@ -223,7 +223,7 @@ const std::vector<std::string_view> mitte{".........", ".........", ".........",
                                           ".........", "....r....", "....b...."};
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, SteinSetzen,
+    Faelle, MurrinSteinSetzen,
     ::testing::Values(
         Steinfall{"refused_while_the_dice_are_to_throw", mitte, false, false, false, {5, 6}, false},
         Steinfall{"refused_on_a_red_field", mitte, true, false, false, {5, 5}, false},
@@ -292,9 +292,9 @@ struct Fangfall {
     std::vector<Feld> gefangen;
 };
 
-class Fangen : public ::testing::TestWithParam<Fangfall>, protected MurrinSpiel {};
+class MurrinFangen : public ::testing::TestWithParam<Fangfall>, protected MurrinSpiel {};
 
-TEST_P(Fangen, TakesBlueWhoseOnBoardNeighboursAreAllRed) {
+TEST_P(MurrinFangen, TakesBlueWhoseOnBoardNeighboursAreAllRed) {
     const auto& f = GetParam();
     legen(regeln, f.brett);
     am_zug(false);
@@ -314,7 +314,7 @@ TEST_P(Fangen, TakesBlueWhoseOnBoardNeighboursAreAllRed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Fangen,
+    Faelle, MurrinFangen,
     ::testing::Values(Fangfall{"corner_needs_two", {"br.......", ".r......."}, {{2, 1}}, {{1, 1}}},
                       Fangfall{"far_corner_needs_two",
                                {"", "", "", "", "", "", "", ".......rr", "........b"},
@@ -433,9 +433,9 @@ struct Endfall {
     std::int32_t Punkte;
 };
 
-class Spielende : public ::testing::TestWithParam<Endfall>, protected MurrinSpiel {};
+class MurrinSpielende : public ::testing::TestWithParam<Endfall>, protected MurrinSpiel {};
 
-TEST_P(Spielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
+TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
     const auto& f = GetParam();
     stand.Tysk = f.Tysk;
     stand.gewonnene_partien = 3;
@@ -489,7 +489,7 @@ TEST_P(Spielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Spielende,
+    Faelle, MurrinSpielende,
     ::testing::Values(Endfall{"won_adds_the_stake", 6, true, 100, 5000,
                               &Spielstand::gewonnene_partien, "Sie haben gewonnen", 5100, 1},
                       Endfall{"lost_takes_the_stake", 4, true, 100, 5000,
@@ -624,9 +624,9 @@ struct Labelfall {
     const char* zug;
 };
 
-class Labels : public ::testing::TestWithParam<Labelfall>, protected MurrinSpiel {};
+class MurrinLabels : public ::testing::TestWithParam<Labelfall>, protected MurrinSpiel {};
 
-TEST_P(Labels, FollowTheStateOfTheTurnInTheChosenLanguage) {
+TEST_P(MurrinLabels, FollowTheStateOfTheTurnInTheChosenLanguage) {
     const auto& f = GetParam();
     stand.Tysk = f.Tysk;
     regeln.Spieler = f.Spieler;
@@ -637,7 +637,7 @@ TEST_P(Labels, FollowTheStateOfTheTurnInTheChosenLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Labels,
+    Faelle, MurrinLabels,
     ::testing::Values(Labelfall{true, false, false, "Würfeln Sie endlich", ""},
                       Labelfall{true, true, false, "Sie müssen ziehen", "Erster Zug"},
                       Labelfall{true, true, true, "Sie müssen ziehen", "Zweiter Zug"},
