@@ -14,8 +14,6 @@ namespace {
 // game clears the board before the operation returns.
 class Beobachter final : public KastunAnzeige {
   public:
-    explicit Beobachter(const KastunRegeln*& regeln) : regeln_(regeln) {}
-
     void neues_spiel_zeigen() override {}
     void geldmenue_freigeben(bool) override {}
     void geldmeldung_zeigen(std::string_view) override {}
@@ -29,17 +27,15 @@ class Beobachter final : public KastunAnzeige {
     void ereignisse_abarbeiten() override {}
     void statistik_zeigen() override {
         ++statistiken;
-        rot_am_ende = regeln_->rote_steine;
-        blau_am_ende = regeln_->blaue_steine;
+        rot_am_ende = regeln->rote_steine;
+        blau_am_ende = regeln->blaue_steine;
     }
     void statistikdatei_schreiben() override {}
 
+    const KastunRegeln* regeln = nullptr;
     int statistiken = 0;
     Brett rot_am_ende{};
     Brett blau_am_ende{};
-
-  private:
-    const KastunRegeln*& regeln_;
 };
 
 bool enthaelt(const Brett& gross, const Brett& klein) {
@@ -76,11 +72,10 @@ struct Spiel {
     SeededRandom zufall{seed};
     SeededRandom wahl{seed ^ 0x9e3779b9u};  // the player's choices, apart from the dice
     Spielstand stand;
-    const KastunRegeln* zeiger = nullptr;
-    Beobachter anzeige{zeiger};
+    Beobachter anzeige;
     KastunRegeln regeln{zufall, stand, anzeige};
 
-    explicit Spiel(unsigned s) : seed(s) { zeiger = &regeln; }
+    explicit Spiel(unsigned s) : seed(s) { anzeige.regeln = &regeln; }
 
     int partien() const {
         return stand.gewonnene_partien + stand.verlorene_partien + stand.remis_partien;
