@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct Wurffall {
     std::vector<std::string_view> brett;
     std::vector<Feld> neue_blaue;  // in the order they are drawn
 };
+void PrintTo(const Wurffall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MurrinWurfpaare : public ::testing::TestWithParam<Wurffall>, protected MurrinSpiel {};
 
@@ -191,6 +195,9 @@ struct Steinfall {
     Feld feld;
     bool gesetzt;
 };
+void PrintTo(const Steinfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MurrinSteinSetzen : public ::testing::TestWithParam<Steinfall>, protected MurrinSpiel {};
 
@@ -291,6 +298,9 @@ struct Fangfall {
     std::vector<Feld> steine;  // red stones set one after another, the first of a turn first
     std::vector<Feld> gefangen;
 };
+void PrintTo(const Fangfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MurrinFangen : public ::testing::TestWithParam<Fangfall>, protected MurrinSpiel {};
 
@@ -432,6 +442,9 @@ struct Endfall {
     std::int32_t Kredit_danach;
     std::int32_t Punkte;
 };
+void PrintTo(const Endfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MurrinSpielende : public ::testing::TestWithParam<Endfall>, protected MurrinSpiel {};
 
@@ -623,6 +636,9 @@ struct Labelfall {
     const char* meldung;
     const char* zug;
 };
+void PrintTo(const Labelfall& f, std::ostream* os) {
+    *os << f.meldung << " / " << f.zug;
+}
 
 class MurrinLabels : public ::testing::TestWithParam<Labelfall>, protected MurrinSpiel {};
 
