@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "form.h"
+#include "spielstand.h"
+#include "statistik_layout.h"
+
+class Canvas;
+class QLabel;
+class QPushButton;
+
+// The statistics window of a game: counts of won, lost (and drawn) games, the share won
+// and a bar chart. It reads and writes the game's Spielstand directly; clearing rewrites
+// the game's own statistics file in the given directory (empty: the working directory).
+class frm_Statistik : public Form {
+    Q_OBJECT
+  public:
+    frm_Statistik(Programm programm, Spielstand& stand, QString verzeichnis = QString(),
+                  QWidget* hauptfenster = nullptr);
+
+    // Beside the main window: to its left with the same top, or (Olbrun) below it.
+    void platzieren(const QWidget& hauptfenster);
+    // Paints labels and chart again, for a game whose counters change while it is shown.
+    void aktualisieren();
+    // Sets the captions for the language in stand.Tysk (Rilo, Kastun, Murrin).
+    void sprache_anwenden();
+
+    Programm programm() const { return programm_; }
+    // Rilo: the points text, as the main window's lbl_Punkte shows it.
+    QString punkte_text() const { return punkte_; }
+
+  signals:
+    // Rilo: the points text changed; the main window puts it into its lbl_Punkte.
+    void punkteGeaendert(const QString& text);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Beschriftung_malen();
+    void Bild_malen();
+    void loeschen_Click();
+
+    Programm programm_;
+    Spielstand& stand_;
+    QString verzeichnis_;
+    Canvas* Bild_ = nullptr;
+    std::vector<QLabel*> lbl_Anzahl_;
+    QString punkte_;
+};

@@ -1,0 +1,73 @@
+#include "statistik_diagramm.h"
+
+#include "statistik_format.h"
+
+namespace {
+
+constexpr Rgb schwarz = rgb(0, 0, 0);
+constexpr Rgb rot = rgb(255, 0, 0);
+constexpr Rgb blau = rgb(0, 0, 255);
+
+bool dritter_balken(Programm p) {
+    return p == Programm::Kastun || p == Programm::Murrin || p == Programm::Olbrun;
+}
+
+}  // namespace
+
+Diagrammbreite diagrammbreite(Programm programm) {
+    switch (programm) {
+        case Programm::Kastun:
+        case Programm::Murrin:
+            return {-0.8, 3.5};
+        case Programm::Olbrun:
+            return {-0.5, 3.5};
+        case Programm::Rilo:
+        case Programm::Zantor:
+            break;
+    }
+    return {-0.8, 2.5};
+}
+
+void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm programm) {
+    gesamte_partien_setzen(stand, programm);
+    const Diagrammbreite breite = diagrammbreite(programm);
+    bild.setScale(breite.links, 1.1, breite.rechts, -0.1);
+    // The box keeps what was drawn, so an old chart must go before a new one.
+    bild.clear();
+    if (stand.gesamte_partien == 0) return;
+
+    const double alle = stand.gesamte_partien;
+    const double remis =
+        programm == Programm::Olbrun ? stand.ausgleich_partien : stand.remis_partien;
+    bild.rectangle(0, 0, 1, stand.gewonnene_partien / alle, schwarz, 1, rot);
+    bild.rectangle(1, 0, 2, stand.verlorene_partien / alle, schwarz, 1, blau);
+    if (dritter_balken(programm)) bild.rectangle(2, 0, 3, remis / alle, schwarz, 1, schwarz);
+
+    if (programm != Programm::Olbrun) {
+        bild.line(1, 0, 1, 1, schwarz);
+        if (programm != Programm::Rilo && programm != Programm::Zantor) {
+            bild.line(2, 0, 2, 1, schwarz);
+        }
+    }
+
+    const double textx = programm == Programm::Olbrun ? -0.5 : -0.7;
+    bild.setFont(8.25);
+    bild.setTextColour(schwarz);
+    bild.setPrintPosition(textx, 0.3);
+    bild.print("1/4");
+    bild.line(0, 0.25, 2, 0.25, schwarz);
+    bild.setPrintPosition(textx, 0.8);
+    bild.print("3/4");
+    bild.line(0, 0.75, 2, 0.75, schwarz);
+
+    // The scale on the boundary between the first two bars.
+    bild.line(0.6, 1, 1.4, 1, schwarz);
+    bild.line(0.6, 0.5, 1.4, 0.5, schwarz);
+    for (int k = 1; k <= 7; k += 2) bild.line(0.8, k / 8.0, 1.2, k / 8.0, schwarz);
+    for (int k = 1; k <= 15; k += 2) bild.line(0.9, k / 16.0, 1.1, k / 16.0, schwarz);
+
+    for (const double y : {1.0 / 3.0, 2.0 / 3.0}) {
+        bild.line(0, y, 0.5, y, schwarz);
+        bild.line(1.5, y, 2, y, schwarz);
+    }
+}

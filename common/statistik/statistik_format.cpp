@@ -1,0 +1,151 @@
+#include "statistik_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+bool ist_leer(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::int32_t begrenzt(std::int64_t wert) {
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(wert < lo ? lo : (wert > hi ? hi : wert));
+}
+
+bool hat_remis(Programm p) {
+    return p == Programm::Kastun || p == Programm::Murrin;
+}
+
+// Digits of a non-negative whole number, without leading zeros ("" for 0).
+std::string ziffern(long long wert) {
+    return wert == 0 ? std::string() : std::to_string(wert);
+}
+
+}  // namespace
+
+std::string statistik_text(const Spielstand& stand, Programm programm) {
+    std::string text;
+    for (const Statistikfeld feld : statistiklayout(programm).felder) {
+        text += std::to_string(stand.*feld);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::optional<std::int32_t> wert_lesen(std::string_view zeile) {
+    std::size_t anfang = 0;
+    while (anfang < zeile.size() && ist_leer(zeile[anfang])) ++anfang;
+    std::size_t ende = zeile.find(',', anfang);
+    if (ende == std::string_view::npos) ende = zeile.size();
+    while (ende > anfang && ist_leer(zeile[ende - 1])) --ende;
+    const std::string_view wort = zeile.substr(anfang, ende - anfang);
+    if (wort.empty()) return std::nullopt;
+    std::int32_t wert = 0;
+    const auto [rest, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    if (fehler != std::errc() || rest != wort.data() + wort.size()) return std::nullopt;
+    return wert;
+}
+
+int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm) {
+    neue_werte_setzen(stand, programm);
+    if (inhalt.starts_with(bom)) inhalt.remove_prefix(bom.size());
+    int gelesen = 0;
+    for (const Statistikfeld feld : statistiklayout(programm).felder) {
+        if (inhalt.empty()) break;
+        // A line ends at CR LF, LF or a lone CR.
+        const std::size_t ende = inhalt.find_first_of("\r\n");
+        const std::string_view zeile = inhalt.substr(0, ende);
+        if (ende == std::string_view::npos) {
+            inhalt = {};
+        } else {
+            const bool crlf =
+                inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n';
+            inhalt.remove_prefix(ende + (crlf ? 2 : 1));
+        }
+        if (const auto wert = wert_lesen(zeile)) {
+            stand.*feld = *wert;
+            ++gelesen;
+        }
+    }
+    return gelesen;
+}
+
+void gesamte_partien_setzen(Spielstand& stand, Programm programm) {
+    std::int64_t summe = std::int64_t{stand.gewonnene_partien} + stand.verlorene_partien;
+    if (hat_remis(programm)) summe += stand.remis_partien;
+    if (programm == Programm::Olbrun) summe += stand.ausgleich_partien;
+    stand.gesamte_partien = begrenzt(summe);
+}
+
+std::string anzahl_text(std::int32_t anzahl) {
+    return anzahl < 0 ? std::to_string(anzahl) : " " + std::to_string(anzahl);
+}
+
+std::string format_prozent(double wert, std::string_view dezimalzeichen) {
+    if (!std::isfinite(wert)) return std::string(".00");
+    const long long hundertstel = std::llround(std::abs(wert) * 100.0);
+    std::string text = hundertstel != 0 && wert < 0 ? "-" : "";
+    text += ziffern(hundertstel / 100);
+    text += dezimalzeichen;
+    const long long rest = hundertstel % 100;
+    text += static_cast<char>('0' + rest / 10);
+    text += static_cast<char>('0' + rest % 10);
+    return text;
+}
+
+std::string format_ganzzahl(double wert) {
+    if (!std::isfinite(wert)) return std::string();
+    const long long ganz = std::llround(std::abs(wert));
+    return (ganz != 0 && wert < 0 ? "-" : "") + ziffern(ganz);
+}
+
+Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
+                                     std::string_view dezimalzeichen) {
+    gesamte_partien_setzen(stand, programm);
+    const Spielstand& s = stand;
+    const double alle = s.gesamte_partien;
+    Statistiktexte t;
+    auto& a = t.lbl_Anzahl;
+    a.push_back(anzahl_text(s.gewonnene_partien));
+    a.push_back(anzahl_text(s.verlorene_partien));
+    switch (programm) {
+        case Programm::Rilo:
+            a.push_back(anzahl_text(s.gesamte_partien));
+            if (s.gesamte_partien > 0) {
+                const double prozent = 100.0 * s.gewonnene_partien / alle;
+                a.push_back(format_prozent(prozent, dezimalzeichen));
+                a.push_back(format_ganzzahl(prozent + s.Punkte));
+            } else {
+                a.push_back("000");
+                a.push_back("000");
+            }
+            t.punkte = a.back();
+            break;
+        case Programm::Kastun:
+        case Programm::Murrin: {
+            a.push_back(anzahl_text(s.remis_partien));
+            a.push_back(anzahl_text(s.gesamte_partien));
+            const double prozent =
+                s.gesamte_partien > 0 ? 100.0 * (s.gewonnene_partien + s.remis_partien / 2.0) / alle
+                                      : 0.0;
+            a.push_back(format_prozent(prozent, dezimalzeichen));
+            break;
+        }
+        case Programm::Zantor:
+            a.push_back(anzahl_text(s.gesamte_partien));
+            a.push_back(s.gesamte_partien > 0
+                            ? format_prozent(100.0 * s.gewonnene_partien / alle, dezimalzeichen)
+                            : std::string("000"));
+            break;
+        case Programm::Olbrun:
+            a.push_back(anzahl_text(s.ausgleich_partien));
+            break;
+    }
+    return t;
+}
