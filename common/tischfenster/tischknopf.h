@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "surface.h"
+
+// A button of a table: it reports a press of the right mouse button (taking a chip back),
+// and Enter clicks it as the space bar does, so that the focused button answers both.
+class Tischknopf : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  signals:
+    void rechtsGedrueckt();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+Tischknopf* makeTischknopf(QWidget* parent, const QString& name, const QString& caption,
+                           double left, double top, double width, double height);
+
+// The system's button face, the colour of a field without a stake.
+Rgb knopfflaeche();
+// Paints a button in a colour. The button is kept opaque: the table's drawing layer lies
+// under it and must not take its repaints for an uncovering.
+void knopf_faerben(QPushButton* knopf, Rgb farbe);
+Rgb knopffarbe(const QPushButton* knopf);

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+
+#include "surface.h"
+#include "wuerfel.h"
+
+// A line from (x1, y1) to (x2, y2).
+struct Strecke {
+    double x1, y1, x2, y2;
+};
+
+// Where and how a table draws its chart of counted numbers; both tables draw the same kind of
+// chart with their own places, colours and limits.
+struct Diagrammparameter {
+    Rgb achsenfarbe;
+    Strecke waagrechte_achse;
+    Strecke senkrechte_achse;
+    // Ticks on the horizontal axis at x = x0 + dx * i (i = 1 to anzahl), from y1 to y2.
+    double xmarken_x0, xmarken_dx;
+    int xmarken_anzahl;
+    double xmarken_y1, xmarken_y2;
+    // Ticks on the vertical axis at y = y0 - dy * i (i = 1 to anzahl), from x1 to x2; every
+    // gitter_jede-th is drawn as a grid line from gitter_x1 to gitter_x2 instead.
+    double ymarken_y0, ymarken_dy;
+    int ymarken_anzahl;
+    double ymarken_x1, ymarken_x2;
+    int gitter_jede;
+    double gitter_x1, gitter_x2;
+    // The bar of number v: a line at x = x0 + dx * v from y0 up to y0 - hoehe * count.
+    double balken_x0, balken_dx, balken_y0, balken_hoehe;
+    Rgb (*balkenfarbe)(int v);
+    // A count above this has its bar wiped, and starts again, when its number comes again.
+    int hoechstzahl;
+    // That wipe: a line in the background colour from y0 up to y0 - hoehe * count.
+    double wisch_y0, wisch_hoehe;
+    // A new game's wipe of every bar, from y1 up to y2.
+    double neu_y1, neu_y2;
+    int linienbreite = 1;
+};
+
+constexpr Rgb velmor_balkenfarbe(int v) {
+    return rgb(20 * v, 0, 0);
+}
+constexpr Rgb varnelle_balkenfarbe(int) {
+    return rgb(255, 0, 0);
+}
+
+inline constexpr Diagrammparameter Velmor_Diagramm{
+    .achsenfarbe = rgb(0, 0, 0),
+    .waagrechte_achse = {8650, 3800, 9600, 3800},
+    .senkrechte_achse = {8720, 3850, 8720, 1500},
+    .xmarken_x0 = 8720,
+    .xmarken_dx = 90,
+    .xmarken_anzahl = 9,
+    .xmarken_y1 = 3800,
+    .xmarken_y2 = 3750,
+    .ymarken_y0 = 3800,
+    .ymarken_dy = 90,
+    .ymarken_anzahl = 25,
+    .ymarken_x1 = 8720,
+    .ymarken_x2 = 8770,
+    .gitter_jede = 5,
+    .gitter_x1 = 8650,
+    .gitter_x2 = 9600,
+    .balken_x0 = 8720,
+    .balken_dx = 90,
+    .balken_y0 = 3800,
+    .balken_hoehe = 100,
+    .balkenfarbe = velmor_balkenfarbe,
+    .hoechstzahl = 20,
+    .wisch_y0 = 3800,
+    .wisch_hoehe = 100,
+    .neu_y1 = 3800,
+    .neu_y2 = 1500,
+};
+
+inline constexpr Diagrammparameter Varnelle_Diagramm{
+    .achsenfarbe = rgb(0, 255, 0),
+    .waagrechte_achse = {250, 5500, 1500, 5500},
+    .senkrechte_achse = {250, 5500, 250, 1400},
+    .xmarken_x0 = 250,
+    .xmarken_dx = 134,
+    .xmarken_anzahl = 9,
+    .xmarken_y1 = 5500,
+    .xmarken_y2 = 5450,
+    .ymarken_y0 = 5500,
+    .ymarken_dy = 90,
+    .ymarken_anzahl = 45,
+    .ymarken_x1 = 240,
+    .ymarken_x2 = 290,
+    .gitter_jede = 5,
+    .gitter_x1 = 240,
+    .gitter_x2 = 1500,
+    .balken_x0 = 250,
+    .balken_dx = 134,
+    .balken_y0 = 5500,
+    .balken_hoehe = 90,
+    .balkenfarbe = varnelle_balkenfarbe,
+    .hoechstzahl = 44,
+    .wisch_y0 = 5450,
+    .wisch_hoehe = 100,
+    .neu_y1 = 5450,
+    .neu_y2 = 950,
+};
+
+// The chart of how often each number has come in the counted throws, with its counts.
+class Wurfdiagramm {
+  public:
+    explicit Wurfdiagramm(const Diagrammparameter& p) : p_(p) {}
+
+    void achsen_zeichnen(Surface& s) const;
+    // A counted throw: wipes the bars of numbers past the limit, counts the three values (a
+    // Pasch counts twice) and draws their bars.
+    void wurf_eintragen(Surface& s, const Wurf& wurf);
+    // Every count to 0 and every bar wiped.
+    void zuruecksetzen(Surface& s);
+
+    int Haeufigkeit(int v) const { return haeufigkeit_[static_cast<std::size_t>(v)]; }
+    void setzeHaeufigkeit(int v, int n) { haeufigkeit_[static_cast<std::size_t>(v)] = n; }
+    const Diagrammparameter& parameter() const { return p_; }
+    double balken_x(int v) const { return p_.balken_x0 + p_.balken_dx * v; }
+
+  private:
+    Diagrammparameter p_;
+    std::array<int, 10> haeufigkeit_{};
+};
