@@ -229,8 +229,9 @@ void KastunRegeln::spiel_remis(bool durch_blau) {
 // A stake of 0 leaves the credit alone and opens no window.
 void KastunRegeln::einsatz_abrechnen(Partieausgang ausgang, Fensterart art) {
     if (stand_.Einsatz <= 0) return;
-    const bool bank_gesprengt = Einsatz_abrechnen(stand_, Programm::Kastun, ausgang);
+    Einsatz_verrechnen(stand_, ausgang);
     anzeige_.kredit_zeigen(stand_.Kredit);
     anzeige_.geldfenster_zeigen(art);
-    if (bank_gesprengt) anzeige_.statistikdatei_schreiben();
+    if (ausgang == Partieausgang::gewonnen && Bank_gesprengt(stand_, Programm::Kastun))
+        anzeige_.statistikdatei_schreiben();
 }

@@ -273,10 +273,10 @@ void MurrinRegeln::spiel_beenden() {
     anzeige_.statistik_zeigen_und_warten();
     // The money window opens after a draw too, with the credit unchanged.
     if (stand_.Einsatz > 0) {
-        const bool gesprengt = Einsatz_abrechnen(stand_, Programm::Murrin, *ausgang);
+        Einsatz_verrechnen(stand_, *ausgang);
         anzeige_.kredit_zeigen(stand_.Kredit);
         anzeige_.geldfenster_zeigen_und_warten();
-        if (gesprengt) anzeige_.statistikdatei_schreiben();
+        if (Bank_gesprengt(stand_, Programm::Murrin)) anzeige_.statistikdatei_schreiben();
     }
 }
 

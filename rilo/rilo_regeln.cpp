@@ -211,10 +211,11 @@ void RiloRegeln::verloren(Blinkart art, int spalte, int zeile) {
 
 void RiloRegeln::abrechnen(Partieausgang ausgang) {
     if (stand.Einsatz <= 0) return;
-    const bool bank_gesprengt = Einsatz_abrechnen(stand, Programm::Rilo, ausgang);
+    Einsatz_verrechnen(stand, ausgang);
     anzeige_.geld_zeigen();
-    // Everything starts afresh, the file too.
-    if (bank_gesprengt) anzeige_.statistik_speichern();
+    // A win can break the bank: everything starts afresh, the file too.
+    if (ausgang == Partieausgang::gewonnen && Bank_gesprengt(stand, Programm::Rilo))
+        anzeige_.statistik_speichern();
 }
 
 void RiloRegeln::randlos_umschalten() {

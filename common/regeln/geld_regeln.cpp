@@ -49,14 +49,16 @@ bool Geldregeln::vor_wurf() {
     return true;
 }
 
-bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausgang) {
-    if (stand.Einsatz <= 0) return false;
+void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang) {
+    if (stand.Einsatz <= 0) return;
     if (ausgang == Partieausgang::gewonnen)
         stand.Kredit = geklemmt(std::int64_t{stand.Kredit} + stand.Einsatz);
     if (ausgang == Partieausgang::verloren)
         stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
-    // Only a win can lift the credit over the limit.
-    if (ausgang != Partieausgang::gewonnen || stand.Kredit <= Geldregeln::Bankgrenze) return false;
+}
+
+bool Bank_gesprengt(Spielstand& stand, Programm programm) {
+    if (stand.Kredit <= Geldregeln::Bankgrenze) return false;
     neue_werte_setzen(stand, programm);
     return true;
 }

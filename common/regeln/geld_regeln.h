@@ -38,7 +38,10 @@ class Geldregeln {
 enum class Partieausgang { gewonnen, verloren, remis };
 
 // Settles a finished game's stake: a win adds it, a loss takes it, a draw leaves the
-// credit. Does nothing when the stake is not above 0. Returns true when the bank is
-// broken; the stand then holds a new statistics file's values and the caller rewrites
-// the file.
-bool Einsatz_abrechnen(Spielstand& stand, Programm programm, Partieausgang ausgang);
+// credit. Does nothing when the stake is not above 0.
+void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang);
+
+// After a won game has been settled and shown: above 5,000,000 the bank is broken and
+// everything starts afresh. Returns true then; the stand holds a new statistics file's
+// values and the caller rewrites the file.
+bool Bank_gesprengt(Spielstand& stand, Programm programm);

@@ -50,21 +50,23 @@ TEST(Geld, LoweringKeepsTheMessageWhileTheStakeIsStillTooHigh) {
 struct Settle {
     Partieausgang ausgang;
     std::int32_t einsatz, kredit;
+    std::int32_t shown;  // the credit the money window shows
     bool broken;
-    std::int32_t kredit_after;
 };
 
 class GeldSettle : public ::testing::TestWithParam<Settle> {};
 
-TEST_P(GeldSettle, StakeIsSettledOnlyWhenAboveZero) {
+TEST_P(GeldSettle, StakeIsSettledShownAndOnlyThenTheBankChecked) {
     const auto& c = GetParam();
     Spielstand s;
     s.gewonnene_partien = 4;
     s.Punkte = 7;
     s.Einsatz = c.einsatz;
     s.Kredit = c.kredit;
-    EXPECT_EQ(Einsatz_abrechnen(s, Programm::Kastun, c.ausgang), c.broken);
-    EXPECT_EQ(s.Kredit, c.kredit_after);
+    Einsatz_verrechnen(s, c.ausgang);
+    EXPECT_EQ(s.Kredit, c.shown);
+    EXPECT_EQ(Bank_gesprengt(s, Programm::Kastun), c.broken);
+    EXPECT_EQ(s.Kredit, c.broken ? 5000 : c.shown);
     EXPECT_EQ(s.gewonnene_partien, c.broken ? 0 : 4);
     EXPECT_EQ(s.Punkte, c.broken ? 0 : 7);
     EXPECT_EQ(s.Einsatz, c.broken ? 0 : c.einsatz);
@@ -72,13 +74,14 @@ TEST_P(GeldSettle, StakeIsSettledOnlyWhenAboveZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeldSettle,
-    ::testing::Values(Settle{Partieausgang::gewonnen, 100, 5000, false, 5100},
-                      Settle{Partieausgang::verloren, 100, 5000, false, 4900},
-                      Settle{Partieausgang::remis, 100, 5000, false, 5000},
-                      Settle{Partieausgang::verloren, 0, 5000, false, 5000},
-                      Settle{Partieausgang::gewonnen, 10, 4999990, false, 5000000},
-                      Settle{Partieausgang::gewonnen, 20, 4999990, true, 5000},
-                      Settle{Partieausgang::gewonnen, 10, 2147483640, true, 5000},
-                      Settle{Partieausgang::verloren, 10, 6000000, false, 5999990}));
+    ::testing::Values(Settle{Partieausgang::gewonnen, 100, 5000, 5100, false},
+                      Settle{Partieausgang::verloren, 100, 5000, 4900, false},
+                      Settle{Partieausgang::remis, 100, 5000, 5000, false},
+                      Settle{Partieausgang::gewonnen, 0, 5000, 5000, false},
+                      Settle{Partieausgang::gewonnen, 10, 4999990, 5000000, false},
+                      Settle{Partieausgang::gewonnen, 20, 4999990, 5000010, true},
+                      // An edited file cannot make the credit overflow.
+                      Settle{Partieausgang::gewonnen, 10, 2147483640, 2147483647, true},
+                      Settle{Partieausgang::verloren, 10, -2147483645, -2147483648, false}));
 
 }  // namespace

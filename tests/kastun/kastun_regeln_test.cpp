@@ -767,7 +767,7 @@ const Endfall endfaelle[] = {
      true,
      100,
      4999950,
-     {"meldung Sie haben gewonnen", "zug ", "statistik", "kredit 5000", "geldfenster daneben",
+     {"meldung Sie haben gewonnen", "zug ", "statistik", "kredit 5000050", "geldfenster daneben",
       "datei", "neu", "geldmenue an"},
      5000,
      true},
