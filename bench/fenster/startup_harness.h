@@ -1,0 +1,42 @@
+#pragma once
+
+// Start-up harness: builds a window the way a game's main() does, shows it, and ends the
+// process as soon as the window has painted once completely. The driver times the whole
+// process and reads its peak memory.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "app.h"
+
+class FirstPaintQuit : public QObject {
+  public:
+    explicit FirstPaintQuit(QWidget* window) : window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!done_ && watched == window_ && event->type() == QEvent::Paint) {
+            done_ = true;
+            // Children paint in the same pass; quit once the loop is idle again.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    bool done_ = false;
+};
+
+template <class Make>
+int runUntilFirstPaint(int argc, char** argv, Make make) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    auto window = make();
+    FirstPaintQuit quit(&*window);
+    window->installEventFilter(&quit);
+    window->show();
+    return app.exec();
+}
