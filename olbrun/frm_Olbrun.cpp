@@ -1,0 +1,175 @@
+#include "frm_Olbrun.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include "controls.h"
+#include "statistik_datei.h"
+
+namespace {
+
+constexpr Rgb silber = rgb(192, 192, 192);
+constexpr Rgb gruen = rgb(0, 255, 0);
+constexpr Rgb rot = rgb(255, 0, 0);
+constexpr Rgb blau = rgb(0, 0, 255);
+constexpr Rgb grau = rgb(128, 128, 128);
+
+constexpr double spalten[] = {0, 240, 1440, 2640};
+constexpr double computer_spalten[] = {0, 5040, 6240, 7440};
+
+QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb farbe) {
+    QLineEdit* t = makeTextBox(eltern, name, links, 720, 975, 885);
+    setColours(t, farbe);
+    setFontSize(t, 36);
+    t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* parent)
+    : Form(parent), regeln_(zufall), verzeichnis_(std::move(verzeichnis)), statistik_([this] {
+          return std::make_unique<frm_Statistik>(Programm::Olbrun, regeln_.stand, verzeichnis_,
+                                                 this);
+      }) {
+    setObjectName("frm_Olbrun");
+    setWindowTitle("Olbrun");
+    setClientSize(8730, 2850);
+    setBackground(silber);
+
+    QWidget* c = client();
+    makeLabel(c, "lbl_1", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:", 360, 240, 3495, 255);
+    QLabel* frage = makeLabel(c, "lbl_2", "Wie sind die Spielregeln?", 4200, 120, 4455, 495);
+    setColours(frage, std::nullopt, blau);
+    QFont kursiv = frage->font();
+    kursiv.setPointSizeF(18);
+    kursiv.setItalic(true);
+    frage->setFont(kursiv);
+
+    for (int i = 1; i <= 3; ++i) {
+        txt_Zahl_Spieler_[i] =
+            zahlenfeld(c, QString("txt_Zahl_Spieler(%1)").arg(i), spalten[i], gruen);
+        txt_Zahl_Computer_[i] =
+            zahlenfeld(c, QString("txt_Zahl_Computer(%1)").arg(i), computer_spalten[i], rot);
+        // The computer's numbers are shown, not typed.
+        txt_Zahl_Computer_[i]->setReadOnly(true);
+        connect(txt_Zahl_Spieler_[i], &QLineEdit::textChanged, this,
+                [this, i] { txt_Zahl_Spieler_Change(i); });
+    }
+    cmd_Enter_ = makeButton(c, "cmd_Enter", "Enter", 3840, 720, 975, 1335);
+
+    lbl_Gewinn_Spieler_ = makeLabel(c, "lbl_Gewinn_Spieler", "", 240, 1800, 3375, 255);
+    setColours(lbl_Gewinn_Spieler_, gruen);
+    setFontSize(lbl_Gewinn_Spieler_, 9.75);
+    lbl_Gewinn_Computer_ = makeLabel(c, "lbl_Gewinn_Computer", "", 5040, 1800, 3375, 255);
+    setColours(lbl_Gewinn_Computer_, rot);
+    setFontSize(lbl_Gewinn_Computer_, 9.75);
+
+    QPushButton* neu = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
+    QPushButton* statistik = makeButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
+    setColours(statistik, silber);
+    txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
+    txt_Spielausgang_->setReadOnly(true);
+    setColours(txt_Spielausgang_, grau, blau);
+    setFontSize(txt_Spielausgang_, 13.5);
+
+    // Return on a focused button presses it, as the space bar does.
+    for (QPushButton* b : {cmd_Enter_, neu, statistik}) b->setAutoDefault(true);
+    connect(cmd_Enter_, &QPushButton::clicked, this, &frm_Olbrun::cmd_Enter_Click);
+    connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
+    connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
+
+    setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);
+    setTabOrder(txt_Zahl_Spieler_[2], txt_Zahl_Spieler_[3]);
+    setTabOrder(txt_Zahl_Spieler_[3], cmd_Enter_);
+    txt_Zahl_Spieler_[1]->setFocus();
+
+    Form_Load();
+}
+
+void frm_Olbrun::Form_Load() {
+    Statistik_laden(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    centreOnScreen();
+}
+
+void frm_Olbrun::txt_Zahl_Spieler_Change(int feld) {
+    // Boxes the checking itself empties or fills raise no second check.
+    if (schreibt_) return;
+    Spielertexte texte;
+    for (int i = 1; i <= 3; ++i) texte[i] = txt_Zahl_Spieler_[i]->text().toStdString();
+    const Fokus fokus = regeln_.text_geaendert(feld, texte);
+    {
+        QScopedValueRollback<bool> selbst(schreibt_, true);
+        for (int i = 1; i <= 3; ++i) {
+            const QString neu = QString::fromStdString(texte[i]);
+            if (txt_Zahl_Spieler_[i]->text() != neu) txt_Zahl_Spieler_[i]->setText(neu);
+        }
+    }
+    fokus_setzen(fokus);
+}
+
+void frm_Olbrun::fokus_setzen(Fokus fokus) {
+    switch (fokus) {
+        case Fokus::bleibt:
+            break;
+        case Fokus::Zahl_Spieler_1:
+            txt_Zahl_Spieler_[1]->setFocus();
+            break;
+        case Fokus::Zahl_Spieler_2:
+            txt_Zahl_Spieler_[2]->setFocus();
+            break;
+        case Fokus::Enter:
+            cmd_Enter_->setFocus();
+            break;
+    }
+}
+
+void frm_Olbrun::cmd_Enter_Click() {
+    Spielertexte texte;
+    for (int i = 1; i <= 3; ++i) texte[i] = txt_Zahl_Spieler_[i]->text().toStdString();
+    const std::optional<Spielausgang> ausgang = regeln_.partie_spielen(texte);
+    if (!ausgang) {
+        fokus_setzen(Fokus::Zahl_Spieler_1);
+        return;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        txt_Zahl_Computer_[i]->setText(QString::number(regeln_.Computer_Zahlen[i]));
+    }
+    txt_Spielausgang_->setText(text(Olbrun::ausgang_text(*ausgang)));
+    lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
+    lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
+    if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
+}
+
+void frm_Olbrun::cmd_neu_Click() {
+    regeln_.neu();
+    {
+        QScopedValueRollback<bool> selbst(schreibt_, true);
+        for (int i = 1; i <= 3; ++i) {
+            txt_Zahl_Spieler_[i]->clear();
+            txt_Zahl_Computer_[i]->clear();
+        }
+    }
+    lbl_Gewinn_Spieler_->clear();
+    lbl_Gewinn_Computer_->clear();
+    txt_Spielausgang_->clear();
+    fokus_setzen(Fokus::Zahl_Spieler_1);
+}
+
+void frm_Olbrun::cmd_Statistik_Click() {
+    statistik_.get().showBeside();
+}
+
+void frm_Olbrun::closeEvent(QCloseEvent* event) {
+    // The games of this run are kept, and closing the game window ends the program.
+    Statistik_speichern(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    if (frm_Statistik* s = statistik_.ifExists()) s->hide();
+    event->accept();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "form.h"
+#include "frm_Statistik.h"
+#include "olbrun_regeln.h"
+#include "zufall.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The game window: the player's three numbers, Enter, the computer's numbers, the points
+// and the outcome. It routes events to the rules and shows what they report. The
+// statistics file lives in `verzeichnis` (empty: the working directory).
+class frm_Olbrun : public Form {
+    Q_OBJECT
+  public:
+    explicit frm_Olbrun(RandomSource& zufall, QString verzeichnis = QString(),
+                        QWidget* parent = nullptr);
+
+    const Olbrun& regeln() const { return regeln_; }
+    // The statistics window, once it has been shown.
+    frm_Statistik* statistik() const { return statistik_.ifExists(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+    void txt_Zahl_Spieler_Change(int feld);
+    void cmd_Enter_Click();
+    void cmd_neu_Click();
+    void cmd_Statistik_Click();
+    void fokus_setzen(Fokus fokus);
+
+    Olbrun regeln_;
+    QString verzeichnis_;
+    std::array<QLineEdit*, 4> txt_Zahl_Spieler_{};   // 1 to 3
+    std::array<QLineEdit*, 4> txt_Zahl_Computer_{};  // 1 to 3
+    QPushButton* cmd_Enter_ = nullptr;
+    QLabel* lbl_Gewinn_Spieler_ = nullptr;
+    QLabel* lbl_Gewinn_Computer_ = nullptr;
+    QLineEdit* txt_Spielausgang_ = nullptr;
+    bool schreibt_ = false;  // the window is writing the boxes itself
+    OnFirstUse<frm_Statistik> statistik_;
+};

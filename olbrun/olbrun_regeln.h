@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "spielstand.h"
+#include "zufall.h"
+
+// Where the keyboard focus goes after the player's input was checked.
+enum class Fokus { bleibt, Zahl_Spieler_1, Zahl_Spieler_2, Enter };
+
+enum class Spielausgang { gewonnen, verloren, ausgeglichen };
+
+// The texts of the player's boxes txt_Zahl_Spieler(1) to (3); index 0 is unused.
+using Spielertexte = std::array<std::string, 4>;
+
+// A box holds a number when it holds only decimal digits. Sign, decimal mark and blanks
+// are refused; very long texts count as a number far above the target sum.
+std::optional<int> zahl_lesen(std::string_view text);
+
+// The duel of three numbers that sum to 10: every number of each side is compared with
+// every number of the other, and the side that wins more comparisons wins.
+class Olbrun {
+  public:
+    static constexpr int Zielsumme = 10;
+
+    explicit Olbrun(RandomSource& zufall) : zufall_(zufall) {}
+
+    // Checks and completes the player's input after box `feld` (1 to 3) changed; `texte`
+    // receives the boxes' new texts.
+    Fokus text_geaendert(int feld, Spielertexte& texte);
+
+    // cmd_Enter: one complete game with the numbers in the boxes. Without three numbers
+    // that make the target sum there is no game, and the focus goes to the first box.
+    std::optional<Spielausgang> partie_spielen(const Spielertexte& texte);
+
+    // cmd_neu: all six numbers and both totals back to 0.
+    void neu();
+
+    static std::string_view ausgang_text(Spielausgang ausgang);
+    std::string Gewinn_Spieler_text() const;
+    std::string Gewinn_Computer_text() const;
+
+    std::array<int, 4> Spieler_Zahlen{};   // 1 to 3
+    std::array<int, 4> Computer_Zahlen{};  // 1 to 3
+    int Punkte_Spieler = 0;
+    int Punkte_Computer = 0;
+    Spielstand stand;  // won, lost and drawn games
+
+  private:
+    void computer_waehlen();
+    void vergleichen();
+    int ziehen();
+
+    RandomSource& zufall_;
+};

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "statistik_format.h"
+
+namespace {
+
+struct Prozentfall {
+    double wert;
+    const char* dezimal;
+    const char* text;
+};
+
+TEST(Prozentmuster, ShowsNoLeadingZeroAndTwoDecimalsInTheGivenDecimalMark) {
+    const Prozentfall faelle[] = {
+        {50, ".", "50.00"},        {0, ".", ".00"},           {100, ".", "100.00"},
+        {200.0 / 3, ".", "66.67"}, {100.0 / 3, ",", "33,33"}, {0.004, ".", ".00"},
+        {0.005, ".", ".01"},       {7.5, ",", "7,50"},        {-25, ".", "-25.00"},
+        {-0.001, ".", ".00"},      {1234.5, ".", "1234.50"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(format_prozent(f.wert, f.dezimal), f.text) << f.wert;
+}
+
+TEST(Punktemuster, RoundsToTheNearestWholeNumberAndShowsZeroAsNothing) {
+    const std::pair<double, const char*> faelle[] = {
+        {0, ""}, {0.4, ""}, {0.5, "1"}, {150.4, "150"}, {149.5, "150"}, {-3.2, "-3"}, {-0.3, ""},
+    };
+    for (const auto& [wert, text] : faelle) EXPECT_EQ(format_ganzzahl(wert), text) << wert;
+}
+
+TEST(Anzahl, HasOneBlankBeforeItOrTheMinusSignInItsPlace) {
+    EXPECT_EQ(anzahl_text(0), " 0");
+    EXPECT_EQ(anzahl_text(17), " 17");
+    EXPECT_EQ(anzahl_text(-17), "-17");
+}
+
+struct Beschriftungsfall {
+    const char* name;
+    Programm programm;
+    Spielstand stand;
+    std::vector<std::string> lbl_Anzahl;
+    std::int32_t gesamt;
+};
+
+Spielstand stand_mit(std::int32_t gew, std::int32_t verl, std::int32_t remis,
+                     std::int32_t ausgleich, std::int32_t punkte = 0) {
+    Spielstand s;
+    s.gewonnene_partien = gew;
+    s.verlorene_partien = verl;
+    s.remis_partien = remis;
+    s.ausgleich_partien = ausgleich;
+    s.Punkte = punkte;
+    s.gesamte_partien = 999;  // whatever the file said
+    return s;
+}
+
+TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
+    const Beschriftungsfall faelle[] = {
+        {"Rilo without games",
+         Programm::Rilo,
+         stand_mit(0, 0, 0, 0, 40),
+         {" 0", " 0", " 0", "000", "000"},
+         0},
+        {"Rilo adds the share to the points",
+         Programm::Rilo,
+         stand_mit(1, 3, 5, 5, 10),
+         {" 1", " 3", " 4", "25.00", "35"},
+         4},
+        {"Kastun counts a draw half",
+         Programm::Kastun,
+         stand_mit(1, 1, 2, 7),
+         {" 1", " 1", " 2", " 4", "50.00"},
+         4},
+        {"Kastun without games",
+         Programm::Kastun,
+         stand_mit(0, 0, 0, 3),
+         {" 0", " 0", " 0", " 0", ".00"},
+         0},
+        {"Murrin as Kastun",
+         Programm::Murrin,
+         stand_mit(3, 0, 0, 0),
+         {" 3", " 0", " 0", " 3", "100.00"},
+         3},
+        {"Zantor without games",
+         Programm::Zantor,
+         stand_mit(0, 0, 4, 4),
+         {" 0", " 0", " 0", "000"},
+         0},
+        {"Zantor ignores draws",
+         Programm::Zantor,
+         stand_mit(2, 1, 4, 4),
+         {" 2", " 1", " 3", "66.67"},
+         3},
+        {"Olbrun shows no total", Programm::Olbrun, stand_mit(1, 2, 9, 3), {" 1", " 2", " 3"}, 6},
+        {"negative counts from a file",
+         Programm::Kastun,
+         stand_mit(-2, 1, 0, 0),
+         {"-2", " 1", " 0", "-1", ".00"},
+         -1},
+    };
+    for (const auto& f : faelle) {
+        Spielstand s = f.stand;
+        const Statistiktexte t = statistik_beschriften(s, f.programm, ".");
+        EXPECT_EQ(t.lbl_Anzahl, f.lbl_Anzahl) << f.name;
+        EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
+        EXPECT_EQ(t.punkte.has_value(), f.programm == Programm::Rilo) << f.name;
+        if (t.punkte) {
+            EXPECT_EQ(*t.punkte, f.lbl_Anzahl.back()) << f.name;
+        }
+    }
+}
+
+TEST(Statistiklabels, TotalOfHugeCountsFromAFileStaysWithin32Bits) {
+    Spielstand s = stand_mit(std::numeric_limits<std::int32_t>::max(), 5, 5, 0);
+    statistik_beschriften(s, Programm::Kastun, ".");
+    EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::max());
+    s = stand_mit(std::numeric_limits<std::int32_t>::min(), -5, 0, 0);
+    statistik_beschriften(s, Programm::Rilo, ".");
+    EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::min());
+}
+
+struct Lesefall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::int32_t> rilo;  // the six values of a Rilo file, in file order
+};
+
+std::vector<std::int32_t> rilo_werte(const Spielstand& s) {
+    return {
+        s.gewonnene_partien, s.verlorene_partien, s.gesamte_partien, s.Einsatz, s.Kredit, s.Punkte};
+}
+
+// Each value that cannot be read takes its new-file value (0, 0, 0, 0, 5000, 0).
+const Lesefall lesefaelle[] = {
+    {"empty", "", {0, 0, 0, 0, 5000, 0}},
+    {"short", "3\r\n4\r\n", {3, 4, 0, 0, 5000, 0}},
+    {"letters", "3\r\nabc\r\n7\r\n1\r\n200\r\n9\r\n", {3, 0, 7, 1, 200, 9}},
+    {"digits then letters", "12abc\r\n5\r\n", {0, 5, 0, 0, 5000, 0}},
+    {"value ends at a comma", "12,34\r\n5,x\r\n", {12, 5, 0, 0, 5000, 0}},
+    {"leading and trailing blanks", "  7\r\n\t8 \r\n 9\t\r\n", {7, 8, 9, 0, 5000, 0}},
+    {"beyond 32 bits",
+     "2147483648\r\n-2147483649\r\n2147483647\r\n-2147483648\r\n"
+     "99999999999999999999\r\n",
+     {0, 0, 2147483647, -2147483648, 5000, 0}},
+    {"no final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6", {1, 2, 3, 4, 5, 6}},
+    {"byte order mark",
+     "\xEF\xBB\xBF"
+     "9\r\n8\r\n",
+     {9, 8, 0, 0, 5000, 0}},
+    {"line feeds only", "1\n2\n3\n4\n5\n6\n", {1, 2, 3, 4, 5, 6}},
+    {"carriage returns only", "1\r2\r3\r", {1, 2, 3, 0, 5000, 0}},
+    {"empty lines", "\r\n\r\n3\r\n", {0, 0, 3, 0, 5000, 0}},
+    {"stray bytes", std::string("1\r\n\0\x01\xff\r\n3\r\n", 11), {1, 0, 3, 0, 5000, 0}},
+    {"a sign alone or doubled", "-\r\n--4\r\n+\r\n", {0, 0, 0, 0, 5000, 0}},
+    {"more lines than the layout", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", {1, 2, 3, 4, 5, 6}},
+};
+
+TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
+    for (const auto& f : lesefaelle) {
+        Spielstand s;
+        s.gewonnene_partien = 77;  // left from before: must not survive
+        s.Tysk = false;
+        statistik_lesen(f.inhalt, s, Programm::Rilo);
+        EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
+        EXPECT_FALSE(s.Tysk) << f.name << ": a field outside the layout changed";
+    }
+}
+
+TEST(Statistikdatei, TextOfEveryLayoutRoundTripsExtremeAndNegativeValues) {
+    for (const Programm p :
+         {Programm::Rilo, Programm::Kastun, Programm::Murrin, Programm::Zantor, Programm::Olbrun}) {
+        Spielstand s;
+        const auto& felder = statistiklayout(p).felder;
+        std::int32_t wert = -3;
+        for (const Statistikfeld f : felder) s.*f = (wert = wert * -7 + 1);
+        s.*felder.front() = std::numeric_limits<std::int32_t>::min();
+        s.*felder.back() = std::numeric_limits<std::int32_t>::max();
+        const std::string text = statistik_text(s, p);
+        Spielstand gelesen;
+        EXPECT_EQ(statistik_lesen(text, gelesen, p), static_cast<int>(felder.size()));
+        for (const Statistikfeld f : felder) EXPECT_EQ(gelesen.*f, s.*f) << text;
+    }
+}
+
+TEST(Statistikdatei, TextHasOneDecimalPerLineEachEndedByCrLf) {
+    Spielstand s;
+    s.gewonnene_partien = 12;
+    s.verlorene_partien = -3;
+    s.remis_partien = 4;
+    s.gesamte_partien = 13;
+    s.Einsatz = 250;
+    s.Kredit = 4750;
+    s.Punkte = -40;
+    EXPECT_EQ(statistik_text(s, Programm::Kastun), "12\r\n-3\r\n4\r\n13\r\n250\r\n4750\r\n-40\r\n");
+    s.ausgleich_partien = 8;
+    EXPECT_EQ(statistik_text(s, Programm::Olbrun), "12\r\n-3\r\n8\r\n");
+}
+
+}  // namespace
