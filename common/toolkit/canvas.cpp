@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -52,9 +53,7 @@ QPointF Canvas::toUser(QPointF p) const {
 
 void Canvas::touched(const QRectF& pixels, int width) {
     const int grow = width + 2;
-    const QRect r = pixels.normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow);
-    ownUpdates_ += r;
-    update(r);
+    update(pixels.normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow));
 }
 
 void Canvas::setScale(double left, double top, double right, double bottom) {
@@ -70,7 +69,6 @@ void Canvas::clear() {
     image_.fill(qcolor(background_));
     printX_ = customScale_ ? left_ : 0;
     printY_ = customScale_ ? top_ : 0;
-    ownUpdates_ += rect();
     update();
 }
 
@@ -205,10 +203,24 @@ void Canvas::paintEvent(QPaintEvent* event) {
     p.drawImage(event->rect(), image_,
                 QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                        QSizeF(event->rect().size()) * image_.devicePixelRatio()));
-    // A paint we did not cause ourselves means the area was uncovered.
-    const QRegion foreign = event->region() - ownUpdates_;
-    ownUpdates_ = QRegion();
-    if (!foreign.isEmpty()) requestPaint();
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system tells the top-level window when it is uncovered; a repaint of a
+    // control over the canvas is no uncovering and must not run the game's paint handler.
+    QObject* w = window()->windowHandle();
+    if (w && w != watchedWindow_) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        w->installEventFilter(this);
+        watchedWindow_ = w;
+    }
+    requestPaint();
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose && isVisible()) requestPaint();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 
 #include "surface.h"
@@ -53,6 +52,8 @@ class Canvas : public QWidget, public Surface {
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ensureImage();
@@ -62,7 +63,7 @@ class Canvas : public QWidget, public Surface {
     void touched(const QRectF& pixels, int width);
 
     QImage image_;
-    QRegion ownUpdates_;
+    QObject* watchedWindow_ = nullptr;
     bool paintQueued_ = false;
     bool pressed_ = false;
     Rgb background_ = rgb(255, 255, 255);

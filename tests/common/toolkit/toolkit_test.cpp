@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QExposeEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,7 +93,14 @@ TEST_F(CanvasFixture, UncoveringAsksForTheGamesPaintOwnDrawingDoesNot) {
     canvas->line(0, 0, 900, 900, rgb(0, 0, 0));
     QTest::qWait(20);
     EXPECT_EQ(paints.count(), 0);
-    canvas->update();  // as the window system does when the window is uncovered
+    auto* label = new QLabel("over the canvas", form.client());  // a transparent control
+    label->show();
+    label->setText("changed");
+    label->repaint();
+    QTest::qWait(20);
+    EXPECT_EQ(paints.count(), 0) << "a control repainting is no uncovering";
+    QExposeEvent uncovered(QRegion(0, 0, 50, 50));  // as the window system sends it
+    QCoreApplication::sendEvent(form.windowHandle(), &uncovered);
     QTest::qWait(20);
     EXPECT_EQ(paints.count(), 1);
     canvas->requestPaint();
