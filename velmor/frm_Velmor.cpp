@@ -1,0 +1,341 @@
+#include "frm_Velmor.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "canvas.h"
+#include "controls.h"
+#include "units.h"
+
+namespace {
+
+constexpr Rgb Filz = rgb(0, 128, 0);
+constexpr Rgb Gesetzt = rgb(149, 0, 149);
+constexpr Rgb Wurfknopf = rgb(128, 128, 255);
+constexpr Rgb Loeschknopf = rgb(255, 0, 0);
+constexpr Rgb Gagrot = rgb(255, 0, 0);
+constexpr Rgb Gaggelb = rgb(255, 255, 0);
+
+struct Flaeche {
+    double links, oben, breite, hoehe;
+    Rgb farbe;
+};
+
+// The table and its seven areas, drawn under the buttons.
+constexpr Flaeche Tischflaechen[] = {
+    {120, 120, 8415, 6015, rgb(128, 255, 255)},  // table
+    {360, 360, 3495, 735, rgb(255, 0, 255)},     // 2W_10
+    {4800, 360, 3495, 735, rgb(255, 0, 255)},    // 2W_5
+    {360, 1320, 2895, 2655, rgb(192, 0, 0)},     // MQ_1
+    {3480, 1320, 1695, 2655, rgb(0, 0, 0)},      // 3W
+    {5400, 1320, 2895, 2655, rgb(128, 0, 0)},    // MQ_2
+    {360, 4200, 7935, 735, rgb(255, 255, 0)},    // Seq
+    {360, 5160, 7935, 735, rgb(64, 0, 64)},      // Tinn
+};
+
+struct Bereichsaussehen {
+    const char* label;  // name of the stake label array
+    Rgb hintergrund, schrift;
+};
+
+// By Bereich: the stake labels carry their area's colour.
+constexpr Bereichsaussehen Aussehen[] = {
+    {"lbl_2W_10", rgb(255, 0, 255), rgb(0, 0, 0)},    {"lbl_2W_5", rgb(255, 0, 255), rgb(0, 0, 0)},
+    {"lbl_MQ_1", rgb(192, 0, 0), rgb(0, 0, 0)},       {"lbl_MQ_2", rgb(128, 0, 0), rgb(0, 0, 0)},
+    {"lbl_3W", rgb(0, 0, 0), rgb(255, 255, 255)},     {"lbl_seq", rgb(255, 255, 0), rgb(0, 0, 0)},
+    {"lbl_Tinn", rgb(64, 0, 64), rgb(255, 255, 255)},
+};
+
+struct Platz {
+    double links, oben, breite, hoehe;
+};
+
+int stelle_im_quadrat(int n) {
+    return static_cast<int>(std::find(Magisches_Quadrat.begin(), Magisches_Quadrat.end(), n) -
+                            Magisches_Quadrat.begin());
+}
+
+Platz feldplatz(Velmorfeld f) {
+    const int i = f.index - 1;
+    constexpr double reihen[3] = {1560, 2400, 3240};
+    switch (f.bereich) {
+        case Bereich::zweiW_10:
+            return {i == 0 ? 720.0 : 2280.0, 480, 1215, 495};
+        case Bereich::zweiW_5:
+            return {i == 0 ? 5160.0 : 6720.0, 480, 1215, 495};
+        case Bereich::MQ_1:
+        case Bereich::MQ_2: {
+            const int s = stelle_im_quadrat(f.index);
+            const double links0 = f.bereich == Bereich::MQ_1 ? 720 : 5760;
+            return {links0 + 840 * (s % 3), reihen[s / 3], 495, 495};
+        }
+        case Bereich::dreiW:
+            return {3840, reihen[i], 975, 495};
+        case Bereich::Seq:
+            return {720.0 + 1080 * i, 4320, 735, 495};
+        case Bereich::Tinn: {
+            constexpr double links[3] = {720, 3480, 6240};
+            return {links[i], 5280, 1695, 495};
+        }
+    }
+    return {};
+}
+
+QString tooltip(Velmorfeld f) {
+    const QString b =
+        QString::fromUtf8(VelmorRegeln::beschriftung(f).data(),
+                          static_cast<qsizetype>(VelmorRegeln::beschriftung(f).size()));
+    const QString gewinn =
+        QStringLiteral(": Gewinn = %1 * Einsatz").arg(VelmorRegeln::multiplikator(f));
+    switch (f.bereich) {
+        case Bereich::zweiW_10:
+        case Bereich::zweiW_5:
+            return QStringLiteral("Summe zweier Würfel ") + b + gewinn;
+        case Bereich::MQ_1:
+            return QStringLiteral("Ein Würfel = %1").arg(f.index) + gewinn;
+        case Bereich::MQ_2:
+            return QStringLiteral("%1er Pasch").arg(f.index) + gewinn;
+        case Bereich::dreiW:
+            return QStringLiteral("Summe dreier Würfel ") + b + gewinn;
+        case Bereich::Seq:
+            return QStringLiteral("Straße(") + b + ")" + gewinn;
+        case Bereich::Tinn:
+            return b + QStringLiteral("er Tinn") + gewinn;
+    }
+    return {};
+}
+
+QString feldname(const char* prefix, Velmorfeld f) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(prefix)).arg(f.index);
+}
+
+}  // namespace
+
+frm_Velmor::frm_Velmor(RandomSource& zufall)
+    : tisch_(velmor_regeln_, zufall),
+      erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
+      werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
+      brk_([this] { return std::make_unique<VelmorBrk>(this); }),
+      regeln_fenster_([this] { return std::make_unique<VelmorRegelfenster>(this); }) {
+    setObjectName("frm_Velmor");
+    setWindowTitle("Velmor");
+    menue_anlegen();
+    setClientSize(11250, 7305);
+    setBackground(Filz);
+    tisch_aufbauen();
+    felder_anlegen();
+    uebrige_anlegen();
+
+    connect(&canvas(), &Canvas::paintRequested, this, [this] { malen(); });
+    connect(&canvas(), &Canvas::clicked, this, [this] { hintergrund_geklickt(); });
+
+    centreOnScreen();
+    neues_spiel_anzeigen();
+}
+
+frm_Velmor::~frm_Velmor() = default;
+
+void frm_Velmor::menue_anlegen() {
+    QMenu* datei = addMenu("mnu_Datei", "&Datei");
+    addCommand(datei, "mnu_neu", "&neu", [this] { neues_spiel(); });
+    addCommand(datei, "mnu_Beenden", "&Beenden", [this] { beenden(); });
+    addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { regeln_fenster_.get().showBeside(); });
+    addCommand(nullptr, "mnu_brk", "&Brenk'sche Würfel", [this] { brk_.get().showBeside(); });
+    addCommand(nullptr, "mnu_Erwartungswerte", "&Erwartungswerte",
+               [this] { erwart_.get().showBeside(); });
+    addCommand(nullptr, "mnu_Velmor", "&Velmor", [this] { werbung_.get().showBeside(); });
+}
+
+void frm_Velmor::tisch_aufbauen() {
+    Canvas& bild = canvas();
+    bild.clear();
+    for (const Flaeche& f : Tischflaechen)
+        bild.fillBox(f.links, f.oben, f.links + f.breite, f.oben + f.hoehe, f.farbe);
+}
+
+void frm_Velmor::felder_anlegen() {
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
+        const Velmorfeld f = VelmorRegeln::feld(nr);
+        const auto& daten = Velmorbereiche[static_cast<std::size_t>(f.bereich)];
+        const std::string cmd = "cmd_" + std::string(daten.name);
+        const Platz p = feldplatz(f);
+        const std::string_view text = VelmorRegeln::beschriftung(f);
+        Tischknopf* k =
+            makeTischknopf(client(), feldname(cmd.c_str(), f),
+                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                           p.links, p.oben, p.breite, p.hoehe);
+        setFontSize(k, 12, true);
+        k->setToolTip(tooltip(f));
+        connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
+        connect(k, &Tischknopf::rechtsGedrueckt, this, [this, nr] { reduzieren(nr); });
+        felder_[static_cast<std::size_t>(nr)] = k;
+    }
+    // The stake labels come after the buttons, so they lie above their edges.
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
+        const Velmorfeld f = VelmorRegeln::feld(nr);
+        const Bereichsaussehen& a = Aussehen[static_cast<std::size_t>(f.bereich)];
+        const Platz p = feldplatz(f);
+        QLabel* l =
+            makeTischlabel(client(), feldname(a.label, f), QString(), p.links + p.breite - 15,
+                           p.oben + 240, 255, 255, a.hintergrund, a.schrift);
+        l->setAlignment(Qt::AlignCenter);
+        einsatzlabels_[static_cast<std::size_t>(nr)] = l;
+    }
+}
+
+void frm_Velmor::uebrige_anlegen() {
+    geld_ = std::make_unique<Geldanzeige>(client(), Velmor_Geld);
+
+    cmd_loesch_ = makeTischknopf(client(), "cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495);
+    knopf_faerben(cmd_loesch_, Loeschknopf);
+    connect(cmd_loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
+
+    cmd_Wuerfeln_ = makeTischknopf(client(), "cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735);
+    knopf_faerben(cmd_Wuerfeln_, Wurfknopf);
+    QFont f = cmd_Wuerfeln_->font();
+    f.setPointSizeF(13.5);
+    f.setBold(true);
+    f.setItalic(true);
+    cmd_Wuerfeln_->setFont(f);
+    connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
+
+    lbl_oben_ = makeTischlabel(client(), "lbl_oben", Aufforderung, 8760, 240, 2295, 975, Filz,
+                               rgb(0, 0, 0));
+    setFontSize(lbl_oben_, 13.5);
+    lbl_oben_->setAlignment(Qt::AlignCenter);
+    lbl_oben_->setWordWrap(true);
+
+    cmd_Gag_ = makeTischknopf(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
+    knopf_faerben(cmd_Gag_, Wurfknopf);
+    cmd_Gag_->setToolTip("haha");
+    connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
+
+    constexpr double w_links[3] = {8880, 9720, 10560};
+    for (int k = 0; k < 3; ++k) {
+        QLabel* l = makeTischlabel(client(), QStringLiteral("lbl_w%1").arg(k + 1), QString(),
+                                   w_links[k], 4080, 375, 615, Filz, rgb(0, 0, 0));
+        setFontSize(l, 24);
+        l->setAlignment(Qt::AlignCenter);
+        lbl_w_[static_cast<std::size_t>(k)] = l;
+    }
+
+    liste_ = std::make_unique<Wurflistenanzeige>(client(), Velmor_Liste);
+
+    lbl_scala_ =
+        makeTischlabel(client(), "lbl_scala", QString(), 8760, 3840, 855, 255, Filz, rgb(0, 0, 0));
+    setFontSize(lbl_scala_, 7);
+
+    animation_ = std::make_unique<Wurfanimation>(
+        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{Velmor_Wuerfel, "Velmor", 1});
+}
+
+void frm_Velmor::malen() {
+    tisch_malen(lbl_oben_, canvas(), Velmor_Emblem);
+}
+
+void frm_Velmor::einsaetze_loeschen_anzeigen() {
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
+        einsatzlabels_[static_cast<std::size_t>(nr)]->clear();
+        knopf_faerben(felder_[static_cast<std::size_t>(nr)], knopfflaeche());
+    }
+    geld_->zeigen(Geldanzeige::Einsatz, 0);
+    geld_->zeigen(Geldanzeige::Gewinn, 0);
+}
+
+void frm_Velmor::neues_spiel_anzeigen() {
+    einsaetze_loeschen_anzeigen();
+    geld_->zeigen(Geldanzeige::Kredit, tisch_.Kredit);
+    liste_->leeren();
+}
+
+void frm_Velmor::neues_spiel() {
+    if (busy_.active()) return;
+    tisch_.neues_Spiel();
+    neues_spiel_anzeigen();
+}
+
+void frm_Velmor::einsaetze_loeschen() {
+    if (busy_.active()) return;
+    tisch_.Einsaetze_loeschen();
+    einsaetze_loeschen_anzeigen();
+}
+
+void frm_Velmor::setzen(int feld) {
+    if (busy_.active()) return;
+    const std::int16_t vorher = tisch_.Feldeinsatz(feld);
+    const std::int16_t e = tisch_.setzen(feld);
+    if (e == vorher) return;
+    knopf_faerben(felder_[static_cast<std::size_t>(feld)], Gesetzt);
+    einsatzlabels_[static_cast<std::size_t>(feld)]->setNum(e);
+    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+}
+
+void frm_Velmor::reduzieren(int feld) {
+    if (busy_.active()) return;
+    if (tisch_.Feldeinsatz(feld) == 0) return;
+    const std::int16_t e = tisch_.reduzieren(feld);
+    QLabel* l = einsatzlabels_[static_cast<std::size_t>(feld)];
+    if (e == 0) {
+        l->clear();
+        knopf_faerben(felder_[static_cast<std::size_t>(feld)], knopfflaeche());
+    } else {
+        l->setNum(e);
+    }
+    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+}
+
+void frm_Velmor::wuerfeln() {
+    if (busy_.active()) return;
+    auto hold = busy_.hold();
+    const Auswertung& a = tisch_.wuerfeln();
+    if (a.ergebnis == Ergebnis::zu_hoch) {
+        lbl_oben_->setText(meldung(a.ergebnis));
+        return;
+    }
+    animation_->abspielen(
+        a, [this](int feld) { return felder_[static_cast<std::size_t>(feld)]; },
+        [](int) { return Gesetzt; });
+    geld_->zeigen(Geldanzeige::Gewinn, a.Gewinn);
+    geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
+    switch (a.ergebnis) {
+        case Ergebnis::gesprengt:
+            lbl_oben_->setText(meldung(a.ergebnis));
+            neues_spiel_anzeigen();
+            break;
+        case Ergebnis::weiter:
+            gezaehlten_wurf_zeigen(canvas(), lbl_scala_, "123456789", diagramm_, *liste_,
+                                   tisch_.Spiel_Nr, a.wurf);
+            skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
+            cmd_Gag_->setFocus();
+            break;
+        case Ergebnis::verspielt:
+            lbl_oben_->setText(meldung(a.ergebnis));
+            break;
+        case Ergebnis::zu_hoch:
+            break;
+    }
+}
+
+void frm_Velmor::gag() {
+    if (busy_.active()) return;
+    auto hold = busy_.hold();
+    animation_->knopf_blinken(cmd_Gag_, Gagrot, Gaggelb, Wurfknopf);
+}
+
+void frm_Velmor::hintergrund_geklickt() {
+    seitenfenster_verbergen(erwart_, brk_, regeln_fenster_, werbung_);
+}
+
+void frm_Velmor::beenden() {
+    hintergrund_geklickt();
+    hide();
+    QCoreApplication::quit();
+}
+
+void frm_Velmor::closeEvent(QCloseEvent* event) {
+    // Closing the table ends the program, as the exit command does; a plain hide would
+    // leave it running with no window.
+    event->accept();
+    beenden();
+}

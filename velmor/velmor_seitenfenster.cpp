@@ -1,0 +1,251 @@
+#include "velmor_seitenfenster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStringList>
+
+#include "controls.h"
+#include "units.h"
+
+QString velmor_regeltext() {
+    const QStringList zeilen{
+        "Velmor: ein Glücksspiel mit den Brenk'schen Würfeln",
+        "",
+        "Spielablauf:",
+        "Sie setzen Ihre Chips, indem Sie mit der linken Maus-Taste auf ein Feld klicken;",
+        "jeder Klick erhöht den Einsatz auf diesem Feld um 10 Euro.",
+        "Der maximale Einsatz auf einem Feld beträgt 90 Euro.",
+        "Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden.",
+        "Das Spiel wird durch die Würfel-Taste ausgelöst.",
+        "Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.",
+        "",
+        "Das Spielbrett besteht aus sieben Spielbereichen:",
+        "1) Reihe 1 Links   := 3, = 17  (Summe zweier Würfel)",
+        "2) Reihe 1 Rechts:= 5, = 15  (Summe zweier Würfel)",
+        "3) Mitte Links     : Magisches Quadrat:            3*3 Felder mit den Werten 1 bis  9",
+        "4) Mitte Rechts  : Magisches Pasch-Quadrat: 3*3 Feldern mit den Werten 11 bis 99",
+        "5) Spalte Mitte   : < 15,  = 15,  > 15  (Summe dreier Würfel)",
+        "6) Reihe 2  :   Sequenzen von  123  bis  789",
+        "7) Reihe 3  :   Tinn   112,  224,  336",
+        "",
+        "Feld = 3 und Feld = 17",
+        "Ergeben zwei der drei Würfel zusammen 3 bzw. 17, so zahlt die Bank den 9-fachen Einsatz",
+        "dazu; Sie erhalten also den 10-fachen Einsatz zurück.",
+        "Kommt die Summe in einem Wurf zweimal vor (zB. 1, 1 und 2 bei = 3), so wird sie",
+        "trotzdem nur einmal ausbezahlt.",
+        "",
+        "Feld = 5 und Feld = 15",
+        "Ergeben zwei der drei Würfel zusammen 5 bzw. 15, so zahlt die Bank den 4-fachen Einsatz",
+        "dazu; Sie erhalten also den 5-fachen Einsatz zurück.",
+        "Kommt die Summe in einem Wurf zweimal vor (zB. 6, 6 und 9 bei = 15), so wird sie",
+        "trotzdem nur einmal ausbezahlt.",
+        "",
+        "Magisches Quadrat:",
+        "Zeigt mindestens ein Würfel die Zahl des Feldes, so zahlt die Bank den 2-fachen Einsatz",
+        "dazu; Sie erhalten also den 3-fachen Einsatz zurück.",
+        "Fällt die Zahl als Pasch, so wird das Feld des Magischen Quadrats trotzdem nur einmal",
+        "ausbezahlt.",
+        "",
+        "Magisches Pasch-Quadrat:",
+        "Zeigen zwei Würfel die Zahl des Feldes (ein Pasch), so zahlt die Bank den 29-fachen",
+        "Einsatz dazu; Sie erhalten also den 30-fachen Einsatz zurück.",
+        "Ein Pasch gewinnt zugleich auf dem Feld seiner Zahl im Magischen Quadrat.",
+        "",
+        "Spalte Mitte: < 15,  = 15,  > 15  (Summe dreier Würfel)",
+        "oberstes Feld: < 15:",
+        "Ist die Summe aller drei Würfel kleiner als 15, so zahlt die Bank den einfachen Einsatz",
+        "dazu; Sie erhalten also den 2-fachen Einsatz zurück.",
+        "mittleres Feld: = 15:",
+        "Ist die Summe aller drei Würfel genau 15, so zahlt die Bank den 14-fachen Einsatz dazu;",
+        "Sie erhalten also den 15-fachen Einsatz zurück.",
+        "unteres Feld: > 15:",
+        "Ist die Summe aller drei Würfel größer als 15, so zahlt die Bank den einfachen Einsatz",
+        "dazu; Sie erhalten also den 2-fachen Einsatz zurück.",
+        "",
+        "Reihe 2: Sequenzen von  123  bis  789",
+        "Zeigen die drei Würfel drei aufeinander folgende Zahlen, in beliebiger Reihenfolge, so",
+        "zahlt die Bank auf dem Feld dieser Sequenz den 99-fachen Einsatz dazu; Sie erhalten also",
+        "den 100-fachen Einsatz zurück.",
+        "",
+        "Reihe 3: Tinn 112, 224, 336",
+        "Ein Tinn ist ein Pasch, dessen zwei Zahlen zusammen die dritte Zahl ergeben:",
+        "1 + 1 = 2, 2 + 2 = 4, 3 + 3 = 6.",
+        "Fällt ein Tinn, so zahlt die Bank den 199-fachen Einsatz dazu; Sie erhalten also den",
+        "200-fachen Einsatz zurück.",
+        "",
+        "Viel Glück am Tisch wünscht Ihnen Erika Mustermann",
+    };
+    QString text;
+    for (const QString& z : zeilen) text += z + QStringLiteral("\r\n");
+    return text;
+}
+
+namespace {
+
+struct Zelle {
+    double links, oben, breite, hoehe;
+    const char* text;
+    double punkte;
+    bool fett;
+};
+
+constexpr double Normal = 8.25, Titel = 12, Klein = 6;
+
+// frm_Erwart's cells, in reading order.
+constexpr Zelle Erwartzellen[] = {
+    {240, 240, 3000, 300, "Chancen für:", Titel, true},
+    {3360, 240, 2160, 300, "Formel:", Titel, true},
+    {5640, 240, 1500, 300, "Wahrsch.:", Titel, true},
+
+    {240, 720, 3000, 240, "eine Zahl", Normal, false},
+    {3360, 720, 2160, 240, "1 - (5/6 *5/6) = 11/36", Normal, false},
+    {5640, 720, 1500, 240, "0,30555", Normal, false},
+    {240, 960, 3000, 240, "ein bestimmter Pasch", Normal, false},
+    {3360, 960, 2160, 240, "1/6 * 1/6 = 1/36", Normal, false},
+    {5640, 960, 1500, 240, "0,02778", Normal, false},
+    {240, 1200, 3000, 240, "irgendein Pasch", Normal, false},
+    {3360, 1200, 2160, 240, "1/6 + 1/2 * 1/6 = 1/4", Normal, false},
+    {5640, 1200, 1500, 240, "0,25", Normal, false},
+    {240, 1560, 3000, 240, "Zwei Zahlen in einer Reihe", Normal, false},
+    {3360, 1560, 2160, 240, "1/6 * 1/6 * 6 = 1/6", Normal, false},
+    {5640, 1560, 1500, 240, "0,16667", Normal, false},
+    {240, 1800, 3000, 240, "Zwei Zahlen in einer Spalte", Normal, false},
+    {3360, 1800, 2160, 240, "9 * 1/6 * 1/6 * 6/6 = 1/4", Normal, false},
+    {5640, 1800, 1500, 240, "0,25", Normal, false},
+    {240, 2160, 3000, 240, "Summe 2er Würfel \"=3\", \"=17\"", Normal, false},
+    {3360, 2160, 2160, 240, "3 * 6/216 = 1/12", Normal, false},
+    {5640, 2160, 1500, 240, "0,08333", Normal, false},
+    {240, 2400, 3000, 240, "Summe 2er Würfel \"=5\", \"=15\"", Normal, false},
+    {3360, 2400, 2160, 240, "6 * 6/216 = 1/6", Normal, false},
+    {5640, 2400, 1500, 240, "0,16667", Normal, false},
+    {240, 2760, 3000, 240, "Summe 3er Würfel \"<15\", \">15\"", Normal, false},
+    {3360, 2760, 2160, 240, "101/216", Normal, false},
+    {5640, 2760, 1500, 240, "0,46759", Normal, false},
+    {240, 3000, 3000, 240, "Summe 3er Würfel \"=15\"", Normal, false},
+    {3360, 3000, 2160, 240, "14/216", Normal, false},
+    {5640, 3000, 1500, 240, "0,06481", Normal, false},
+    {240, 3360, 3000, 240, "Sequenzen: 123, ..., 789", Normal, false},
+    {3360, 3360, 2160, 240, "1/216 + 1/216 = 1/108", Normal, false},
+    {5640, 3360, 1500, 240, "0,00926", Normal, false},
+    {240, 3720, 3000, 240, "Tinn:  112, 224, 336", Normal, false},
+    {3360, 3720, 2160, 240, "1/216", Normal, false},
+    {5640, 3720, 1500, 240, "0,00463", Normal, false},
+
+    {240, 4080, 6870, 240, "Bemerkung:", Normal, true},
+    {240, 4320, 6870, 480,
+     "Obwohl die Wahrscheinlichkeiten zu gewinnen für zwei Zahlen unterschiedlich hoch sein "
+     "kann, sind doch deren Erwartungen gleich:",
+     Normal, false},
+    {240, 4800, 6870, 240,
+     "Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:", Normal, false},
+
+    {240, 5040, 1900, 240, "Felder [1] und [5]", Normal, true},
+    {2160, 5040, 1660, 240, "Formel", Normal, true},
+    {3840, 5040, 940, 240, "Wahrsch.", Normal, true},
+    {4800, 5040, 1060, 240, "Auszahlung", Normal, true},
+    {5880, 5040, 1400, 240, "Erwartung", Normal, true},
+    {240, 5280, 1900, 240, "Spieler verliert", Normal, false},
+    {2160, 5280, 1660, 240, "2/3 * 2/3", Klein, false},
+    {3840, 5280, 940, 240, "96/216", Normal, false},
+    {4800, 5280, 1060, 240, "- 2", Normal, false},
+    {5880, 5280, 1400, 240, "-192/216", Normal, false},
+    {240, 5520, 1900, 240, "Eine Zahl gewinnt", Normal, false},
+    {2160, 5520, 1660, 240, "4 * 1/6 * 5/6 - 2/36", Klein, false},
+    {3840, 5520, 940, 240, "108/216", Normal, false},
+    {4800, 5520, 1060, 240, "+ 1", Normal, false},
+    {5880, 5520, 1400, 240, "+108/216", Normal, false},
+    {240, 5760, 1900, 240, "Beide Zahlen gewinnen", Normal, false},
+    {2160, 5760, 1660, 240, "2 * 1/6 * 1/6", Klein, false},
+    {3840, 5760, 940, 240, "12/216", Normal, false},
+    {4800, 5760, 1060, 240, "+ 4", Normal, false},
+    {5880, 5760, 1400, 240, "+48/216", Normal, false},
+    {5880, 6000, 1400, 240, "- 36/216 = - 1/12", Normal, true},
+
+    {240, 6240, 1900, 240, "Felder [1] und [6]", Normal, true},
+    {2160, 6240, 1660, 240, "Formel", Normal, true},
+    {3840, 6240, 940, 240, "Wahrsch.", Normal, true},
+    {4800, 6240, 1060, 240, "Auszahlung", Normal, true},
+    {5880, 6240, 1400, 240, "Erwartung", Normal, true},
+    {240, 6480, 1900, 240, "Spieler verliert", Normal, false},
+    {2160, 6480, 1660, 240, "2/3 * 5/6 * 5/6", Klein, false},
+    {3840, 6480, 940, 240, "100/216", Normal, false},
+    {4800, 6480, 1060, 240, "- 2", Normal, false},
+    {5880, 6480, 1400, 240, "-200/216", Normal, false},
+    {240, 6720, 1900, 360, "Eine Zahl gewinnt", Normal, false},
+    {2160, 6720, 1660, 360, "4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2 * 1/5 * 5/6", Klein, false},
+    {3840, 6720, 940, 240, "100/216", Normal, false},
+    {4800, 6720, 1060, 240, "+ 1", Normal, false},
+    {5880, 6720, 1400, 240, "+100/216", Normal, false},
+    {240, 7080, 1900, 240, "Beide Zahlen gewinnen", Normal, false},
+    {2160, 7080, 1660, 240, "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 + 1/6", Klein, false},
+    {3840, 7080, 940, 240, "16/216", Normal, false},
+    {4800, 7080, 1060, 240, "+ 4", Normal, false},
+    {5880, 7080, 1400, 240, "+64/216", Normal, false},
+    {5880, 7320, 1400, 240, "- 36/216 = - 1/12", Normal, true},
+
+    {240, 7560, 6870, 480,
+     "Das heißt, dass beim Spiel auf [1] und [5] eine geringere Wahrscheinlichkeit für die "
+     "hohen Doppel - Gewinne besteht, diese werden aber durch häufigere Gewinne mit einer Zahl "
+     "wieder ausgeglichen.",
+     Normal, false},
+    {240, 8040, 6870, 400,
+     "Das Spiel auf die Felder [1] und [5] ist also weniger riskant, als das Spiel auf die "
+     "Felder [1] und [6]",
+     Normal, false},
+};
+
+QLabel* zelle(QWidget* parent, const QString& name, const Zelle& z) {
+    QLabel* l =
+        makeLabel(parent, name, QString::fromUtf8(z.text), z.links, z.oben, z.breite, z.hoehe);
+    setFontSize(l, z.punkte, z.fett);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+struct Werbezeile {
+    double oben, hoehe;
+    const char* text;
+};
+
+constexpr Werbezeile Werbezeilen[] = {
+    {120, 900,
+     "Velmor ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf einige Felder Ihre "
+     "Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus."},
+    {1080, 540,
+     "Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Brenk'schen Würfeln "
+     "zu spielen."},
+    {1680, 420,
+     "Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch."},
+    {2160, 420, "Sollten Sie Interesse daran haben, so kontaktieren Sie mich: "},
+    {2640, 540, "Spielwerkstatt Beispiel, Musterweg 1, 12345 Musterstadt"},
+    {3240, 480, "E-Mail: velmor@example.org"},
+};
+
+}  // namespace
+
+frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
+    setObjectName("frm_Erwart");
+    setWindowTitle("Erwartungen");
+    setClientSize(7350, 8490);
+    setBackground(fromQColor(QApplication::palette().color(QPalette::Button)));
+    int i = 0;
+    for (const Zelle& z : Erwartzellen)
+        zelle(client(), QStringLiteral("lbl_Erwart(%1)").arg(i++), z);
+}
+
+frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
+    setObjectName("frm_Werbung");
+    setWindowTitle("Velmor");
+    setClientSize(4110, 3840);
+    setBackground(rgb(0, 255, 0));
+    int i = 1;
+    for (const Werbezeile& w : Werbezeilen) {
+        QLabel* l = makeLabel(client(), QStringLiteral("lbl_Werbung(%1)").arg(i),
+                              QString::fromUtf8(w.text), 240, w.oben, 3615, w.hoehe);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (i == 5) setColours(l, rgb(255, 128, 0));
+        ++i;
+    }
+}
