@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "canvas.h"
+#include "frm_Statistik.h"
+#include "statistik_datei.h"
+#include "statistik_diagramm.h"
+#include "units.h"
+
+namespace {
+
+const QColor bildfarbe(128, 255, 255);
+
+QByteArray datei_inhalt(Programm p, const QString& verzeichnis) {
+    QFile f(statistikpfad(p, verzeichnis));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+struct StatistikFixture : ::testing::Test {
+    QTemporaryDir dir;
+    Spielstand stand;
+    std::unique_ptr<frm_Statistik> fenster;
+    QLocale locale_vorher;
+
+    void TearDown() override { QLocale::setDefault(locale_vorher); }
+
+    frm_Statistik& oeffnen(Programm p, QWidget* haupt = nullptr) {
+        fenster = std::make_unique<frm_Statistik>(p, stand, dir.path(), haupt);
+        fenster->show();
+        return *fenster;
+    }
+    QString text(const char* name) const {
+        const auto* l = fenster->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<no %1>").arg(name);
+    }
+    void klicken(const char* name) const {
+        auto* b = fenster->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    Canvas& bild() const { return *fenster->findChild<Canvas*>("Bild"); }
+    // The colour of the chart at a point of its user scale.
+    QColor farbe_bei(double x, double y) const {
+        const QImage& img = bild().image();
+        const Diagrammbreite b = diagrammbreite(fenster->programm());
+        const int px = static_cast<int>((x - b.links) / (b.rechts - b.links) * img.width());
+        const int py = static_cast<int>((1.1 - y) / 1.2 * img.height());
+        return img.pixelColor(px, py);
+    }
+    bool bild_leer() const {
+        const QImage img = bild().image().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (img.pixelColor(x, y) != bildfarbe) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(StatistikFixture, WithoutGamesTheChartIsEmptyAndTheShareShowsZero) {
+    struct Fall {
+        Programm programm;
+        std::vector<std::pair<const char*, const char*>> labels;
+    };
+    const Fall faelle[] = {
+        {Programm::Rilo,
+         {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}, {"lbl_Anzahl(4)", "000"}}},
+        {Programm::Kastun, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {Programm::Murrin, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {Programm::Zantor, {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}}},
+        {Programm::Olbrun, {{"lbl_Anzahl(0)", " 0"}, {"lbl_Anzahl(2)", " 0"}}},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const auto& f : faelle) {
+        stand = Spielstand{};
+        oeffnen(f.programm);
+        for (const auto& [name, erwartet] : f.labels) EXPECT_EQ(text(name), erwartet) << name;
+        EXPECT_TRUE(bild_leer()) << static_cast<int>(f.programm);
+    }
+}
+
+TEST_F(StatistikFixture, KastunCountsADrawHalfAndDrawsBarsOfAQuarterAQuarterAndAHalf) {
+    const std::pair<QLocale, const char*> faelle[] = {{QLocale::c(), "50.00"},
+                                                      {QLocale(QLocale::German), "50,00"}};
+    for (const auto& [locale, prozent] : faelle) {
+        QLocale::setDefault(locale);
+        stand.gewonnene_partien = 1;
+        stand.verlorene_partien = 1;
+        stand.remis_partien = 2;
+        // No event is processed: the first show already has the chart.
+        oeffnen(Programm::Kastun);
+        EXPECT_EQ(text("lbl_Anzahl(3)"), " 4");
+        EXPECT_EQ(text("lbl_Anzahl(4)"), prozent);
+        EXPECT_EQ(stand.gesamte_partien, 4);
+        EXPECT_EQ(farbe_bei(0.7, 0.15), QColor(255, 0, 0));
+        EXPECT_EQ(farbe_bei(0.7, 0.35), bildfarbe);
+        EXPECT_EQ(farbe_bei(1.7, 0.15), QColor(0, 0, 255));
+        EXPECT_EQ(farbe_bei(1.7, 0.4), bildfarbe);
+        EXPECT_EQ(farbe_bei(2.5, 0.45), QColor(0, 0, 0));
+        EXPECT_EQ(farbe_bei(2.5, 0.55), bildfarbe);
+        EXPECT_EQ(farbe_bei(3.3, 0.1), bildfarbe);
+    }
+}
+
+TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyItsOwnFile) {
+    struct Fall {
+        Programm programm;
+        const char* datei;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {Programm::Rilo, "Rilo_.dat", "0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {Programm::Kastun, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {Programm::Murrin, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {Programm::Zantor, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {Programm::Olbrun, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+    };
+    for (const auto& f : faelle) {
+        QTemporaryDir eigenes;
+        stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50, true};
+        fenster = std::make_unique<frm_Statistik>(f.programm, stand, eigenes.path());
+        fenster->show();
+        klicken(f.programm == Programm::Rilo || f.programm == Programm::Kastun ||
+                        f.programm == Programm::Murrin
+                    ? "cmd_loeschen"
+                    : "cmd_Loeschen");
+        EXPECT_EQ(QDir(eigenes.path()).entryList(QDir::Files), QStringList{f.datei});
+        EXPECT_EQ(datei_inhalt(f.programm, eigenes.path()), f.bytes) << f.datei;
+        EXPECT_EQ(stand.Einsatz, 100) << f.datei;
+        EXPECT_EQ(stand.Kredit, 4000) << f.datei;
+        EXPECT_EQ(text("lbl_Anzahl(0)"), " 0") << f.datei;
+        EXPECT_TRUE(bild_leer()) << f.datei;
+    }
+}
+
+TEST_F(StatistikFixture, OkOnlyHidesAndTheNextShowingKeepsTheWindow) {
+    oeffnen(Programm::Zantor);
+    QSignalSpy versteckt(fenster.get(), &Form::hidden);
+    klicken("cmd_OK");
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(versteckt.count(), 1);
+    stand.gewonnene_partien = 2;
+    fenster->show();
+    EXPECT_EQ(text("lbl_Anzahl(0)"), " 2");
+}
+
+TEST_F(StatistikFixture, StandsLeftOfTheMainWindowOrBelowItInOlbrunButStaysOnTheScreen) {
+    struct Fall {
+        Programm programm;
+        double haupt_links, haupt_oben;
+        double links, oben;
+    };
+    const Fall faelle[] = {
+        {Programm::Rilo, 3000, 1500, 300, 1500},
+        {Programm::Kastun, 4500, 900, 1800, 900},
+        {Programm::Murrin, 4500, 900, 1800, 900},
+        {Programm::Zantor, 3000, 1500, 300, 1500},
+        {Programm::Olbrun, 3000, 1500, 5000, 4500},
+        // Near the screen's left edge the window would open out of reach.
+        {Programm::Rilo, 600, 300, 0, 300},
+    };
+    for (const auto& f : faelle) {
+        Form haupt;
+        haupt.setClientSize(3000, 2000);
+        haupt.placeAt(f.haupt_links, f.haupt_oben);
+        haupt.show();
+        frm_Statistik s(f.programm, stand, dir.path(), &haupt);
+        s.show();
+        EXPECT_NEAR(s.leftUnits(), f.links, unitsPerPixel) << f.haupt_links;
+        EXPECT_NEAR(s.topUnits(), f.oben, unitsPerPixel) << f.haupt_links;
+    }
+}
+
+TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
+    struct Fall {
+        Programm programm;
+        QStringList namen;
+    };
+    const QStringList anzahl5{"lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)",
+                              "lbl_Anzahl(4)"};
+    const Fall faelle[] = {
+        {Programm::Rilo,
+         anzahl5 + QStringList{"Label(0)", "Label(1)", "Label(2)", "Label(3)", "Label(4)", "Line1",
+                               "cmd_OK", "cmd_loeschen", "Bild"}},
+        {Programm::Kastun,
+         anzahl5 + QStringList{"lbl_Spiele(1)", "lbl_Spiele(2)", "lbl_Spiele(3)", "lbl_Spiele(4)",
+                               "lbl_Spiele(5)", "Line1", "cmd_OK", "cmd_loeschen", "Bild"}},
+        {Programm::Zantor,
+         {"lbl_gew", "lbl_verl", "lbl_ges", "lbl_Prozent", "lbl_Anzahl(0)", "lbl_Anzahl(1)",
+          "lbl_Anzahl(2)", "lbl_Anzahl(3)", "Line1", "cmd_OK", "cmd_Loeschen", "Bild"}},
+        {Programm::Olbrun,
+         {"Label1", "Label2", "Label3", "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "cmd_OK",
+          "cmd_Loeschen", "Bild"}},
+    };
+    for (const auto& f : faelle) {
+        oeffnen(f.programm);
+        const QRect innen = fenster->client()->rect();
+        for (const QString& name : f.namen) {
+            const auto* w = fenster->client()->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            EXPECT_TRUE(innen.contains(w->geometry())) << name.toStdString();
+        }
+        EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr, f.programm != Programm::Olbrun);
+        EXPECT_EQ(fenster->windowTitle(), "Statistik");
+    }
+}
+
+TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) {
+    struct Fall {
+        Programm programm;
+        const char* name;  // "" is the window title
+        const char* englisch;
+        const char* deutsch;
+    };
+    const Fall faelle[] = {
+        {Programm::Rilo, "", "statistics", "Statistik"},
+        {Programm::Rilo, "Label(0)", "won games", "gewonnene Partien"},
+        {Programm::Rilo, "Label(1)", "lost games", "verlorene Partien"},
+        {Programm::Rilo, "Label(2)", "total games", "Gesamt-Anzahl"},
+        {Programm::Rilo, "Label(3)", "percent", "Prozent"},
+        {Programm::Rilo, "Label(4)", "points", "Punkte"},
+        {Programm::Rilo, "cmd_loeschen", "&Clear", "&löschen"},
+        {Programm::Rilo, "cmd_OK", "&OK", "&OK"},
+        {Programm::Murrin, "", "statistics", "Statistik"},
+        {Programm::Kastun, "lbl_Spiele(1)", "won", "gewonnen"},
+        {Programm::Murrin, "lbl_Spiele(2)", "lost", "verloren"},
+        {Programm::Kastun, "lbl_Spiele(3)", "remis", "remis"},
+        {Programm::Murrin, "lbl_Spiele(4)", "total", "Spiele"},
+        {Programm::Kastun, "lbl_Spiele(5)", "percent", "Prozent"},
+        {Programm::Kastun, "cmd_loeschen", "&Clear", "&löschen"},
+        {Programm::Zantor, "lbl_gew", "Gewonnene Partien", "Gewonnene Partien"},
+        {Programm::Olbrun, "cmd_Loeschen", "Löschen", "Löschen"},
+    };
+    const auto beschriftung = [this](const char* name) {
+        if (*name == '\0') return fenster->windowTitle();
+        if (auto* b = fenster->findChild<QPushButton*>(name)) return b->text();
+        return text(name);
+    };
+    for (const auto& f : faelle) {
+        stand.Tysk = true;
+        oeffnen(f.programm);
+        stand.Tysk = false;
+        fenster->sprache_anwenden();
+        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.englisch)) << f.name;
+        stand.Tysk = true;
+        fenster->sprache_anwenden();
+        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.deutsch)) << f.name;
+        // Made while the game is in English, the window starts in English.
+        stand.Tysk = false;
+        oeffnen(f.programm);
+        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.englisch)) << f.name;
+    }
+}
+
+TEST_F(StatistikFixture, RiloHandsThePointsTextToTheMainWindow) {
+    QLocale::setDefault(QLocale::c());
+    stand.gewonnene_partien = 1;
+    stand.verlorene_partien = 3;
+    stand.Punkte = 10;
+    fenster = std::make_unique<frm_Statistik>(Programm::Rilo, stand, dir.path());
+    QLabel lbl_Punkte;
+    QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
+    fenster->show();
+    EXPECT_EQ(text("lbl_Anzahl(3)"), "25.00");
+    EXPECT_EQ(text("lbl_Anzahl(4)"), "35");
+    EXPECT_EQ(lbl_Punkte.text(), "35");
+    EXPECT_EQ(fenster->punkte_text(), "35");
+    // After clearing the main window must not keep showing the old points.
+    klicken("cmd_loeschen");
+    EXPECT_EQ(lbl_Punkte.text(), "000");
+}
+
+TEST_F(StatistikFixture, FailedWriteWhenClearingNeitherCrashesNorKeepsTheOldCounts) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Rilo_.dat"));
+    stand.gewonnene_partien = 7;
+    oeffnen(Programm::Rilo);
+    klicken("cmd_loeschen");
+    EXPECT_EQ(stand.gewonnene_partien, 0);
+    EXPECT_TRUE(QFileInfo(statistikpfad(Programm::Rilo, dir.path())).isDir());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <csignal>
+#include <limits>
+
+#include "programm_beenden.h"
+#include "statistik_datei.h"
+
+namespace {
+
+const Programm alle_programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
+                                   Programm::Zantor, Programm::Olbrun};
+
+struct DateiFixture : ::testing::Test {
+    QTemporaryDir dir;
+
+    QByteArray inhalt(Programm p) const {
+        QFile f(statistikpfad(p, dir.path()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void schreiben(Programm p, const QByteArray& bytes) const {
+        QFile f(statistikpfad(p, dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QStringList eintraege() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
+    struct Fall {
+        Programm programm;
+        const char* name;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {Programm::Rilo, "Rilo_.dat", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {Programm::Kastun, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {Programm::Murrin, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {Programm::Zantor, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {Programm::Olbrun, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+    };
+    for (const auto& f : faelle) {
+        QTemporaryDir leer;
+        Spielstand s;
+        s.Kredit = 17;
+        s.gewonnene_partien = 9;
+        EXPECT_EQ(Statistik_laden(s, f.programm, leer.path()), Ladeergebnis::angelegt) << f.name;
+        QFile datei(QDir(leer.path()).filePath(f.name));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << f.name;
+        EXPECT_EQ(datei.readAll(), f.bytes) << f.name;
+        EXPECT_EQ(s.gewonnene_partien, 0) << f.name;
+        if (f.programm != Programm::Zantor && f.programm != Programm::Olbrun) {
+            EXPECT_EQ(s.Kredit, 5000) << f.name;
+        }
+        EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files).size(), 1) << f.name;
+    }
+}
+
+TEST_F(DateiFixture, SavedValuesComeBackAtTheNextStartNegativesIncluded) {
+    for (const Programm p : alle_programme) {
+        Spielstand s;
+        std::int32_t wert = 11;
+        for (const Statistikfeld f : statistiklayout(p).felder) s.*f = (wert = -wert * 3 + 1);
+        s.*statistiklayout(p).felder.front() = std::numeric_limits<std::int32_t>::min();
+        ASSERT_TRUE(Statistik_speichern(s, p, dir.path()));
+        Spielstand gelesen;
+        EXPECT_EQ(Statistik_laden(gelesen, p, dir.path()), Ladeergebnis::gelesen);
+        for (const Statistikfeld f : statistiklayout(p).felder) EXPECT_EQ(gelesen.*f, s.*f);
+    }
+    EXPECT_EQ(eintraege().size(), 5) << eintraege().join(' ').toStdString();
+}
+
+TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndNewFileValuesElsewhere) {
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        std::int32_t gew, verl, gesamt, einsatz, kredit, punkte;
+    };
+    const Fall faelle[] = {
+        {"empty", "", 0, 0, 0, 0, 5000, 0},
+        {"short", "4\r\n2\r\n", 4, 2, 0, 0, 5000, 0},
+        {"letters", "x\r\n2\r\nzwei\r\n10\r\n900\r\n3\r\n", 0, 2, 0, 10, 900, 3},
+        {"comma", "12,34\r\n1\r\n", 12, 1, 0, 0, 5000, 0},
+        {"leading blanks", "   6\r\n  -7\r\n", 6, -7, 0, 0, 5000, 0},
+        {"over 2^31", "2147483648\r\n1\r\n2\r\n3\r\n4294967296\r\n5\r\n", 0, 1, 2, 3, 5000, 5},
+        {"no final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6", 1, 2, 3, 4, 5, 6},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "8\r\n1\r\n",
+         8, 1, 0, 0, 5000, 0},
+        {"stray bytes", QByteArray("\x00\x7f\r\n3\r\n\x80\xfe\xff", 10), 0, 3, 0, 0, 5000, 0},
+    };
+    for (const auto& f : faelle) {
+        schreiben(Programm::Rilo, f.bytes);
+        Spielstand s;
+        EXPECT_EQ(Statistik_laden(s, Programm::Rilo, dir.path()), Ladeergebnis::gelesen) << f.name;
+        EXPECT_EQ(s.gewonnene_partien, f.gew) << f.name;
+        EXPECT_EQ(s.verlorene_partien, f.verl) << f.name;
+        EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
+        EXPECT_EQ(s.Einsatz, f.einsatz) << f.name;
+        EXPECT_EQ(s.Kredit, f.kredit) << f.name;
+        EXPECT_EQ(s.Punkte, f.punkte) << f.name;
+        // Reading leaves the file alone; the next save writes the exact format.
+        EXPECT_EQ(inhalt(Programm::Rilo), f.bytes) << f.name;
+    }
+}
+
+TEST_F(DateiFixture, RiloTotalThatDisagreesWithTheCountsIsReadUnchanged) {
+    schreiben(Programm::Rilo, "3\r\n4\r\n99\r\n0\r\n5000\r\n0\r\n");
+    Spielstand s;
+    Statistik_laden(s, Programm::Rilo, dir.path());
+    EXPECT_EQ(s.gesamte_partien, 99);
+}
+
+TEST_F(DateiFixture, DirectoryInPlaceOfTheFileMakesSavingFailAndLoadingUseNewValues) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Hurlo_.dat"));
+    Spielstand s;
+    s.gewonnene_partien = 4;
+    EXPECT_FALSE(Statistik_speichern(s, Programm::Kastun, dir.path()));
+    EXPECT_TRUE(QFileInfo(statistikpfad(Programm::Kastun, dir.path())).isDir());
+    EXPECT_EQ(Statistik_laden(s, Programm::Kastun, dir.path()), Ladeergebnis::unlesbar);
+    EXPECT_EQ(s.gewonnene_partien, 0);
+    EXPECT_EQ(s.Kredit, 5000);
+    // No temporary file is left behind.
+    EXPECT_EQ(eintraege(), QStringList{"Hurlo_.dat"});
+}
+
+TEST_F(DateiFixture, MissingDirectoryStillStartsWithNewValues) {
+    Spielstand s;
+    s.verlorene_partien = 3;
+    EXPECT_EQ(Statistik_laden(s, Programm::Zantor, dir.filePath("gone")),
+              Ladeergebnis::nicht_angelegt);
+    EXPECT_EQ(s.verlorene_partien, 0);
+}
+
+// Files may grow no further than a few bytes: the write of a new file fails as on a full
+// disk. Existing bytes of the old file are not touched by the limit.
+class Dateigroesse {
+  public:
+    explicit Dateigroesse(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigroesse() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+  private:
+    rlimit alt_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(DateiFixture, FullDiskLeavesTheOldFileIntactAndReportsFailure) {
+    Spielstand alt;
+    alt.gewonnene_partien = 1234;
+    alt.Kredit = 4321;
+    ASSERT_TRUE(Statistik_speichern(alt, Programm::Murrin, dir.path()));
+    const QByteArray vorher = inhalt(Programm::Murrin);
+
+    Spielstand neu;
+    neu.gewonnene_partien = 99999;
+    bool gespeichert = true;
+    {
+        const Dateigroesse grenze(4);
+        gespeichert = Statistik_speichern(neu, Programm::Murrin, dir.path());
+    }
+    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(inhalt(Programm::Murrin), vorher);
+    EXPECT_EQ(eintraege(), QStringList{"Murrin_.dat"});
+}
+
+TEST_F(DateiFixture, EndingTheProgramWritesTheFileAndHidesEveryWindow) {
+    QWidget erstes, zweites;
+    erstes.show();
+    zweites.show();
+    Spielstand s;
+    s.gewonnene_partien = 5;
+    s.remis_partien = 2;
+    bool beendet = false;
+    EXPECT_TRUE(Programm_beenden(s, Programm::Kastun, dir.path(), [&] { beendet = true; }));
+    EXPECT_TRUE(beendet);
+    EXPECT_FALSE(erstes.isVisible());
+    EXPECT_FALSE(zweites.isVisible());
+    EXPECT_EQ(inhalt(Programm::Kastun), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
+}
+
+}  // namespace
