@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "frm_Varnelle.h"
+#include "scripted_random.h"
+#include "units.h"
+
+using varnelle::frm_Varnelle;
+
+namespace {
+
+struct VarnelleWindow : ::testing::Test {
+    ScriptedRandom zufall;
+    std::unique_ptr<frm_Varnelle> w;
+
+    void SetUp() override {
+        w = std::make_unique<frm_Varnelle>(zufall);
+        w->animation().setZeitfaktor(0);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        letPaintsRun();
+    }
+    void TearDown() override { w.reset(); }
+
+    void letPaintsRun() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    template <class T>
+    T* control(const QString& name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    QPushButton* feld(int i) const {
+        return control<QPushButton>(QStringLiteral("cmd_Feld(%1)").arg(i));
+    }
+    QPushButton* wuerfelKnopf() const { return control<QPushButton>("cmd_Wuerfeln"); }
+    QString text(const QString& name) const {
+        if (auto* t = w->findChild<QLineEdit*>(name)) return t->text();
+        if (auto* l = w->findChild<QLabel*>(name)) return l->text();
+        if (auto* b = w->findChild<QPushButton*>(name)) return b->text();
+        ADD_FAILURE() << "no control " << name.toStdString();
+        return {};
+    }
+    QLineEdit* wurfBox(int row, int die) const {
+        return control<QLineEdit>(QStringLiteral("txt_Wurf_%1(%2)").arg(row).arg(die));
+    }
+    void leftClick(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); }
+    void rightClick(QWidget* c) { QTest::mouseClick(c, Qt::RightButton); }
+    void allFieldsAt10() {
+        for (int i = 0; i < 81; ++i) leftClick(feld(i));
+    }
+    void throwDice(int q1, int q2, int q3) {
+        zufall.pushGeordnet(q1, q2, q3);
+        leftClick(wuerfelKnopf());
+    }
+    QAction* menuEntry(const QString& name) const { return control<QAction>(name); }
+    QColor pixel(double x, double y) const {
+        const QImage& img = w->canvas().image();
+        return img.pixelColor(QPointF(px(x), px(y)).toPoint() * img.devicePixelRatio());
+    }
+    // A line one pixel wide may fall on either neighbour of the rounded place.
+    bool lineAt(double x, double y, Rgb c) const {
+        const QImage& img = w->canvas().image();
+        const QPoint p = QPointF(px(x), px(y)).toPoint() * img.devicePixelRatio();
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.pixelColor(p + QPoint(dx, 0)) == qcolor(c)) return true;
+        return false;
+    }
+    static QColor colour(Rgb c) { return qcolor(c); }
+};
+
+constexpr Rgb Hintergrund = rgb(0, 0, 64);
+constexpr Rgb Rot = rgb(255, 0, 0);
+
+// The grid as the player sees it, row 9 at the top: R red, B blue, a digit the distance of a
+// field's two numbers.
+constexpr const char* Raster[9] = {
+    "B765B321R", "76BB321R1", "6B432BR12", "5B321RB23", "B321R123B",
+    "32BR123B5", "21RB234B6", "1R123BB67", "R123B567B",
+};
+
+Rgb expectedColour(char k) {
+    switch (k) {
+        case 'R':
+            return rgb(255, 0, 0);
+        case 'B':
+            return rgb(0, 0, 255);
+        case '1':
+            return rgb(0, 192, 0);
+        case '2':
+            return rgb(0, 255, 0);
+        case '3':
+            return rgb(128, 255, 128);
+        case '4':
+            return rgb(192, 255, 192);
+        case '5':
+            return rgb(255, 255, 192);
+        case '6':
+            return rgb(255, 255, 128);
+        case '7':
+            return rgb(255, 255, 0);
+    }
+    return rgb(1, 2, 3);
+}
+
+TEST_F(VarnelleWindow, EveryFieldHasTheColourOfItsPlaceOnTheGrid) {
+    for (int screenRow = 0; screenRow < 9; ++screenRow)
+        for (int col = 1; col <= 9; ++col) {
+            const int r = 9 - screenRow;
+            const int i = 9 * (col - 1) + (r - 1);
+            EXPECT_EQ(knopffarbe(feld(i)), expectedColour(Raster[screenRow][col - 1]))
+                << "column " << col << " row " << r;
+        }
+}
+
+TEST_F(VarnelleWindow, FieldIndexRunsUpTheColumnsFromTheLowerLeftCorner) {
+    struct Ecke {
+        int index;
+        double left, top;
+    } ecken[] = {{0, 2160, 5280}, {8, 2160, 480}, {72, 6960, 5280}, {80, 6960, 480}};
+    for (const Ecke& e : ecken)
+        EXPECT_EQ(feld(e.index)->geometry(), unitRect(e.left, e.top, 375, 375)) << e.index;
+    EXPECT_EQ(text("lbl_Reihe(0)"), "1");
+    EXPECT_GT(control<QLabel>("lbl_Reihe(0)")->y(), control<QLabel>("lbl_Reihe(8)")->y());
+    EXPECT_EQ(text("lbl_Spalte(8)"), "9");
+    EXPECT_GT(control<QLabel>("lbl_Spalte(8)")->x(), control<QLabel>("lbl_Spalte(0)")->x());
+}
+
+TEST_F(VarnelleWindow, ControlsStandAtTheirPlaces) {
+    struct Platz {
+        const char* name;
+        double left, top, width, height;
+    } plaetze[] = {
+        {"lbl_oben", 7800, 360, 1335, 495},      {"txt_Spiel_Nr", 7800, 1050, 1335, 285},
+        {"txt_Wurf_1(1)", 7800, 1440, 375, 285}, {"txt_Wurf_12(3)", 8760, 5400, 375, 285},
+        {"cmd_Wuerfeln", 7800, 5880, 1335, 615}, {"cmd_Loesch", 7800, 6720, 1335, 375},
+        {"lbl_w1", 240, 6120, 375, 375},         {"lbl_w3", 1200, 6120, 375, 375},
+        {"lbl_scala", 240, 5640, 1335, 255},     {"txt_Einsatz", 2160, 6720, 1575, 330},
+        {"txt_Gewinn", 3960, 6720, 1575, 345},   {"txt_Kredit", 5760, 6720, 1575, 345},
+        {"lbl_Reihe(8)", 1680, 480, 255, 375},   {"lbl_Spalte(0)", 2160, 5760, 255, 375},
+    };
+    for (const Platz& p : plaetze) {
+        auto* c = w->findChild<QWidget*>(p.name);
+        ASSERT_NE(c, nullptr) << p.name;
+        EXPECT_EQ(c->geometry(), unitRect(p.left, p.top, p.width, p.height)) << p.name;
+    }
+    EXPECT_EQ(w->client()->size(), unitSize(9480, 7365));
+    EXPECT_EQ(w->windowTitle(), "Varnelle");
+    EXPECT_EQ(text("cmd_Wuerfeln"), QStringLiteral("Würfeln"));
+    EXPECT_EQ(text("cmd_Loesch"), QStringLiteral("Löschen"));
+    EXPECT_EQ(knopffarbe(control<QPushButton>("cmd_Loesch")), rgb(0, 255, 0));
+    // The black square behind the fields shows between them.
+    EXPECT_EQ(pixel(2100, 420), QColor(0, 0, 0));
+    EXPECT_EQ(pixel(7380, 5700), QColor(0, 0, 0));
+}
+
+TEST_F(VarnelleWindow, StartShowsAnEmptyTableAndThePrompt) {
+    EXPECT_EQ(text("txt_Einsatz"), "0");
+    EXPECT_EQ(text("txt_Kredit"), "50000");
+    EXPECT_EQ(text("txt_Gewinn"), "");
+    EXPECT_EQ(text("txt_Spiel_Nr"), "");
+    EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(feld(i)->text(), "") << i;
+}
+
+TEST_F(VarnelleWindow, NineChipsMakeNinetyAndTheTenthOnlyMovesTheFocus) {
+    QPushButton* f = feld(40);
+    for (int n = 1; n <= 10; ++n) {
+        control<QPushButton>("cmd_Loesch")->setFocus();
+        leftClick(f);
+        const int stake = std::min(n, 9) * 10;
+        EXPECT_EQ(f->text(), QString::number(stake)) << n;
+        EXPECT_EQ(text("txt_Einsatz"), QString::number(stake)) << n;
+        EXPECT_EQ(w->focusWidget(), wuerfelKnopf()) << n;
+    }
+    EXPECT_EQ(knopffarbe(f), rgb(255, 0, 0));  // 5-5 stays red with a stake
+}
+
+TEST_F(VarnelleWindow, RightClickTakesAChipBackAndAnEmptiedFieldHandsTheFocusOn) {
+    QPushButton* f = feld(3);
+    leftClick(f);
+    leftClick(f);
+    leftClick(feld(4));
+    control<QPushButton>("cmd_Loesch")->setFocus();
+
+    rightClick(f);
+    EXPECT_EQ(f->text(), "10");
+    EXPECT_EQ(text("txt_Einsatz"), "20");
+
+    control<QPushButton>("cmd_Loesch")->setFocus();
+    rightClick(f);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(text("txt_Einsatz"), "10");
+    EXPECT_EQ(w->focusWidget(), wuerfelKnopf());
+
+    rightClick(f);  // nothing left to take back
+    EXPECT_EQ(text("txt_Einsatz"), "10");
+    EXPECT_EQ(knopffarbe(f), rgb(128, 255, 128));
+}
+
+TEST_F(VarnelleWindow, EnterAfterAChipThrows) {
+    leftClick(feld(0));
+    zufall.pushGeordnet(5, 4, 7);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->tisch().Spiel_Nr, 1);
+    EXPECT_EQ(text("lbl_w2"), "4");
+}
+
+struct Farbwechsel {
+    QPushButton* knopf;
+    Rgb farbe;
+};
+
+TEST_F(VarnelleWindow, WinnersFlashInIndexOrderAndTheThrowIsShown) {
+    allFieldsAt10();
+    std::vector<Farbwechsel> wechsel;
+    std::vector<QString> oben;
+    w->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) { wechsel.push_back({b, c}); };
+    w->animation().bei_oben = [&](const QString& t) { oben.push_back(t); };
+    throwDice(1, 1, 2);
+
+    // 1-1 wins with its double, every other field holding a 1 or a 2 with its numbers.
+    std::vector<int> winners;
+    for (int i = 0; i < 81; ++i) {
+        const int c = i / 9 + 1, r = i % 9 + 1;
+        if (c == r ? c == 1 : (c <= 2 || r <= 2)) winners.push_back(i);
+    }
+    ASSERT_EQ(wechsel.size(), 3 * winners.size());
+    for (size_t k = 0; k < winners.size(); ++k) {
+        const int i = winners[k];
+        for (size_t s = 0; s < 3; ++s) EXPECT_EQ(wechsel[3 * k + s].knopf, feld(i)) << i;
+        EXPECT_EQ(wechsel[3 * k].farbe, rgb(200, 0, 200));
+        EXPECT_EQ(wechsel[3 * k + 1].farbe, rgb(255, 255, 0));
+        EXPECT_EQ(wechsel[3 * k + 2].farbe, knopffarbe(feld(i)));
+    }
+    const std::vector<QString> blinks{
+        "Varnelle", "", "Varnelle", "", "Varnelle", "", "Machen Sie Ihr Spiel!"};
+    EXPECT_EQ(oben, blinks);
+    EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
+
+    EXPECT_EQ(text("txt_Gewinn"), "780");
+    EXPECT_EQ(text("txt_Kredit"), "49970");
+    EXPECT_EQ(text("txt_Einsatz"), "810");
+    EXPECT_EQ(feld(80)->text(), "10");  // stakes stay for the next throw
+    EXPECT_EQ(text("txt_Spiel_Nr"), "1");
+
+    const char* values[3] = {"1", "1", "2"};
+    const Rgb dice[3] = {rgb(0, 0, 255), rgb(255, 0, 0), rgb(149, 149, 149)};
+    for (int k = 0; k < 3; ++k) {
+        auto* l = control<QLabel>(QStringLiteral("lbl_w%1").arg(k + 1));
+        EXPECT_EQ(l->text(), values[k]);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), colour(dice[k]));
+    }
+    // The pips: a 1 in the middle of dice 1 and 2, a 2 on the diagonal of die 3.
+    EXPECT_EQ(pixel(40 + 375, 6500 + 375), colour(dice[0]));
+    EXPECT_EQ(pixel(520 + 375, 6500 + 375), colour(dice[1]));
+    EXPECT_EQ(pixel(1000 + 300, 6500 + 300), colour(dice[2]));
+    EXPECT_EQ(pixel(1000 + 450, 6500 + 450), colour(dice[2]));
+
+    // The first throw stands marked in the bottom row of the list.
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(wurfBox(12, k)->text(), values[k - 1]);
+        EXPECT_EQ(wurfBox(12, k)->palette().color(QPalette::Base), QColor(200, 100, 200));
+        EXPECT_EQ(wurfBox(11, k)->text(), "");
+        EXPECT_EQ(wurfBox(11, k)->palette().color(QPalette::Base), QColor(255, 255, 255));
+    }
+    // The chart: 1 counted twice, 2 once, bars 90 high a count from 5500 up.
+    EXPECT_EQ(text("lbl_scala"), "  1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(w->diagramm().Haeufigkeit(1), 2);
+    EXPECT_EQ(w->diagramm().Haeufigkeit(2), 1);
+    EXPECT_TRUE(lineAt(384, 5340, Rot));
+    EXPECT_TRUE(lineAt(518, 5430, Rot));
+    EXPECT_FALSE(lineAt(518, 5340, Rot));
+    EXPECT_TRUE(lineAt(250, 2000, rgb(0, 255, 0)));  // the vertical axis
+}
+
+TEST_F(VarnelleWindow, FieldsKeepTheirOwnColoursAfterAThrow) {
+    std::vector<Rgb> before;
+    for (int i = 0; i < 81; ++i) before.push_back(knopffarbe(feld(i)));
+    allFieldsAt10();
+    throwDice(1, 3, 2);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(knopffarbe(feld(i)), before[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(feld(i)->text(), "10") << i;
+    }
+    EXPECT_EQ(text("txt_Gewinn"), "720");
+}
+
+TEST_F(VarnelleWindow, TheThirteenthThrowMovesTheList) {
+    struct W {
+        int q1, q2, q3;
+    };
+    // Thirteen throws told apart by their values.
+    const W throws[13] = {{1, 1, 2}, {2, 3, 3}, {5, 4, 4}, {6, 5, 6}, {7, 8, 7},
+                          {9, 9, 8}, {1, 3, 4}, {2, 4, 6}, {5, 5, 7}, {6, 8, 8},
+                          {7, 9, 2}, {9, 1, 3}, {2, 8, 4}};
+    for (int n = 0; n < 12; ++n) throwDice(throws[n].q1, throws[n].q2, throws[n].q3);
+    EXPECT_EQ(wurfBox(12, 1)->text(), "1");
+    EXPECT_EQ(wurfBox(1, 1)->text(), "9");
+    throwDice(2, 8, 4);
+    EXPECT_EQ(text("txt_Spiel_Nr"), "13");
+    for (int row = 1; row <= 12; ++row) {
+        const W& t = throws[13 - row];  // the newest at the top
+        EXPECT_EQ(wurfBox(row, 1)->text(), QString::number(t.q1)) << row;
+        EXPECT_EQ(wurfBox(row, 2)->text(), QString::number(t.q2)) << row;
+        EXPECT_EQ(wurfBox(row, 3)->text(), QString::number(t.q3)) << row;
+        const QColor back = wurfBox(row, 1)->palette().color(QPalette::Base);
+        EXPECT_EQ(back, row == 1 ? QColor(200, 100, 200) : QColor(255, 255, 255)) << row;
+    }
+}
+
+TEST_F(VarnelleWindow, ANumberPastFortyFourHasItsBarWipedAndStartsAgain) {
+    // 8 stands only on die 3: once a throw.
+    for (int n = 0; n < 45; ++n) throwDice(5, 4, 8);
+    EXPECT_EQ(w->diagramm().Haeufigkeit(8), 45);
+    EXPECT_TRUE(lineAt(1322, 3000, Rot));
+    throwDice(5, 4, 8);
+    EXPECT_EQ(w->diagramm().Haeufigkeit(8), 1);
+    EXPECT_FALSE(lineAt(1322, 3000, Rot));
+    EXPECT_TRUE(lineAt(1322, 5430, Rot));
+}
+
+TEST_F(VarnelleWindow, ANewGameZeroesTheCountsAndWipesTheBars) {
+    leftClick(feld(0));
+    throwDice(1, 1, 2);
+    throwDice(6, 9, 2);
+    ASSERT_TRUE(lineAt(384, 5340, Rot));
+    menuEntry("mnu_neu")->trigger();
+    for (int v = 1; v <= 9; ++v) {
+        EXPECT_EQ(w->diagramm().Haeufigkeit(v), 0) << v;
+        EXPECT_FALSE(lineAt(250 + 134 * v, 5300, Rot)) << v;
+    }
+    EXPECT_EQ(text("txt_Kredit"), "50000");
+    EXPECT_EQ(text("txt_Einsatz"), "0");
+    EXPECT_EQ(text("txt_Gewinn"), "");
+    EXPECT_EQ(text("txt_Spiel_Nr"), "");
+    EXPECT_EQ(feld(0)->text(), "");
+    for (int row = 1; row <= 12; ++row)
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(wurfBox(row, k)->text(), "");
+            EXPECT_EQ(wurfBox(row, k)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        }
+    throwDice(2, 3, 3);  // the list starts again from the bottom
+    EXPECT_EQ(wurfBox(12, 1)->text(), "2");
+    EXPECT_EQ(w->diagramm().Haeufigkeit(3), 2);
+}
+
+TEST_F(VarnelleWindow, ClearingTakesTheStakesAndKeepsTheLastWin) {
+    allFieldsAt10();
+    throwDice(1, 1, 2);
+    control<QPushButton>("cmd_Loesch")->setFocus();
+    leftClick(feld(5));  // the focus goes to the throw button; clearing must bring it back
+    control<QLineEdit>("txt_Kredit")->setFocus();
+    leftClick(control<QPushButton>("cmd_Loesch"));
+    EXPECT_EQ(text("txt_Gewinn"), "780");
+    EXPECT_EQ(text("txt_Einsatz"), "0");
+    EXPECT_EQ(text("txt_Kredit"), "49970");
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(feld(i)->text(), "") << i;
+    EXPECT_EQ(w->focusWidget(), wuerfelKnopf());
+    throwDice(1, 1, 2);  // nothing staked, nothing won
+    EXPECT_EQ(text("txt_Kredit"), "49970");
+    EXPECT_EQ(text("txt_Gewinn"), "0");
+}
+
+TEST_F(VarnelleWindow, BreakingTheBankStartsANewGameAndKeepsTheDice) {
+    for (int c = 1; c <= 9; ++c)
+        for (int n = 0; n < 9; ++n) leftClick(feld(9 * (c - 1) + (c - 1)));
+    // Each 1-1 double brings 2700 for a stake of 810.
+    for (int n = 0; n < 502; ++n) throwDice(1, 1, 2);
+    ASSERT_EQ(w->tisch().Kredit, 50000 + 502 * 1890);
+    throwDice(1, 1, 2);
+    EXPECT_EQ(text("lbl_oben"), "Sie haben die Bank gesprengt!!!");
+    EXPECT_EQ(text("txt_Kredit"), "50000");
+    EXPECT_EQ(text("txt_Einsatz"), "0");
+    EXPECT_EQ(text("txt_Spiel_Nr"), "");
+    EXPECT_EQ(feld(0)->text(), "");
+    EXPECT_EQ(wurfBox(1, 1)->text(), "");
+    EXPECT_EQ(w->diagramm().Haeufigkeit(1), 0);
+    EXPECT_EQ(text("lbl_w3"), "2");
+    EXPECT_EQ(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));
+}
+
+TEST_F(VarnelleWindow, EveryMessageFitsTheTopLabel) {
+    QLabel* oben = control<QLabel>("lbl_oben");
+    for (const char* m :
+         {"Machen Sie Ihr Spiel!", "Einsatz zu hoch", "Sie haben die Bank gesprengt!!!",
+          "Sie haben alles verspielt!", "Varnelle"}) {
+        oben->setText(QString::fromUtf8(m));
+        EXPECT_LE(oben->heightForWidth(oben->width()), oben->height()) << m;
+    }
+}
+
+TEST_F(VarnelleWindow, ARepaintPutsThePromptBackAndDrawsTheEmblem) {
+    control<QLabel>("lbl_oben")->setText("Einsatz zu hoch");
+    w->canvas().requestPaint();
+    letPaintsRun();
+    EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
+    // The emblem's base line runs at y = 750 + 200 from x 700 - 346 to 700 + 346.
+    EXPECT_TRUE(lineAt(700, 950, Rot) || lineAt(700, 935, Rot) || lineAt(700, 965, Rot));
+    EXPECT_TRUE(lineAt(400, 950, Rot) || lineAt(400, 935, Rot) || lineAt(400, 965, Rot));
+}
+
+// Input that arrives while a throw is being animated, and what it must leave alone.
+struct InputDuringAThrow {
+    const char* name;
+    void (*input)(VarnelleWindow&);
+};
+
+class IgnoredDuringAThrow : public VarnelleWindow,
+                            public ::testing::WithParamInterface<InputDuringAThrow> {};
+
+TEST_P(IgnoredDuringAThrow, InputDuringTheAnimationChangesNothing) {
+    leftClick(feld(0));  // 1-1: wins with the double below, so the fields flash too
+    w->animation().setZeitfaktor(0.3);
+    zufall.pushGeordnet(1, 1, 2);
+    zufall.pushGeordnet(9, 9, 8);  // a second throw would take these
+    bool arrived = false;
+    QTimer::singleShot(20, w.get(), [&] {
+        GetParam().input(*this);
+        arrived = true;
+    });
+    leftClick(wuerfelKnopf());
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(zufall.used(), 3u);
+    EXPECT_EQ(w->tisch().Spiel_Nr, 1);
+    EXPECT_EQ(w->tisch().Einsatz, 10);
+    EXPECT_EQ(text("txt_Einsatz"), "10");
+    EXPECT_EQ(feld(0)->text(), "10");
+    EXPECT_EQ(text("txt_Kredit"), "50290");
+    EXPECT_EQ(text("lbl_w1"), "1");
+    EXPECT_EQ(wurfBox(12, 1)->text(), "1");
+}
+
+const InputDuringAThrow inputs[] = {
+    {"SecondThrow", [](VarnelleWindow& t) { t.leftClick(t.wuerfelKnopf()); }},
+    {"ChipLaid", [](VarnelleWindow& t) { t.leftClick(t.feld(0)); }},
+    {"ChipTakenBack", [](VarnelleWindow& t) { t.rightClick(t.feld(0)); }},
+    {"Cleared", [](VarnelleWindow& t) { t.leftClick(t.control<QPushButton>("cmd_Loesch")); }},
+    {"NewGame", [](VarnelleWindow& t) { t.menuEntry("mnu_neu")->trigger(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, IgnoredDuringAThrow, ::testing::ValuesIn(inputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

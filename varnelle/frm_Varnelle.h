@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "busy.h"
+#include "form.h"
+#include "geldanzeige.h"
+#include "tischknopf.h"
+#include "varnelle_regeln.h"
+#include "wurfanimation.h"
+#include "wurfdiagramm.h"
+#include "wurflistenanzeige.h"
+
+class RandomSource;
+
+namespace varnelle {
+
+class frm_Erwart;
+class frm_Werbung;
+class Brk;
+class Regeln;
+
+// Varnelle's table: the 9 x 9 grid of fields, the money displays, the throw and clear
+// buttons, the dice, the recent throws and the chart of numbers, and the menu.
+class frm_Varnelle : public Form {
+    Q_OBJECT
+  public:
+    explicit frm_Varnelle(RandomSource& zufall, QWidget* owner = nullptr);
+    ~frm_Varnelle() override;
+
+    // Placement of the dice pictures and the field buttons, in the window's units.
+    static constexpr std::array<double, 3> Wuerfel_x{40, 520, 1000};
+    static constexpr double Wuerfel_y = 6500;
+    static constexpr double Feld_links(int c) { return 2160 + 600 * (c - 1); }
+    static constexpr double Feld_oben(int r) { return 5280 - 600 * (r - 1); }
+    static constexpr double Feldgroesse = 375;
+
+    const Tisch& tisch() const { return tisch_; }
+    const Wurfdiagramm& diagramm() const { return diagramm_; }
+    const Wurflistenanzeige& wurfliste() const { return liste_; }
+    // The throw's animation, so that a test can watch it and shorten its waits.
+    Wurfanimation& animation() { return *animation_; }
+
+    // The side windows, when they have been made.
+    Form* Erwartung() const;
+    Form* Werbung() const;
+    Form* Regelfenster() const;
+    Form* Brkfenster() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void menue_anlegen();
+    void neues_spiel();
+    void chip_setzen(int feld);
+    void chip_zuruecknehmen(int feld);
+    void einsaetze_loeschen();
+    void wuerfeln();
+    void neues_spiel_anzeigen();
+    void neu_zeichnen();
+    void seitenfenster_verbergen();
+    void feld_beschriften(int feld);
+
+    VarnelleRegeln regeln_;
+    Tisch tisch_;
+    BusyGuard busy_;
+
+    std::array<Tischknopf*, VarnelleRegeln::Feldanzahl> cmd_Feld_{};
+    QLabel* lbl_oben_ = nullptr;
+    QPushButton* cmd_Wuerfeln_ = nullptr;
+    QPushButton* cmd_Loesch_ = nullptr;
+    std::array<QLabel*, 3> lbl_w_{};
+    QLabel* lbl_scala_ = nullptr;
+    Geldanzeige geld_;
+    Wurflistenanzeige liste_;
+    Wurfdiagramm diagramm_;
+    std::unique_ptr<Wurfanimation> animation_;
+
+    OnFirstUse<frm_Erwart> erwart_;
+    OnFirstUse<frm_Werbung> werbung_;
+    OnFirstUse<Regeln> regeln_fenster_;
+    OnFirstUse<Brk> brk_;
+};
+
+}  // namespace varnelle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "form.h"
+
+namespace varnelle {
+
+// A few words about the game and where to get a board of it.
+class frm_Werbung : public Form {
+    Q_OBJECT
+  public:
+    explicit frm_Werbung(QWidget* owner = nullptr);
+};
+
+}  // namespace varnelle

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app.h"
+#include "frm_Varnelle.h"
+#include "zufall.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    ClockSeededRandom zufall;
+    varnelle::frm_Varnelle fenster(zufall);
+    fenster.show();
+    return app.exec();
+}
