@@ -1,5 +1,7 @@
 #include "kastun_regeln.h"
 
+#include <limits>
+
 #include "zufall.h"
 
 namespace {
@@ -38,6 +40,11 @@ constexpr std::array<std::array<std::string_view, 2>, 8> Texte{{
     {"Sie haben verloren!", "You lost !"},
     {"unendschieden!", "remis!"},
 }};
+
+// The counters come from a file the player can edit: one at its limit stays there.
+void zaehlen(std::int32_t& zaehler) {
+    if (zaehler < std::numeric_limits<std::int32_t>::max()) ++zaehler;
+}
 
 bool auf_dem_brett(int zeile, int spalte) {
     return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
@@ -193,7 +200,7 @@ bool KastunRegeln::blau_auf_oberster_linie() const {
 }
 
 void KastunRegeln::spiel_gewonnen() {
-    ++stand_.gewonnene_partien;
+    zaehlen(stand_.gewonnene_partien);
     Spieler = false;
     zweiter_stein = false;
     anzeige_.meldung_zeigen(text(Text::gewonnen));
@@ -204,7 +211,7 @@ void KastunRegeln::spiel_gewonnen() {
 }
 
 void KastunRegeln::spiel_verloren() {
-    ++stand_.verlorene_partien;
+    zaehlen(stand_.verlorene_partien);
     Spieler = false;
     zweiter_stein = false;
     anzeige_.ereignisse_abarbeiten();
@@ -216,7 +223,7 @@ void KastunRegeln::spiel_verloren() {
 }
 
 void KastunRegeln::spiel_remis(bool durch_blau) {
-    ++stand_.remis_partien;
+    zaehlen(stand_.remis_partien);
     Spieler = false;
     zweiter_stein = false;
     if (durch_blau) anzeige_.ereignisse_abarbeiten();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -801,6 +803,43 @@ const Endfall endfaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Spielende, ::testing::ValuesIn(endfaelle), fallname<Endfall>);
+
+// Counters come from a file the player can edit; one at its limit must stay there.
+TEST_F(Kastun, CountersAtTheirLimitDoNotOverflow) {
+    constexpr std::int32_t oben = std::numeric_limits<std::int32_t>::max();
+    struct Fall {
+        const char* name;
+        std::int32_t Spielstand::*zaehler;
+        std::function<void()> beenden;
+    };
+    const Fall faelle[] = {
+        {"win", &Spielstand::gewonnene_partien,
+         [&] {
+             am_zug({".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", "RRRR....."});
+             regeln.stein_setzen(9, 5);
+         }},
+        {"loss", &Spielstand::verlorene_partien,
+         [&] {
+             aufstellen({".........", ".........", ".........", ".........", ".........",
+                         ".........", ".........", ".........", "BBB......"});
+             werfen(zufall, 4, 9, 8);
+             regeln.wurf_ausfuehren();
+         }},
+        {"draw", &Spielstand::remis_partien,
+         [&] {
+             am_zug({".........", ".B.......", ".R.......", ".B.......", ".R.......", ".B.......",
+                     ".R.......", ".B.......", ".R......."});
+             regeln.stein_setzen(1, 2);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        stand.*f.zaehler = oben;
+        f.beenden();
+        EXPECT_EQ(stand.*f.zaehler, oben) << f.name;
+        EXPECT_TRUE(brett_leer(regeln)) << f.name << " did not end the game";
+    }
+}
 
 // --- The runs of the board -----------------------------------------------------------
 
