@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "frm_Olbrun.h"
+#include "scripted_random.h"
+#include "statistik_datei.h"
+#include "units.h"
+
+namespace {
+
+float zieht(int z) {
+    return (static_cast<float>(z) + 0.5f) / 10.0f;
+}
+
+struct OlbrunFensterFixture : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedRandom zufall;
+    std::unique_ptr<frm_Olbrun> fenster;
+
+    void SetUp() override { oeffnen(); }
+
+    void oeffnen() {
+        fenster = std::make_unique<frm_Olbrun>(zufall, dir.path());
+        fenster->show();
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    }
+    QLineEdit* box(const QString& name) const { return fenster->findChild<QLineEdit*>(name); }
+    QLineEdit* spieler(int i) const { return box(QString("txt_Zahl_Spieler(%1)").arg(i)); }
+    QLineEdit* computer(int i) const { return box(QString("txt_Zahl_Computer(%1)").arg(i)); }
+    QString label(const char* name) const { return fenster->findChild<QLabel*>(name)->text(); }
+    QWidget* fokus() const { return QApplication::focusWidget(); }
+    void klicken(const char* name) const {
+        auto* b = fenster->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void tippen(int i, const char* text) const { QTest::keyClicks(spieler(i), text); }
+    QByteArray datei() const {
+        QFile f(statistikpfad(Programm::Olbrun, dir.path()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(OlbrunFensterFixture, FirstStartCreatesTheFileAndAllBoxesAreEmpty) {
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n"));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(spieler(i)->text().isEmpty());
+        EXPECT_TRUE(computer(i)->text().isEmpty());
+    }
+    EXPECT_TRUE(box("txt_Spielausgang")->text().isEmpty());
+    EXPECT_EQ(fenster->windowTitle(), "Olbrun");
+    EXPECT_EQ(label("lbl_1"), "Wählen Sie drei Zahlen, deren Summe 10 ergibt:");
+    EXPECT_EQ(label("lbl_2"), "Wie sind die Spielregeln?");
+}
+
+TEST_F(OlbrunFensterFixture, TypedNumbersAreCompletedOrRefusedAtOnce) {
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        std::array<const char*, 3> danach;
+        const char* fokus;
+    };
+    const Fall faelle[] = {
+        {"3", "4", {"3", "4", "3"}, "cmd_Enter"},
+        {"6", "7", {"", "", ""}, "txt_Zahl_Spieler(1)"},
+        {"5", "5", {"5", "5", "0"}, "cmd_Enter"},
+        {"a", "", {"", "", ""}, "txt_Zahl_Spieler(1)"},
+        {"2", "b", {"2", "", ""}, "txt_Zahl_Spieler(2)"},
+    };
+    for (const auto& f : faelle) {
+        klicken("cmd_neu");
+        tippen(1, f.erste);
+        if (*f.zweite) tippen(2, f.zweite);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(spieler(i)->text(), f.danach[i - 1]) << f.erste << f.zweite << " " << i;
+        }
+        ASSERT_NE(fokus(), nullptr);
+        EXPECT_EQ(fokus()->objectName(), f.fokus) << f.erste << f.zweite;
+    }
+}
+
+TEST_F(OlbrunFensterFixture, EnterPlaysTheNinePairsAndShowsOutcomeAndPoints) {
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        std::array<int, 2> zuege;
+        std::array<const char*, 3> computer;
+        const char* ausgang;
+        const char* spieler_punkte;
+        const char* computer_punkte;
+    };
+    const Fall faelle[] = {
+        {"1",
+         "4",
+         {3, 3},
+         {"3", "3", "4"},
+         "Sie haben gewonnen!",
+         "Spieler hat 5 Punkte",
+         "Computer hat 3 Punkte"},
+        {"3",
+         "3",
+         {3, 3},
+         {"3", "3", "4"},
+         "Es ist unendschieden!",
+         "Spieler hat 2 Punkte",
+         "Computer hat 2 Punkte"},
+        {"2",
+         "2",
+         {7, 8},
+         {"7", "3", "0"},
+         "Sie haben verloren!",
+         "Spieler hat 4 Punkte",
+         "Computer hat 5 Punkte"},
+    };
+    for (const auto& f : faelle) {
+        klicken("cmd_neu");
+        tippen(1, f.erste);
+        tippen(2, f.zweite);
+        zufall.push(zieht(f.zuege[0]));
+        zufall.push(zieht(f.zuege[1]));
+        klicken("cmd_Enter");
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(computer(i)->text(), f.computer[i - 1]);
+        EXPECT_EQ(box("txt_Spielausgang")->text(), f.ausgang);
+        EXPECT_EQ(label("lbl_Gewinn_Spieler"), f.spieler_punkte);
+        EXPECT_EQ(label("lbl_Gewinn_Computer"), f.computer_punkte);
+    }
+    const Spielstand& s = fenster->regeln().stand;
+    EXPECT_EQ(s.gewonnene_partien, 1);
+    EXPECT_EQ(s.verlorene_partien, 1);
+    EXPECT_EQ(s.ausgleich_partien, 1);
+}
+
+TEST_F(OlbrunFensterFixture, EnterWithAnEmptyBoxOnlyMovesTheFocusToTheFirstBox) {
+    tippen(1, "3");
+    klicken("cmd_Enter");
+    EXPECT_EQ(fokus(), spieler(1));
+    EXPECT_TRUE(box("txt_Spielausgang")->text().isEmpty());
+    EXPECT_EQ(zufall.used(), 0u);
+}
+
+TEST_F(OlbrunFensterFixture, NewGameEmptiesEveryBoxAndLabel) {
+    tippen(1, "1");
+    tippen(2, "4");
+    zufall.push(zieht(3));
+    zufall.push(zieht(3));
+    klicken("cmd_Enter");
+    klicken("cmd_neu");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(spieler(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(computer(i)->text().isEmpty()) << i;
+    }
+    EXPECT_TRUE(label("lbl_Gewinn_Spieler").isEmpty());
+    EXPECT_TRUE(label("lbl_Gewinn_Computer").isEmpty());
+    EXPECT_TRUE(box("txt_Spielausgang")->text().isEmpty());
+    EXPECT_EQ(fokus(), spieler(1));
+}
+
+TEST_F(OlbrunFensterFixture, StatisticsStandBesideTheGameAndFollowEachGame) {
+    klicken("cmd_Statistik");
+    frm_Statistik* s = fenster->statistik();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(s->isModal());
+    EXPECT_NEAR(s->leftUnits() - fenster->leftUnits(), 2000, unitsPerPixel);
+    EXPECT_NEAR(s->topUnits() - fenster->topUnits(), 3000, unitsPerPixel);
+    tippen(1, "1");
+    tippen(2, "4");
+    zufall.push(zieht(3));
+    zufall.push(zieht(3));
+    klicken("cmd_Enter");
+    EXPECT_EQ(s->findChild<QLabel*>("lbl_Anzahl(0)")->text(), " 1");
+}
+
+TEST_F(OlbrunFensterFixture, ClosingTheWindowKeepsTheGamesOfTheRun) {
+    tippen(1, "1");
+    tippen(2, "4");
+    zufall.push(zieht(3));
+    zufall.push(zieht(3));
+    klicken("cmd_Enter");
+    klicken("cmd_Statistik");
+    fenster->close();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_FALSE(fenster->statistik()->isVisible());
+    EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n"));
+    // The next run starts from there.
+    oeffnen();
+    EXPECT_EQ(fenster->regeln().stand.gewonnene_partien, 1);
+}
+
+}  // namespace
