@@ -1,0 +1,89 @@
+#include <QAction>
+#include <QCloseEvent>
+
+#include "canvas.h"
+#include "info_fenster.h"
+#include "units.h"
+
+namespace {
+
+// What the two tables' copies of frm_brk differ in.
+struct Tischvariante {
+    const char* titel;
+    Rgb hintergrund;
+    double breite, hoehe;  // designed outer size
+    const char* deutsch_name;
+    const char* deutsch_text;
+    const char* englisch_name;
+    const char* englisch_text;
+};
+
+constexpr Tischvariante velmor{"Die Brenk'schen Würfel",
+                               rgb(128, 255, 255),
+                               6810,
+                               5460,
+                               "mnu_Deutsch",
+                               "&Deutsch",
+                               "mnu_English",
+                               "&English"};
+constexpr Tischvariante varnelle{
+    "Brenk'sche Würfel", rgb(128, 255, 128), 6600,           5400,
+    "mnu_deutsch",       "&Deutsch",         "mnu_englisch", "&Englisch"};
+
+const Tischvariante& tischvariante(Infoprogramm programm) {
+    return programm == Infoprogramm::Varnelle ? varnelle : velmor;
+}
+
+void drucken(Form& fenster, Wuerfeltext text) {
+    Canvas& c = fenster.canvas();
+    wuerfeltext_drucken(c, text, units(c.width()), units(c.height()), fenster.font().pointSizeF());
+}
+
+}  // namespace
+
+frm_BRK::frm_BRK(const bool& Tysk, QWidget* owner) : Form(owner), Tysk_(Tysk) {
+    setObjectName("frm_BRK");
+    setOuterSize(6555, 5550);
+    Canvas& c = canvas();
+    c.setTextColour(fromQColor(palette().color(QPalette::WindowText)));
+    connect(&c, &Canvas::paintRequested, this, &frm_BRK::malen);
+    sprache_anwenden();
+}
+
+void frm_BRK::sprache_anwenden() {
+    setWindowTitle(Tysk_ ? QStringLiteral("Brenk'sche Würfel") : QStringLiteral("Brenk'ian Dice"));
+}
+
+void frm_BRK::malen() {
+    drucken(*this, Tysk_ ? Wuerfeltext::Deutsch : Wuerfeltext::Englisch_BRK);
+}
+
+frm_brk::frm_brk(Infoprogramm programm, QWidget* owner) : Form(owner) {
+    const Tischvariante& v = tischvariante(programm);
+    setObjectName("frm_brk");
+    setWindowTitle(QString::fromUtf8(v.titel));
+    deutsch_ = addCommand(nullptr, v.deutsch_name, QString::fromUtf8(v.deutsch_text),
+                          [this] { sprache_waehlen(Deutsch); });
+    englisch_ = addCommand(nullptr, v.englisch_name, QString::fromUtf8(v.englisch_text),
+                           [this] { sprache_waehlen(Englisch); });
+    // The menu bar is part of the designed outer size, so it must exist before the size is set.
+    setOuterSize(v.breite, v.hoehe);
+    setBackground(v.hintergrund);
+    connect(&canvas(), &Canvas::paintRequested, this, &frm_brk::malen);
+}
+
+void frm_brk::sprache_waehlen(int sprache) {
+    sprache_ = sprache;
+    malen();
+}
+
+void frm_brk::malen() {
+    drucken(*this, sprache_ == Englisch ? Wuerfeltext::Englisch_brk : Wuerfeltext::Deutsch);
+}
+
+void frm_brk::closeEvent(QCloseEvent* event) {
+    // Closing unloads the window for the player: the next showing starts in German again.
+    Form::closeEvent(event);
+    sprache_ = Deutsch;
+    malen();  // so the next showing does not flash the old language
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// The dice information windows and the rules window of Velmor, Rilo, Kastun, Murrin and
+// Varnelle. All three are Forms: the game makes them on first use (OnFirstUse), shows them
+// with showModal() (board games) or showBeside() (tables), and they only hide when closed.
+// They take the designed outer size of their program and are placed where the window
+// system puts new windows.
+//
+//   Rilo, Kastun, Murrin:
+//     OnFirstUse<frm_BRK> brk([this] { return std::make_unique<frm_BRK>(stand, this); });
+//     OnFirstUse<frm_Regeln> regeln([this] {
+//         return std::make_unique<frm_Regeln>(Infoprogramm::Rilo, stand, [this] {
+//             return rilo_regeltext(stand.Tysk); }, this); });
+//     mnu_BrenkWuerfel: brk.get().showModal();   mnu_Regeln: regeln.get().showModal();
+//     mnu_Sprache: after inverting stand.Tysk, call sprache_anwenden() on every one that
+//     exists (ifExists()), so the titles follow.
+//
+//   Velmor (mnu_brk), Varnelle (mnu_BrenkWuerfel):
+//     OnFirstUse<frm_brk> brk([this] {
+//         return std::make_unique<frm_brk>(Infoprogramm::Velmor, this); });
+//     OnFirstUse<frm_Regeln> regeln([this] {
+//         return std::make_unique<frm_Regeln>(Infoprogramm::Velmor, velmor_regeltext, this); });
+//     brk.get().showBeside();  regeln.get().showBeside();  hide() on a click on the table.
+
+#include <QString>
+#include <functional>
+
+#include "form.h"
+#include "spielstand.h"
+#include "wuerfeltext.h"
+
+class QAction;
+class QPlainTextEdit;
+
+// Which program a window belongs to; the differences between the copies are data.
+enum class Infoprogramm { Velmor, Rilo, Kastun, Murrin, Varnelle };
+
+// Dice information of the board games: the text printed on the window in the language of
+// Tysk, read at every paint. The game's language switch calls sprache_anwenden() for the
+// title ("Brenk'sche Würfel" / "Brenk'ian Dice").
+class frm_BRK : public Form {
+    Q_OBJECT
+  public:
+    // Tysk (true: German) must outlive the window; usually the main window's Spielstand.
+    explicit frm_BRK(const bool& Tysk, QWidget* owner = nullptr);
+    explicit frm_BRK(const Spielstand& stand, QWidget* owner = nullptr)
+        : frm_BRK(stand.Tysk, owner) {}
+
+    void sprache_anwenden();
+    // The paint: clears the window and prints the text; also runs on every uncovering.
+    void malen();
+
+  private:
+    const bool& Tysk_;
+};
+
+// Dice information of the tables: a menu of its own chooses German or English for this
+// window alone. Every time the window is loaded again (shown after it was closed) it starts
+// in German; hiding it from the game keeps the choice.
+class frm_brk : public Form {
+    Q_OBJECT
+  public:
+    static constexpr int Deutsch = 1;
+    static constexpr int Englisch = 2;
+
+    // Velmor or Varnelle; the other programs have frm_BRK.
+    explicit frm_brk(Infoprogramm programm, QWidget* owner = nullptr);
+
+    // 1 German, 2 English.
+    int sprache() const { return sprache_; }
+    // The two menu commands (Velmor mnu_Deutsch / mnu_English, Varnelle mnu_deutsch /
+    // mnu_englisch); both switch and repaint at once.
+    QAction* deutsch_befehl() const { return deutsch_; }
+    QAction* englisch_befehl() const { return englisch_; }
+    void malen();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void sprache_waehlen(int sprache);
+
+    int sprache_ = Deutsch;
+    QAction* deutsch_ = nullptr;
+    QAction* englisch_ = nullptr;
+};
+
+// The rules window: its text box txt_Regeln shows the text that the game's callback builds,
+// lines separated by CR LF. The text is built again every time the window is shown (so that
+// Rilo's text follows the language) and on malen(); the box keeps its scroll position when
+// the text is unchanged. Velmor and Varnelle discard every key in the box but the four
+// arrow keys; the board games have a plain read-only box.
+class frm_Regeln : public Form {
+    Q_OBJECT
+  public:
+    using Regeltext = std::function<QString()>;
+
+    // Title "Regeln" for good (Velmor, Varnelle).
+    frm_Regeln(Infoprogramm programm, Regeltext regeltext, QWidget* owner = nullptr);
+    // Title "Regeln" / "rules" by Tysk (Rilo, Kastun, Murrin); Tysk must outlive the window.
+    frm_Regeln(Infoprogramm programm, const bool& Tysk, Regeltext regeltext,
+               QWidget* owner = nullptr);
+    frm_Regeln(Infoprogramm programm, const Spielstand& stand, Regeltext regeltext,
+               QWidget* owner = nullptr)
+        : frm_Regeln(programm, stand.Tysk, std::move(regeltext), owner) {}
+
+    void sprache_anwenden();
+    // Builds the text and puts it into txt_Regeln.
+    void malen();
+    QPlainTextEdit* txt_Regeln() const { return txt_Regeln_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regeltext, QWidget* owner);
+
+    const bool* Tysk_;
+    Regeltext regeltext_;
+    QPlainTextEdit* txt_Regeln_;
+};

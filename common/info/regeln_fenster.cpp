@@ -1,0 +1,110 @@
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "info_fenster.h"
+#include "units.h"
+
+namespace {
+
+struct Regelvariante {
+    double breite, hoehe;          // designed outer size
+    double box_breite, box_hoehe;  // txt_Regeln
+    bool nur_pfeiltasten;
+};
+
+Regelvariante regelvariante(Infoprogramm programm) {
+    switch (programm) {
+        case Infoprogramm::Velmor:
+            return {6960, 6255, 6735, 6015, true};
+        case Infoprogramm::Varnelle:
+            return {6660, 4995, 6375, 4695, true};
+        case Infoprogramm::Rilo:
+        case Infoprogramm::Kastun:
+        case Infoprogramm::Murrin:
+            break;
+    }
+    return {8805, 5565, 8535, 5295, false};
+}
+
+constexpr double box_rand = 120;
+
+// Lets the four arrow keys through to the box and swallows every other key and all typed
+// text, so the rules can be read and scrolled but never changed.
+class NurPfeiltasten : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Left:
+                case Qt::Key_Up:
+                case Qt::Key_Right:
+                case Qt::Key_Down:
+                    return false;
+                default:
+                    return true;
+            }
+        }
+        if (event->type() == QEvent::InputMethod) return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+frm_Regeln::frm_Regeln(Infoprogramm programm, Regeltext regeltext, QWidget* owner)
+    : frm_Regeln(programm, static_cast<const bool*>(nullptr), std::move(regeltext), owner) {}
+
+frm_Regeln::frm_Regeln(Infoprogramm programm, const bool& Tysk, Regeltext regeltext, QWidget* owner)
+    : frm_Regeln(programm, &Tysk, std::move(regeltext), owner) {}
+
+frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regeltext, QWidget* owner)
+    : Form(owner),
+      Tysk_(Tysk),
+      regeltext_(std::move(regeltext)),
+      txt_Regeln_(new QPlainTextEdit(client())) {
+    const Regelvariante v = regelvariante(programm);
+    setObjectName("frm_Regeln");
+    setOuterSize(v.breite, v.hoehe);
+
+    // The designed box reaches past the client area at the right and bottom, which would
+    // hide the scroll bar's lower arrow and the last lines; it is kept inside, with the
+    // same margin as at the top left.
+    const double frei_breite = units(client()->width()) - 2 * box_rand;
+    const double frei_hoehe = units(client()->height()) - 2 * box_rand;
+    txt_Regeln_->setObjectName("txt_Regeln");
+    txt_Regeln_->setGeometry(unitRect(box_rand, box_rand, std::min(v.box_breite, frei_breite),
+                                      std::min(v.box_hoehe, frei_hoehe)));
+    txt_Regeln_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txt_Regeln_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txt_Regeln_->setReadOnly(true);
+    if (v.nur_pfeiltasten) {
+        // A caret the arrow keys move, as in an editable box; nothing else gets through.
+        txt_Regeln_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+        txt_Regeln_->installEventFilter(new NurPfeiltasten(txt_Regeln_));
+    }
+    sprache_anwenden();
+}
+
+void frm_Regeln::sprache_anwenden() {
+    setWindowTitle(!Tysk_ || *Tysk_ ? QStringLiteral("Regeln") : QStringLiteral("rules"));
+}
+
+void frm_Regeln::malen() {
+    if (!regeltext_) return;
+    // The box separates lines by LF alone; a CR left in would start an empty line.
+    QString text = regeltext_();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    if (text != txt_Regeln_->toPlainText()) txt_Regeln_->setPlainText(text);
+}
+
+void frm_Regeln::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    malen();
+}
