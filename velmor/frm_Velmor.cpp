@@ -116,8 +116,10 @@ frm_Velmor::frm_Velmor(RandomSource& zufall)
     : tisch_(velmor_regeln_, zufall),
       erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
       werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      brk_([this] { return std::make_unique<VelmorBrk>(this); }),
-      regeln_fenster_([this] { return std::make_unique<VelmorRegelfenster>(this); }) {
+      brk_([this] { return std::make_unique<frm_brk>(Infoprogramm::Velmor, this); }),
+      regeln_fenster_([this] {
+          return std::make_unique<frm_Regeln>(Infoprogramm::Velmor, velmor_regeltext, this);
+      }) {
     setObjectName("frm_Velmor");
     setWindowTitle("Velmor");
     menue_anlegen();

@@ -7,9 +7,9 @@
 
 #include "busy.h"
 #include "form.h"
+#include "info_fenster.h"
 #include "tisch.h"
 #include "tischfenster.h"
-#include "velmor_info.h"
 #include "velmor_regeln.h"
 #include "velmor_seitenfenster.h"
 
@@ -31,8 +31,8 @@ class frm_Velmor : public Form {
     // The side windows, made the first time they are shown.
     OnFirstUse<frm_Erwart>& erwart() { return erwart_; }
     OnFirstUse<frm_Werbung>& werbung() { return werbung_; }
-    OnFirstUse<VelmorBrk>& brk() { return brk_; }
-    OnFirstUse<VelmorRegelfenster>& regeln() { return regeln_fenster_; }
+    OnFirstUse<frm_brk>& brk() { return brk_; }
+    OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +74,6 @@ class frm_Velmor : public Form {
 
     OnFirstUse<frm_Erwart> erwart_;
     OnFirstUse<frm_Werbung> werbung_;
-    OnFirstUse<VelmorBrk> brk_;
-    OnFirstUse<VelmorRegelfenster> regeln_fenster_;
+    OnFirstUse<frm_brk> brk_;
+    OnFirstUse<frm_Regeln> regeln_fenster_;
 };

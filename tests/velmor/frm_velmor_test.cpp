@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -417,6 +418,9 @@ TEST_F(VelmorFenster, ABackgroundClickHidesTheSideWindowsAFieldClickDoesNot) {
                                  f->erwart().get().isVisible(), f->werbung().get().isVisible()};
     };
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, true));
+    EXPECT_TRUE(f->regeln().get().txt_Regeln()->toPlainText().contains(
+        "Der maximale Einsatz auf einem Feld beträgt 90 Euro."));
+    EXPECT_EQ(f->brk().get().windowTitle(), "Die Brenk'schen Würfel");
     links(knopf("cmd_MQ_1(4)"));
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, true));
     QTest::mouseClick(&f->canvas(), Qt::LeftButton, {}, unitPoint(200, 200));
