@@ -8,7 +8,7 @@
 
 class RandomSource;
 
-// What stands on a field; the values are those of the original byte array.
+// What stands on a field: 0 empty, 1 a black stone, 2 Pirk.
 enum class Stein : std::uint8_t { leer = 0, schwarz = 1, Pirk = 2 };
 
 // Fields 1 to 9 form the ring clockwise, field 0 is the centre.
@@ -72,8 +72,8 @@ class ZantorAnzeige {
 // out a position in a few lines.
 class ZantorRegeln {
   public:
-    // Counts only won and lost games (16-bit in the original; kept in the int32 fields
-    // of the Spielstand, where they stop at the largest value instead of wrapping).
+    // Counts only won and lost games; the counters stop at their largest value instead
+    // of wrapping.
     ZantorRegeln(RandomSource& zufall, Spielstand& stand, ZantorAnzeige& anzeige);
 
     // The start button.

@@ -562,6 +562,45 @@ TEST_F(MurrinTest, FileIsNotRewrittenWithoutABrokenBank) {
     EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 0);
 }
 
+// Murrin tests the limit after every settled game, not only after a win: a credit
+// still above it after a loss or a draw breaks the bank too.
+struct Bankfall {
+    const char* name;
+    int gefangene;
+    std::int32_t Kredit_im_geldfenster;
+};
+void PrintTo(const Bankfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class MurrinBankgrenze : public ::testing::TestWithParam<Bankfall>, protected MurrinSpiel {};
+
+TEST_P(MurrinBankgrenze, CreditAboveTheLimitAfterAnyOutcomeStartsAfresh) {
+    const auto& f = GetParam();
+    stand.gewonnene_partien = 3;
+    stand.Einsatz = 100;
+    stand.Kredit = 6000000;
+    legen(regeln, zugemauert);
+    regeln.gefangene = f.gefangene;
+    am_zug(true);
+
+    regeln.stein_setzen(3, 5);
+
+    EXPECT_EQ(anzeige.kredit_im_geldfenster, std::vector<std::int32_t>{f.Kredit_im_geldfenster});
+    EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 1);
+    EXPECT_EQ(stand.gewonnene_partien, 0);
+    EXPECT_EQ(stand.verlorene_partien, 0);
+    EXPECT_EQ(stand.remis_partien, 0);
+    EXPECT_EQ(stand.Einsatz, 0);
+    EXPECT_EQ(stand.Kredit, 5000);
+    EXPECT_EQ(stand.Punkte, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, MurrinBankgrenze,
+                         ::testing::Values(Bankfall{"after_a_loss", 4, 5999900},
+                                           Bankfall{"after_a_draw", 5, 6000000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MurrinTest, FirstRedStoneWalledInByBlueLosesAtOnce) {
     werfen(1, 3, 2);  // blue on (1, 2) and (2, 1) among others
     regeln.stein_setzen(1, 1);
