@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,10 @@ TEST_F(OlbrunFensterFixture, FirstStartCreatesTheFileAndAllBoxesAreEmpty) {
     EXPECT_EQ(fenster->windowTitle(), "Olbrun");
     EXPECT_EQ(label("lbl_1"), "Wählen Sie drei Zahlen, deren Summe 10 ergibt:");
     EXPECT_EQ(label("lbl_2"), "Wie sind die Spielregeln?");
+    for (const QLabel* l : fenster->findChildren<QLabel*>()) {
+        EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->objectName().toStdString();
+    }
 }
 
 TEST_F(OlbrunFensterFixture, TypedNumbersAreCompletedOrRefusedAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -209,6 +210,14 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
             const auto* w = fenster->client()->findChild<QWidget*>(name);
             ASSERT_NE(w, nullptr) << name.toStdString();
             EXPECT_TRUE(innen.contains(w->geometry())) << name.toStdString();
+        }
+        // Counts of millions must not be cut off either.
+        stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, true};
+        fenster->aktualisieren();
+        for (const QLabel* l : fenster->findChildren<QLabel*>()) {
+            EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()),
+                      l->contentsRect().width())
+                << l->objectName().toStdString() << " " << l->text().toStdString();
         }
         EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr, f.programm != Programm::Olbrun);
         EXPECT_EQ(fenster->windowTitle(), "Statistik");
