@@ -17,7 +17,10 @@ class FirstPaintQuit : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!done_ && watched == window_ && event->type() == QEvent::Paint) {
+        // The top-level window itself may be covered by opaque children, so any paint
+        // inside it counts.
+        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
             done_ = true;
             // Children paint in the same pass; quit once the loop is idle again.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -36,7 +39,7 @@ int runUntilFirstPaint(int argc, char** argv, Make make) {
     setUpApplication(app);
     auto window = make();
     FirstPaintQuit quit(&*window);
-    window->installEventFilter(&quit);
+    app.installEventFilter(&quit);
     window->show();
     return app.exec();
 }

@@ -1,0 +1,11 @@
+// Start-up of the Olbrun window, built as its main() builds it.
+#include <memory>
+
+#include "frm_Olbrun.h"
+#include "startup_harness.h"
+#include "zufall.h"
+
+int main(int argc, char** argv) {
+    ClockSeededRandom zufall;
+    return runUntilFirstPaint(argc, argv, [&] { return std::make_unique<frm_Olbrun>(zufall); });
+}
