@@ -104,7 +104,7 @@ void wuerfeltext_drucken(Surface& flaeche, Wuerfeltext text, double breite, doub
         einzug = flaeche.textWidth("nnnnn");
         double breiteste = 0;
         for (std::string_view z : zeilen) breiteste = std::max(breiteste, flaeche.textWidth(z));
-        const bool passt = einzug * 1.2 + breiteste <= breite &&
+        const bool passt = einzug + einzug / 5 + breiteste <= breite &&
                            flaeche.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
         if (passt || groesse - 0.25 < kleinste_schriftgroesse) break;
     }
