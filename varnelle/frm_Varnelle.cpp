@@ -2,43 +2,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 #include "canvas.h"
 #include "controls.h"
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
+#include "info_fenster.h"
 #include "tischfenster.h"
 #include "units.h"
 #include "varnelle_farben.h"
 #include "varnelle_regeltext.h"
 
 namespace varnelle {
-
-// Until the kit's information windows are in: a plain rules window and a dice window.
-class Regeln : public Form {
-  public:
-    explicit Regeln(QWidget* owner) : Form(owner) {
-        setObjectName("frm_Regeln");
-        setWindowTitle("Regeln");
-        setOuterSize(6660, 4995);
-        auto* t = new QPlainTextEdit(client());
-        t->setObjectName("txt_Regeln");
-        t->setReadOnly(true);
-        t->setGeometry(unitRect(120, 120, 6375, 4695));
-        t->setPlainText(Regeltext());
-    }
-};
-
-class Brk : public Form {
-  public:
-    explicit Brk(QWidget* owner) : Form(owner) {
-        setObjectName("frm_brk");
-        setWindowTitle(QStringLiteral("Brenk'sche Würfel"));
-        setBackground(rgb(128, 255, 128));
-        setOuterSize(6600, 5400);
-    }
-};
 
 namespace {
 
@@ -67,8 +42,9 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, QWidget* owner)
       diagramm_(Varnelle_Diagramm),
       erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
       werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      regeln_fenster_([this] { return std::make_unique<Regeln>(this); }),
-      brk_([this] { return std::make_unique<Brk>(this); }) {
+      regeln_fenster_(
+          [this] { return std::make_unique<frm_Regeln>(Infoprogramm::Varnelle, Regeltext, this); }),
+      brk_([this] { return std::make_unique<frm_brk>(Infoprogramm::Varnelle, this); }) {
     setObjectName("frm_Varnelle");
     setWindowTitle("Varnelle");
     setClientSize(9480, 7365);

@@ -15,13 +15,13 @@
 #include "wurflistenanzeige.h"
 
 class RandomSource;
+class frm_brk;
+class frm_Regeln;
 
 namespace varnelle {
 
 class frm_Erwart;
 class frm_Werbung;
-class Brk;
-class Regeln;
 
 // Varnelle's table: the 9 x 9 grid of fields, the money displays, the throw and clear
 // buttons, the dice, the recent throws and the chart of numbers, and the menu.
@@ -82,8 +82,8 @@ class frm_Varnelle : public Form {
 
     OnFirstUse<frm_Erwart> erwart_;
     OnFirstUse<frm_Werbung> werbung_;
-    OnFirstUse<Regeln> regeln_fenster_;
-    OnFirstUse<Brk> brk_;
+    OnFirstUse<frm_Regeln> regeln_fenster_;
+    OnFirstUse<frm_brk> brk_;
 };
 
 }  // namespace varnelle

@@ -391,6 +391,57 @@ TEST_F(VarnelleWindow, BreakingTheBankStartsANewGameAndKeepsTheDice) {
     EXPECT_EQ(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));
 }
 
+// With every field at 90 a throw of three different numbers brings back 6480 of 7290; 53 of
+// them leave 7070, less than the stake.
+void loseDownTo7070(VarnelleWindow& t) {
+    for (int n = 0; n < 9; ++n) t.allFieldsAt10();
+    for (int n = 0; n < 53; ++n) t.throwDice(5, 4, 7);
+    ASSERT_EQ(t.text("txt_Kredit"), "7070");
+}
+
+TEST_F(VarnelleWindow, AStakeAboveTheCreditIsRefusedWithoutAThrow) {
+    loseDownTo7070(*this);
+    const size_t draws = zufall.used();
+    zufall.pushGeordnet(1, 1, 2);
+    leftClick(wuerfelKnopf());
+    EXPECT_EQ(text("lbl_oben"), "Einsatz zu hoch");
+    EXPECT_EQ(zufall.used(), draws);
+    EXPECT_EQ(text("txt_Kredit"), "7070");
+    EXPECT_EQ(text("txt_Einsatz"), "7290");
+    EXPECT_EQ(text("txt_Spiel_Nr"), "53");
+    EXPECT_EQ(text("lbl_w1"), "5");
+    EXPECT_EQ(wurfBox(1, 3)->text(), "7");
+}
+
+TEST_F(VarnelleWindow, LosingEverythingIsToldAndTheThrowIsNotCounted) {
+    loseDownTo7070(*this);
+    // Fields of the numbers 1 to 7 do not win with 9, 9, 8.
+    leftClick(control<QPushButton>("cmd_Loesch"));
+    for (int c = 1; c <= 7; ++c)
+        for (int r = 1; r <= 7; ++r)
+            for (int n = 0; n < 9; ++n) leftClick(feld(VarnelleRegeln::index(c, r)));
+    throwDice(9, 9, 8);
+    ASSERT_EQ(text("txt_Kredit"), "2660");
+    leftClick(control<QPushButton>("cmd_Loesch"));
+    for (int n = 0; n < 266; ++n) {  // nine chips a field, on fields of 1 to 7
+        const int k = n / 9;
+        leftClick(feld(VarnelleRegeln::index(k / 7 + 1, k % 7 + 1)));
+    }
+    ASSERT_EQ(text("txt_Einsatz"), "2660");
+
+    throwDice(9, 9, 8);
+    EXPECT_EQ(text("lbl_oben"), "Sie haben alles verspielt!");
+    EXPECT_EQ(text("txt_Kredit"), "0");
+    EXPECT_EQ(text("txt_Gewinn"), "0");
+    EXPECT_EQ(text("txt_Spiel_Nr"), "54");
+    EXPECT_EQ(w->diagramm().Haeufigkeit(8), 1);
+    EXPECT_EQ(wurfBox(1, 1)->text(), "9");
+    EXPECT_EQ(wurfBox(2, 1)->text(), "5");
+
+    menuEntry("mnu_neu")->trigger();  // the way out
+    EXPECT_EQ(text("txt_Kredit"), "50000");
+}
+
 TEST_F(VarnelleWindow, EveryMessageFitsTheTopLabel) {
     QLabel* oben = control<QLabel>("lbl_oben");
     for (const char* m :

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -45,11 +46,17 @@ TEST_F(SideWindows, MenuOpensThemBesideTheTableAndTheFreeBackgroundHidesThem) {
     QTest::mouseClick(w->findChild<QPushButton*>("cmd_Feld(40)"), Qt::LeftButton);
     for (Form* f : sideWindows()) EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
 
+    const std::vector<Form*> made = sideWindows();
     QTest::mouseClick(&w->canvas(), Qt::LeftButton, {}, unitPoint(1700, 300));
     for (Form* f : sideWindows()) EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
 
     openAll();  // shown again, the same windows
-    EXPECT_EQ(sideWindows()[2], w->Erwartung());
+    auto* regeln = w->Regelfenster()->findChild<QPlainTextEdit*>("txt_Regeln");
+    ASSERT_NE(regeln, nullptr);
+    EXPECT_TRUE(regeln->toPlainText().startsWith("Varnelle:"));
+    EXPECT_EQ(w->Brkfenster()->windowTitle(), QStringLiteral("Brenk'sche Würfel"));
+    EXPECT_NE(w->Brkfenster()->findChild<QAction*>("mnu_englisch"), nullptr);
+    EXPECT_EQ(sideWindows(), made);
     EXPECT_TRUE(w->Erwartung()->isVisible());
 }
 
