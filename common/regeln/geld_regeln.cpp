@@ -32,8 +32,13 @@ void Geldregeln::loeschen() {
     Meldg.clear();
 }
 
+// A stake of 0 is always accepted, even against a credit an edited file made negative.
+bool Geldregeln::zu_hoch() const {
+    return stand_.Einsatz > 0 && stand_.Kredit < stand_.Einsatz;
+}
+
 bool Geldregeln::ok() {
-    if (stand_.Kredit < stand_.Einsatz) {
+    if (zu_hoch()) {
         Meldg = Meldung_zu_hoch;
         return false;
     }
@@ -41,7 +46,7 @@ bool Geldregeln::ok() {
 }
 
 bool Geldregeln::vor_wurf() {
-    if (stand_.Kredit < stand_.Einsatz) {
+    if (zu_hoch()) {
         Meldg = Meldung_zu_hoch;
         return false;
     }

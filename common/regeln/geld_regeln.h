@@ -32,6 +32,8 @@ class Geldregeln {
     std::string Meldg;
 
   private:
+    bool zu_hoch() const;
+
     Spielstand& stand_;
 };
 
@@ -41,7 +43,7 @@ enum class Partieausgang { gewonnen, verloren, remis };
 // credit. Does nothing when the stake is not above 0.
 void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang);
 
-// After a won game has been settled and shown: above 5,000,000 the bank is broken and
-// everything starts afresh. Returns true then; the stand holds a new statistics file's
-// values and the caller rewrites the file.
+// After a game's stake has been settled and shown (each game says after which outcomes):
+// above 5,000,000 the bank is broken and everything starts afresh. Returns true then; the stand
+// holds a new statistics file's values and the caller rewrites the file.
 bool Bank_gesprengt(Spielstand& stand, Programm programm);

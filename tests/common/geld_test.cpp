@@ -47,6 +47,16 @@ TEST(Geld, LoweringKeepsTheMessageWhileTheStakeIsStillTooHigh) {
     EXPECT_TRUE(g.vor_wurf());
 }
 
+TEST(Geld, StakeOfZeroIsAcceptedAgainstANegativeCredit) {
+    Spielstand s;
+    s.Kredit = -50;
+    Geldregeln g(s);
+    EXPECT_TRUE(g.vor_wurf());
+    EXPECT_TRUE(g.ok());
+    s.Einsatz = 10;
+    EXPECT_FALSE(g.vor_wurf());
+}
+
 struct Settle {
     Partieausgang ausgang;
     std::int32_t einsatz, kredit;
