@@ -45,6 +45,9 @@ class frm_BRK : public Form {
     explicit frm_BRK(const bool& Tysk, QWidget* owner = nullptr);
     explicit frm_BRK(const Spielstand& stand, QWidget* owner = nullptr)
         : frm_BRK(stand.Tysk, owner) {}
+    // A temporary would dangle.
+    explicit frm_BRK(const bool&&, QWidget* = nullptr) = delete;
+    explicit frm_BRK(const Spielstand&&, QWidget* = nullptr) = delete;
 
     void sprache_anwenden();
     // The paint: clears the window and prints the text; also runs on every uncovering.
@@ -103,6 +106,8 @@ class frm_Regeln : public Form {
     frm_Regeln(Infoprogramm programm, const Spielstand& stand, Regeltext regeltext,
                QWidget* owner = nullptr)
         : frm_Regeln(programm, stand.Tysk, std::move(regeltext), owner) {}
+    frm_Regeln(Infoprogramm, const bool&&, Regeltext, QWidget* = nullptr) = delete;
+    frm_Regeln(Infoprogramm, const Spielstand&&, Regeltext, QWidget* = nullptr) = delete;
 
     void sprache_anwenden();
     // Builds the text and puts it into txt_Regeln.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 #include "canvas.h"
 #include "info_fenster.h"
@@ -50,6 +51,14 @@ bool raender_frei(const QImage& img, QColor hintergrund, int band) {
 }
 
 // ---- frm_BRK -------------------------------------------------------------------------
+
+// The windows keep a reference to the game's language flag: a temporary would dangle.
+static_assert(std::is_constructible_v<frm_BRK, const bool&>);
+static_assert(!std::is_constructible_v<frm_BRK, bool>);
+static_assert(!std::is_constructible_v<frm_BRK, Spielstand>);
+static_assert(std::is_constructible_v<frm_Regeln, Infoprogramm, Spielstand&, QString (*)()>);
+static_assert(!std::is_constructible_v<frm_Regeln, Infoprogramm, bool, QString (*)()>);
+static_assert(!std::is_constructible_v<frm_Regeln, Infoprogramm, Spielstand, QString (*)()>);
 
 TEST(frm_BRK, TitleFollowsTheLanguageSwitch) {
     Spielstand stand;
