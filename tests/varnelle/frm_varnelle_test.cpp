@@ -114,13 +114,16 @@ Rgb expectedColour(char k) {
     return rgb(1, 2, 3);
 }
 
-TEST_F(VarnelleWindow, EveryFieldHasTheColourOfItsPlaceOnTheGrid) {
+TEST_F(VarnelleWindow, EveryFieldShowsTheColourOfItsPlaceOnTheGrid) {
+    const QImage shot = w->grab().toImage();
     for (int screenRow = 0; screenRow < 9; ++screenRow)
         for (int col = 1; col <= 9; ++col) {
             const int r = 9 - screenRow;
             const int i = 9 * (col - 1) + (r - 1);
-            EXPECT_EQ(knopffarbe(feld(i)), expectedColour(Raster[screenRow][col - 1]))
-                << "column " << col << " row " << r;
+            const Rgb expected = expectedColour(Raster[screenRow][col - 1]);
+            EXPECT_EQ(knopffarbe(feld(i)), expected) << "column " << col << " row " << r;
+            const QPoint face = feld(i)->mapTo(w.get(), QPoint(4, 4)) * shot.devicePixelRatio();
+            EXPECT_EQ(shot.pixelColor(face), colour(expected)) << "column " << col << " row " << r;
         }
 }
 
@@ -226,7 +229,11 @@ TEST_F(VarnelleWindow, WinnersFlashInIndexOrderAndTheThrowIsShown) {
     allFieldsAt10();
     std::vector<Farbwechsel> wechsel;
     std::vector<QString> oben;
-    w->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) { wechsel.push_back({b, c}); };
+    int notShown = 0;  // a colour the button does not show on screen
+    w->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) {
+        wechsel.push_back({b, c});
+        if (b->grab().toImage().pixelColor(4, 4) != colour(c)) ++notShown;
+    };
     w->animation().bei_oben = [&](const QString& t) { oben.push_back(t); };
     throwDice(1, 1, 2);
 
@@ -237,6 +244,7 @@ TEST_F(VarnelleWindow, WinnersFlashInIndexOrderAndTheThrowIsShown) {
         if (c == r ? c == 1 : (c <= 2 || r <= 2)) winners.push_back(i);
     }
     ASSERT_EQ(wechsel.size(), 3 * winners.size());
+    EXPECT_EQ(notShown, 0);
     for (size_t k = 0; k < winners.size(); ++k) {
         const int i = winners[k];
         for (size_t s = 0; s < 3; ++s) EXPECT_EQ(wechsel[3 * k + s].knopf, feld(i)) << i;
