@@ -7,7 +7,6 @@
 #include <QScopedValueRollback>
 
 #include "controls.h"
-#include "einpassen.h"
 #include "statistik_datei.h"
 
 namespace {
@@ -46,15 +45,15 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setBackground(silber);
 
     QWidget* c = client();
-    einpassen(makeLabel(c, "lbl_1", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:", 360, 240,
-                        3495, 255));
+    fitText(makeLabel(c, "lbl_1", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:", 360, 240, 3495,
+                      255));
     QLabel* frage = makeLabel(c, "lbl_2", "Wie sind die Spielregeln?", 4200, 120, 4455, 495);
     setColours(frage, std::nullopt, blau);
     QFont kursiv = frage->font();
     kursiv.setPointSizeF(18);
     kursiv.setItalic(true);
     frage->setFont(kursiv);
-    einpassen(frage);
+    fitText(frage);
 
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Spieler_[i] =
@@ -148,8 +147,8 @@ void frm_Olbrun::cmd_Enter_Click() {
     txt_Spielausgang_->setText(text(Olbrun::ausgang_text(*ausgang)));
     lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
     lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
-    einpassen(lbl_Gewinn_Spieler_);
-    einpassen(lbl_Gewinn_Computer_);
+    fitText(lbl_Gewinn_Spieler_);
+    fitText(lbl_Gewinn_Computer_);
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
 

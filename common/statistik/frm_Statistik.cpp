@@ -10,7 +10,6 @@
 
 #include "canvas.h"
 #include "controls.h"
-#include "einpassen.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
 #include "statistik_format.h"
@@ -174,7 +173,7 @@ QLabel* beschriftung_setzen(QWidget* eltern, const Beschriftung& b) {
     l->setAlignment((b.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     if (b.punkt > 0) setFontSize(l, b.punkt, b.fett);
     if (b.farbe || b.hintergrund) setColours(l, b.hintergrund, b.farbe);
-    einpassen(l);
+    fitText(l);
     return l;
 }
 
@@ -255,7 +254,7 @@ void frm_Statistik::Beschriftung_malen() {
     const Statistiktexte texte = statistik_beschriften(stand_, programm_, dezimal.toStdString());
     for (std::size_t i = 0; i < lbl_Anzahl_.size() && i < texte.lbl_Anzahl.size(); ++i) {
         lbl_Anzahl_[i]->setText(QString::fromStdString(texte.lbl_Anzahl[i]));
-        einpassen(lbl_Anzahl_[i]);
+        fitText(lbl_Anzahl_[i]);
     }
     if (texte.punkte) {
         const QString punkte = QString::fromStdString(*texte.punkte);
@@ -309,7 +308,7 @@ void frm_Statistik::sprache_anwenden() {
             setWindowTitle(text);
         } else if (auto* l = findChild<QLabel*>(p.name)) {
             l->setText(text);
-            einpassen(l);
+            fitText(l);
         } else if (auto* b = findChild<QPushButton*>(p.name)) {
             b->setText(text);
         }

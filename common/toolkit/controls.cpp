@@ -1,5 +1,10 @@
 #include "controls.h"
 
+#include <QFontMetricsF>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
 #include "units.h"
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
@@ -49,4 +54,27 @@ void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> te
         pal.setColor(QPalette::Text, c);
     }
     w->setPalette(pal);
+}
+
+void fitText(QLabel* label) {
+    constexpr const char* designed = "designedPointSize";
+    QFont font = label->font();
+    const QVariant size = label->property(designed);
+    if (size.isValid())
+        font.setPointSizeF(size.toDouble());
+    else
+        label->setProperty(designed, font.pointSizeF());
+    const double room = label->contentsRect().width();
+    const double wide = QFontMetricsF(font).horizontalAdvance(label->text());
+    if (wide > room && wide > 0) {
+        // Widths grow about in proportion to the point size, so one guess lands close and
+        // few sizes are loaded (each costs a font lookup).
+        double pt = std::max(6.0, std::floor(font.pointSizeF() * room / wide * 4) / 4);
+        font.setPointSizeF(pt);
+        while (pt > 6 && QFontMetricsF(font).horizontalAdvance(label->text()) > room) {
+            pt -= 0.25;
+            font.setPointSizeF(pt);
+        }
+    }
+    label->setFont(font);
 }

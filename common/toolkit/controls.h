@@ -19,5 +19,10 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double
 
 // Font by point size; Windows font names map to the platform's sans-serif face.
 void setFontSize(QWidget* w, double pointSize, bool bold = false);
+// The platform's sans-serif face runs wider than the one the layouts were made for: a
+// label whose text would be cut off gets its font made a little smaller instead, never
+// below 6 pt. Call it again after the text changes; it starts from the designed size.
+void fitText(QLabel* label);
+
 // Background colour (buttons, labels, text boxes) and text colour.
 void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text = std::nullopt);
