@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -166,6 +169,27 @@ TEST_F(VarnelleWindow, ControlsStandAtTheirPlaces) {
     // The black square behind the fields shows between them.
     EXPECT_EQ(pixel(2100, 420), QColor(0, 0, 0));
     EXPECT_EQ(pixel(7380, 5700), QColor(0, 0, 0));
+}
+
+TEST_F(VarnelleWindow, MenuEntriesCarryTheirCaptions) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"mnu_Spiel", "&Spiel"},
+        {"mnu_neu", "&neu"},
+        {"mnu_beenden", "&beenden"},
+        {"mnu_Regeln", "&Regeln"},
+        {"mnu_BrenkWuerfel", "&Brenk'sche Würfel"},
+        {"mnu_Erwartungswerte", "&Erwartungswerte"},
+        {"mnu_Werbung", "&Varnelle"},
+    };
+    for (const auto& [name, caption] : entries)
+        EXPECT_EQ(menuEntry(name)->text(), QString::fromUtf8(caption)) << name;
+}
+
+TEST_F(VarnelleWindow, TheTableStartsInTheMiddleOfTheScreen) {
+    const QRect screen = w->screen()->availableGeometry();
+    const QPoint offset = w->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(offset.x()), px(Form::frameWidth));
+    EXPECT_LE(std::abs(offset.y()), px(Form::frameHeight));
 }
 
 TEST_F(VarnelleWindow, StartShowsAnEmptyTableAndThePrompt) {
