@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
     ClockSeededRandom zufall;
-    return runUntilFirstPaint(argc, argv, [&] { return std::make_unique<frm_Varnelle>(zufall); });
+    return runUntilFirstPaint(argc, argv,
+                              [&] { return std::make_unique<varnelle::frm_Varnelle>(zufall); });
 }
