@@ -80,6 +80,21 @@ QString velmor_regeltext() {
     return text;
 }
 
+bool passt(const QLabel* l) {
+    const int breite = l->wordWrap() ? l->minimumSizeHint().width() : l->sizeHint().width();
+    return breite <= l->width() && l->heightForWidth(l->width()) <= l->height();
+}
+
+void einpassen(QLabel* l) {
+    // The sans-serif face runs wider than the face these places were laid out for: a text
+    // that would be cut off gets a slightly smaller font.
+    QFont f = l->font();
+    while (f.pointSizeF() > 4 && !passt(l)) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        l->setFont(f);
+    }
+}
+
 namespace {
 
 struct Zelle {
@@ -87,6 +102,7 @@ struct Zelle {
     const char* text;
     double punkte;
     bool fett;
+    bool rechtsbuendig = false;
 };
 
 constexpr double Normal = 8.25, Titel = 12, Klein = 6;
@@ -143,45 +159,45 @@ constexpr Zelle Erwartzellen[] = {
     {2160, 5040, 1660, 240, "Formel", Normal, true},
     {3840, 5040, 940, 240, "Wahrsch.", Normal, true},
     {4800, 5040, 1060, 240, "Auszahlung", Normal, true},
-    {5880, 5040, 1400, 240, "Erwartung", Normal, true},
+    {5880, 5040, 1350, 240, "Erwartung", Normal, true},
     {240, 5280, 1900, 240, "Spieler verliert", Normal, false},
     {2160, 5280, 1660, 240, "2/3 * 2/3", Klein, false},
     {3840, 5280, 940, 240, "96/216", Normal, false},
     {4800, 5280, 1060, 240, "- 2", Normal, false},
-    {5880, 5280, 1400, 240, "-192/216", Normal, false},
+    {5880, 5280, 1350, 240, "-192/216", Normal, false},
     {240, 5520, 1900, 240, "Eine Zahl gewinnt", Normal, false},
     {2160, 5520, 1660, 240, "4 * 1/6 * 5/6 - 2/36", Klein, false},
     {3840, 5520, 940, 240, "108/216", Normal, false},
     {4800, 5520, 1060, 240, "+ 1", Normal, false},
-    {5880, 5520, 1400, 240, "+108/216", Normal, false},
+    {5880, 5520, 1350, 240, "+108/216", Normal, false},
     {240, 5760, 1900, 240, "Beide Zahlen gewinnen", Normal, false},
     {2160, 5760, 1660, 240, "2 * 1/6 * 1/6", Klein, false},
     {3840, 5760, 940, 240, "12/216", Normal, false},
     {4800, 5760, 1060, 240, "+ 4", Normal, false},
-    {5880, 5760, 1400, 240, "+48/216", Normal, false},
-    {5880, 6000, 1400, 240, "- 36/216 = - 1/12", Normal, true},
+    {5880, 5760, 1350, 240, "+48/216", Normal, false},
+    {4800, 6000, 2430, 240, "- 36/216 = - 1/12", Normal, true, true},
 
     {240, 6240, 1900, 240, "Felder [1] und [6]", Normal, true},
     {2160, 6240, 1660, 240, "Formel", Normal, true},
     {3840, 6240, 940, 240, "Wahrsch.", Normal, true},
     {4800, 6240, 1060, 240, "Auszahlung", Normal, true},
-    {5880, 6240, 1400, 240, "Erwartung", Normal, true},
+    {5880, 6240, 1350, 240, "Erwartung", Normal, true},
     {240, 6480, 1900, 240, "Spieler verliert", Normal, false},
     {2160, 6480, 1660, 240, "2/3 * 5/6 * 5/6", Klein, false},
     {3840, 6480, 940, 240, "100/216", Normal, false},
     {4800, 6480, 1060, 240, "- 2", Normal, false},
-    {5880, 6480, 1400, 240, "-200/216", Normal, false},
+    {5880, 6480, 1350, 240, "-200/216", Normal, false},
     {240, 6720, 1900, 360, "Eine Zahl gewinnt", Normal, false},
     {2160, 6720, 1660, 360, "4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2 * 1/5 * 5/6", Klein, false},
     {3840, 6720, 940, 240, "100/216", Normal, false},
     {4800, 6720, 1060, 240, "+ 1", Normal, false},
-    {5880, 6720, 1400, 240, "+100/216", Normal, false},
+    {5880, 6720, 1350, 240, "+100/216", Normal, false},
     {240, 7080, 1900, 240, "Beide Zahlen gewinnen", Normal, false},
     {2160, 7080, 1660, 240, "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 + 1/6", Klein, false},
     {3840, 7080, 940, 240, "16/216", Normal, false},
     {4800, 7080, 1060, 240, "+ 4", Normal, false},
-    {5880, 7080, 1400, 240, "+64/216", Normal, false},
-    {5880, 7320, 1400, 240, "- 36/216 = - 1/12", Normal, true},
+    {5880, 7080, 1350, 240, "+64/216", Normal, false},
+    {4800, 7320, 2430, 240, "- 36/216 = - 1/12", Normal, true, true},
 
     {240, 7560, 6870, 480,
      "Das heißt, dass beim Spiel auf [1] und [5] eine geringere Wahrscheinlichkeit für die "
@@ -199,7 +215,9 @@ QLabel* zelle(QWidget* parent, const QString& name, const Zelle& z) {
         makeLabel(parent, name, QString::fromUtf8(z.text), z.links, z.oben, z.breite, z.hoehe);
     setFontSize(l, z.punkte, z.fett);
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Results stand flush with the right edge of the last column.
+    l->setAlignment((z.rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    einpassen(l);
     return l;
 }
 
@@ -245,6 +263,7 @@ frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
                               QString::fromUtf8(w.text), 240, w.oben, 3615, w.hoehe);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        einpassen(l);
         if (i == 5) setColours(l, rgb(255, 128, 0));
         ++i;
     }

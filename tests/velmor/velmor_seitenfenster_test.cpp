@@ -90,12 +90,12 @@ TEST(VelmorErwart, EveryCellStandsInItsPlace) {
         {5880, 5280, "-192/216"},
         {3840, 5520, "108/216"},
         {4800, 5760, "+ 4"},
-        {5880, 6000, "- 36/216 = - 1/12"},
+        {4800, 6000, "- 36/216 = - 1/12"},
         {240, 6240, "Felder [1] und [6]"},
         {2160, 6720, "4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2 * 1/5 * 5/6"},
         {2160, 7080, "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 + 1/6"},
         {5880, 7080, "+64/216"},
-        {5880, 7320, "- 36/216 = - 1/12"},
+        {4800, 7320, "- 36/216 = - 1/12"},
     };
     for (const Zellort& z : zellen) {
         const QLabel* l = nullptr;
@@ -140,6 +140,16 @@ TEST(VelmorWerbung, ShowsTheFourTextsAndFictionalContactsOnGreen) {
     auto* mail = f.findChild<QLabel*>("lbl_Werbung(6)");
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->text().contains("example.org"));
+}
+
+TEST(VelmorSeitenfenster, NoLabelCutsOffItsText) {
+    const frm_Erwart erwart(nullptr);
+    const frm_Werbung werbung(nullptr);
+    for (const Form* f : {static_cast<const Form*>(&erwart), static_cast<const Form*>(&werbung)})
+        for (const QLabel* l : f->findChildren<QLabel*>()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+            EXPECT_LE(l->minimumSizeHint().width(), l->width()) << l->text().toStdString();
+        }
 }
 
 }  // namespace
