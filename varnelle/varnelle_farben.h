@@ -7,7 +7,6 @@ namespace varnelle {
 inline constexpr Rgb Fensterfarbe = rgb(0, 0, 64);
 inline constexpr Rgb Rot = rgb(255, 0, 0);
 inline constexpr Rgb Blau = rgb(0, 0, 255);
-inline constexpr Rgb Grau = rgb(149, 149, 149);
 
 // The fixed colour of field `index` (0 to 80): red on the diagonal, blue for the pairs of
 // one die group, the others by the distance of their two numbers.
