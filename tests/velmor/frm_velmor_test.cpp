@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -425,6 +426,32 @@ TEST_F(VelmorFenster, ABackgroundClickHidesTheSideWindowsAFieldClickDoesNot) {
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, true));
     QTest::mouseClick(&f->canvas(), Qt::LeftButton, {}, unitPoint(200, 200));
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, false));
+}
+
+// Runs the main loop until the program ends, at most a few seconds.
+int bis_zum_ende(const std::function<void()>& ausloeser) {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    notbremse.start(5000);
+    QTimer::singleShot(0, ausloeser);
+    return QApplication::exec();
+}
+
+TEST_F(VelmorFenster, TheExitCommandClosesEveryWindowAndEndsTheProgram) {
+    f->findChild<QAction*>("mnu_Erwartungswerte")->trigger();
+    f->findChild<QAction*>("mnu_Regeln")->trigger();
+    EXPECT_EQ(bis_zum_ende([&] { f->findChild<QAction*>("mnu_Beenden")->trigger(); }), 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->erwart().get().isVisible());
+    EXPECT_FALSE(f->regeln().get().isVisible());
+}
+
+TEST_F(VelmorFenster, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
+    f->findChild<QAction*>("mnu_Velmor")->trigger();
+    EXPECT_EQ(bis_zum_ende([&] { f->close(); }), 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->werbung().get().isVisible());
 }
 
 }  // namespace
