@@ -1,0 +1,120 @@
+// Makes the README's screenshots on the offscreen platform: ./screenshots OUTPUT_DIR
+// Each window is played a little with forced throws, then grabbed.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <initializer_list>
+
+#include "app.h"
+#include "frm_Olbrun.h"
+#include "frm_Varnelle.h"
+#include "frm_Velmor.h"
+#include "scripted_random.h"
+#include "varnelle_regeln.h"
+
+namespace {
+
+template <class W>
+W* child(QWidget& window, const QString& name) {
+    W* w = window.findChild<W*>(name);
+    if (!w) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+        std::exit(1);
+    }
+    return w;
+}
+
+void click(QWidget& window, const QString& name, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
+}
+
+void show(QWidget& w) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "window not exposed\n");
+    QTest::qWait(100);
+}
+
+bool save(const QImage& image, const QString& path) {
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// Windows side by side on a neutral background.
+QImage sideBySide(std::initializer_list<QImage> images) {
+    int w = 10, h = 0;
+    for (const auto& i : images) {
+        w += i.width() + 10;
+        h = std::max(h, i.height());
+    }
+    QImage out(w, h + 20, QImage::Format_RGB32);
+    out.fill(QColor(200, 200, 200));
+    QPainter p(&out);
+    int x = 10;
+    for (const auto& i : images) {
+        p.drawImage(x, 10, i);
+        x += i.width() + 10;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(out);
+    bool ok = true;
+
+    {
+        ScriptedRandom src;
+        src.pushGeordnet(5, 4, 3);
+        src.pushGeordnet(1, 1, 2);
+        frm_Velmor velmor(src);
+        show(velmor);
+        for (const char* f : {"cmd_MQ_1(1)", "cmd_MQ_1(2)", "cmd_MQ_2(1)", "cmd_2W_10(1)",
+                              "cmd_3W(1)", "cmd_Tinn(1)", "cmd_Seq(3)"})
+            click(velmor, f, 3);
+        click(velmor, "cmd_Wuerfeln", 2);
+        QTest::qWait(100);
+        ok &= save(velmor.grab().toImage(), out + "/velmor.png");
+    }
+    {
+        ScriptedRandom src;
+        src.pushGeordnet(9, 8, 7);
+        src.pushGeordnet(1, 1, 2);
+        varnelle::frm_Varnelle varnelle(src);
+        show(varnelle);
+        for (auto [c, r] : {std::pair{1, 1}, {1, 2}, {2, 6}, {5, 5}, {9, 1}, {3, 4}, {7, 8}})
+            click(varnelle, QString("cmd_Feld(%1)").arg(VarnelleRegeln::index(c, r)), 2);
+        click(varnelle, "cmd_Wuerfeln", 2);
+        QTest::qWait(100);
+        ok &= save(varnelle.grab().toImage(), out + "/varnelle.png");
+    }
+    {
+        QTemporaryDir dir;  // keep the screenshot's statistics away from the player's
+        ScriptedRandom src{0.35f, 0.35f, 0.15f, 0.45f};
+        frm_Olbrun olbrun(src, dir.path());
+        show(olbrun);
+        QTest::keyClicks(child<QLineEdit>(olbrun, "txt_Zahl_Spieler(1)"), "1");
+        QTest::keyClicks(child<QLineEdit>(olbrun, "txt_Zahl_Spieler(2)"), "4");
+        click(olbrun, "cmd_Enter");
+        click(olbrun, "cmd_Statistik");
+        QTest::qWait(100);
+        QWidget* stats = olbrun.statistik();
+        ok &= stats && save(sideBySide({olbrun.grab().toImage(), stats->grab().toImage()}),
+                            out + "/olbrun.png");
+    }
+    return ok ? 0 : 1;
+}
