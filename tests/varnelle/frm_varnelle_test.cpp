@@ -494,6 +494,29 @@ TEST_F(VarnelleWindow, ARepaintPutsThePromptBackAndDrawsTheEmblem) {
     EXPECT_TRUE(lineAt(400, 950, Rot) || lineAt(400, 935, Rot) || lineAt(400, 965, Rot));
 }
 
+TEST_F(VarnelleWindow, RepaintsGoOnDuringTheAnimation) {
+    leftClick(feld(0));
+    w->animation().setZeitfaktor(0.3);
+    zufall.pushGeordnet(1, 1, 2);
+    bool throwing = true, paintedDuringThrow = false;
+    QString topLabelAfterPaint;
+    // Connected after the window's own handler, so it sees what that handler did.
+    QObject::connect(&w->canvas(), &Canvas::paintRequested, w.get(), [&] {
+        if (!throwing) return;
+        paintedDuringThrow = true;
+        topLabelAfterPaint = text("lbl_oben");
+    });
+    QTimer::singleShot(20, w.get(), [&] {
+        control<QLabel>("lbl_oben")->setText("x");
+        w->canvas().requestPaint();
+    });
+    leftClick(wuerfelKnopf());
+    throwing = false;
+    EXPECT_TRUE(paintedDuringThrow);
+    EXPECT_EQ(topLabelAfterPaint, "Machen Sie Ihr Spiel!");
+    EXPECT_EQ(text("txt_Kredit"), "50290");
+}
+
 // Input that arrives while a throw is being animated, and what it must leave alone.
 struct InputDuringAThrow {
     const char* name;
