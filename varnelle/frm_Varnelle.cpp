@@ -24,29 +24,6 @@ constexpr Rgb Gruen = rgb(0, 255, 0);
 constexpr Rgb Gelb = rgb(255, 255, 0);
 const QString Skalatext = QStringLiteral("  1 2 3 4 5 6 7 8 9");
 
-// Paints a field flat in its palette's button colour: the style's shaded face would lighten
-// the colours that tell the fields apart. The flash recolours the palette, so it shows too.
-class FlacheFelder : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        auto* b = static_cast<QPushButton*>(watched);
-        QPainter p(b);
-        QColor flaeche = b->palette().color(QPalette::Button);
-        if (b->isDown()) flaeche = flaeche.darker(120);
-        p.fillRect(b->rect(), flaeche);
-        p.setPen(flaeche.darker(160));
-        p.drawRect(b->rect().adjusted(0, 0, -1, -1));
-        p.setPen(b->palette().color(QPalette::ButtonText));
-        p.setFont(b->font());
-        p.drawText(b->rect(), Qt::AlignCenter, b->text());
-        return true;
-    }
-};
-
 // A label on the table: opaque, so that its repaints never reach the drawing layer below.
 QLabel* tischlabel(QWidget* client, const QString& name, const QString& text, double left,
                    double top, double width, double height, Rgb schrift, double punkte, bool fett,
@@ -79,7 +56,6 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, QWidget* owner)
     Canvas& bild = canvas();
     bild.fillBox(2040, 360, 2040 + 5415 - unitsPerPixel, 360 + 5415 - unitsPerPixel, Schwarz);
 
-    auto* flach = new FlacheFelder(this);
     for (int i = 0; i < VarnelleRegeln::Feldanzahl; ++i) {
         const int c = VarnelleRegeln::spalte(i), r = VarnelleRegeln::reihe(i);
         Tischknopf* b = makeTischknopf(client(), QStringLiteral("cmd_Feld(%1)").arg(i), QString(),
@@ -89,7 +65,6 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, QWidget* owner)
         // Captions stay readable on the dark fields.
         setColours(b, std::nullopt, farbe == Rot || farbe == Blau ? rgb(255, 255, 255) : Schwarz);
         setFontSize(b, 8.25, true);
-        b->installEventFilter(flach);
         connect(b, &QPushButton::clicked, this, [this, i] { chip_setzen(i); });
         connect(b, &Tischknopf::rechtsGedrueckt, this, [this, i] { chip_zuruecknehmen(i); });
         cmd_Feld_[static_cast<size_t>(i)] = b;

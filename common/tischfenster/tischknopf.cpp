@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "controls.h"
 #include "units.h"
@@ -24,6 +25,24 @@ void Tischknopf::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void Tischknopf::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QColor flaeche = palette().color(QPalette::Button);
+    if (isDown()) flaeche = flaeche.darker(120);
+    p.fillRect(rect(), flaeche);
+    p.setPen(flaeche.darker(160));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        // Enter and the space bar act on the focused button, so show which one it is.
+        QPen punkte(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        p.setPen(punkte);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 Tischknopf* makeTischknopf(QWidget* parent, const QString& name, const QString& caption,

@@ -6,6 +6,8 @@
 
 // A button of a table: it reports a press of the right mouse button (taking a chip back),
 // and Enter clicks it as the space bar does, so that the focused button answers both.
+// It is painted flat in its palette's button colour: the style's shaded face would lighten
+// the colours that tell the fields apart (and costs more to draw at start-up).
 class Tischknopf : public QPushButton {
     Q_OBJECT
   public:
@@ -17,6 +19,7 @@ class Tischknopf : public QPushButton {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 Tischknopf* makeTischknopf(QWidget* parent, const QString& name, const QString& caption,

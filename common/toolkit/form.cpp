@@ -43,7 +43,7 @@ QMenu* Form::addMenu(const QString& objectName, const QString& caption) {
     QMenu* m = menu()->addMenu(caption);
     m->setObjectName(objectName);
     m->menuAction()->setObjectName(objectName);
-    updateFixedSize();
+    menuChanged();
     return m;
 }
 
@@ -52,7 +52,7 @@ QAction* Form::addCommand(QMenu* m, const QString& objectName, const QString& ca
     QAction* a = m ? m->addAction(caption) : menu()->addAction(caption);
     a->setObjectName(objectName);
     connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
-    updateFixedSize();
+    if (!m) menuChanged();
     return a;
 }
 
@@ -64,13 +64,27 @@ void Form::setClientSize(double width, double height) {
 void Form::setOuterSize(double width, double height) {
     setClientSize(width - frameWidth, height - frameHeight);
     if (menu_) {
-        clientSize_.rheight() -= menu_->sizeHint().height();
+        clientSize_.rheight() -= menuHeight();
         updateFixedSize();
     }
 }
 
+void Form::menuChanged() {
+    // The bar is one row high whatever it holds; only its first entry sets the height, and
+    // asking the bar for its size hint again for every entry would measure them all anew.
+    if (menu_->actions().size() != 1) return;
+    menuHeight_ = -1;
+    updateFixedSize();
+}
+
+int Form::menuHeight() {
+    if (!menu_) return 0;
+    if (menuHeight_ < 0) menuHeight_ = menu_->sizeHint().height();
+    return menuHeight_;
+}
+
 void Form::updateFixedSize() {
-    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    const int menuHeight = this->menuHeight();
     if (menu_) menu_->setGeometry(0, 0, clientSize_.width(), menuHeight);
     client_->setGeometry(QRect(QPoint(0, menuHeight), clientSize_));
     if (canvas_) canvas_->setGeometry(QRect(QPoint(0, 0), clientSize_));

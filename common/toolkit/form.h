@@ -62,10 +62,13 @@ class Form : public QWidget {
 
   private:
     void updateFixedSize();
+    void menuChanged();
+    int menuHeight();
     void bringToFront();
 
     QWidget* client_;
     QMenuBar* menu_ = nullptr;
+    int menuHeight_ = -1;
     Canvas* canvas_ = nullptr;
     QSize clientSize_{100, 100};
     bool placed_ = false;
