@@ -80,21 +80,6 @@ QString velmor_regeltext() {
     return text;
 }
 
-bool passt(const QLabel* l) {
-    const int breite = l->wordWrap() ? l->minimumSizeHint().width() : l->sizeHint().width();
-    return breite <= l->width() && l->heightForWidth(l->width()) <= l->height();
-}
-
-void einpassen(QLabel* l) {
-    // The sans-serif face runs wider than the face these places were laid out for: a text
-    // that would be cut off gets a slightly smaller font.
-    QFont f = l->font();
-    while (f.pointSizeF() > 4 && !passt(l)) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        l->setFont(f);
-    }
-}
-
 namespace {
 
 struct Zelle {
@@ -217,7 +202,7 @@ QLabel* zelle(QWidget* parent, const QString& name, const Zelle& z) {
     l->setWordWrap(true);
     // Results stand flush with the right edge of the last column.
     l->setAlignment((z.rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    einpassen(l);
+    fitText(l, 4);
     return l;
 }
 
@@ -263,7 +248,7 @@ frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
                               QString::fromUtf8(w.text), 240, w.oben, 3615, w.hoehe);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        einpassen(l);
+        fitText(l, 4);
         if (i == 5) setColours(l, rgb(255, 128, 0));
         ++i;
     }

@@ -6,11 +6,6 @@
 
 class QLabel;
 
-// Makes a label's font smaller, if need be, until its text fits the label (wrapped when the
-// label wraps).
-void einpassen(QLabel* label);
-bool passt(const QLabel* label);
-
 // Velmor's rules text: lines ended by CR LF, for the rules window.
 QString velmor_regeltext();
 

@@ -56,7 +56,18 @@ void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> te
     w->setPalette(pal);
 }
 
-void fitText(QLabel* label) {
+namespace {
+
+bool fits(const QLabel* l) {
+    if (l->wordWrap())
+        return l->minimumSizeHint().width() <= l->width() &&
+               l->heightForWidth(l->width()) <= l->height();
+    return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+
+}  // namespace
+
+void fitText(QLabel* label, double smallest) {
     constexpr const char* designed = "designedPointSize";
     QFont font = label->font();
     const QVariant size = label->property(designed);
@@ -64,17 +75,20 @@ void fitText(QLabel* label) {
         font.setPointSizeF(size.toDouble());
     else
         label->setProperty(designed, font.pointSizeF());
-    const double room = label->contentsRect().width();
-    const double wide = QFontMetricsF(font).horizontalAdvance(label->text());
-    if (wide > room && wide > 0) {
+    label->setFont(font);
+    if (fits(label)) return;
+    double pt = font.pointSizeF();
+    if (!label->wordWrap()) {
         // Widths grow about in proportion to the point size, so one guess lands close and
         // few sizes are loaded (each costs a font lookup).
-        double pt = std::max(6.0, std::floor(font.pointSizeF() * room / wide * 4) / 4);
+        const double wide = QFontMetricsF(font).horizontalAdvance(label->text());
+        pt = std::max(smallest, std::floor(pt * label->contentsRect().width() / wide * 4) / 4);
         font.setPointSizeF(pt);
-        while (pt > 6 && QFontMetricsF(font).horizontalAdvance(label->text()) > room) {
-            pt -= 0.25;
-            font.setPointSizeF(pt);
-        }
+        label->setFont(font);
     }
-    label->setFont(font);
+    while (pt > smallest && !fits(label)) {
+        pt = std::max(smallest, pt - 0.25);
+        font.setPointSizeF(pt);
+        label->setFont(font);
+    }
 }

@@ -21,8 +21,9 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double
 void setFontSize(QWidget* w, double pointSize, bool bold = false);
 // The platform's sans-serif face runs wider than the one the layouts were made for: a
 // label whose text would be cut off gets its font made a little smaller instead, never
-// below 6 pt. Call it again after the text changes; it starts from the designed size.
-void fitText(QLabel* label);
+// below `smallest`. A word-wrapping label must fit in its height too. Call it again after
+// the text changes; it starts from the designed size.
+void fitText(QLabel* label, double smallest = 6);
 
 // Background colour (buttons, labels, text boxes) and text colour.
 void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text = std::nullopt);

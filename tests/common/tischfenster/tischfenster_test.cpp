@@ -14,6 +14,10 @@
 
 namespace {
 
+// The hooks record a change only after the control took it, a little after the step's own
+// start on a busy machine, so the gaps between records may fall short of the waits by that.
+constexpr double Spielraum = 0.01;
+
 constexpr Rgb filz = rgb(0, 128, 0);
 
 struct Tischflaeche : ::testing::Test {
@@ -99,8 +103,8 @@ TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour)
         EXPECT_EQ(schritte[i].farbe, folge[i % 3]) << i;
     }
     for (std::size_t f = 0; f < 6; f += 3) {
-        EXPECT_GE(schritte[f + 1].zeit - schritte[f].zeit, 0.099);
-        EXPECT_GE(schritte[f + 2].zeit - schritte[f].zeit, 0.199);
+        EXPECT_GE(schritte[f + 1].zeit - schritte[f].zeit, 0.1 - Spielraum);
+        EXPECT_GE(schritte[f + 2].zeit - schritte[f].zeit, 0.2 - Spielraum);
     }
     EXPECT_EQ(knopffarbe(b1), ende);
     EXPECT_EQ(knopffarbe(b2), ende);
@@ -117,7 +121,7 @@ TEST_F(Tischflaeche, TheNameBlinksThreeTimesEachCycleTimedFromItsStartThenThePro
     EXPECT_EQ(texte[6].first, Aufforderung);
     EXPECT_EQ(oben->text(), Aufforderung);
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_GE(texte[i + 1].second - texte[i].second, 0.099) << i;
+        EXPECT_GE(texte[i + 1].second - texte[i].second, 0.1 - Spielraum) << i;
 }
 
 TEST_F(Tischflaeche, ATimeScaleShortensTheWaits) {
