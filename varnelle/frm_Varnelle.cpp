@@ -210,31 +210,14 @@ void frm_Varnelle::einsaetze_loeschen() {
 void frm_Varnelle::wuerfeln() {
     if (busy_.active()) return;
     auto hold = busy_.hold();
-    const Auswertung& a = tisch_.wuerfeln();
-    if (a.ergebnis == Ergebnis::zu_hoch) {
-        lbl_oben_->setText(meldung(a.ergebnis));
-        return;
-    }
-    animation_->abspielen(
-        a, [this](int feld) -> QPushButton* { return cmd_Feld_[static_cast<size_t>(feld)]; },
-        Feldfarbe);
-    geld_.zeigen(Geldanzeige::Gewinn, a.Gewinn);
-    geld_.zeigen(Geldanzeige::Kredit, a.Kredit);
-    switch (a.ergebnis) {
-        case Ergebnis::gesprengt:
-            lbl_oben_->setText(meldung(a.ergebnis));
-            neues_spiel_anzeigen();
-            break;
-        case Ergebnis::verspielt:
-            lbl_oben_->setText(meldung(a.ergebnis));
-            break;
-        case Ergebnis::weiter:
-            gezaehlten_wurf_zeigen(canvas(), lbl_scala_, Skalatext, diagramm_, liste_,
-                                   tisch_.Spiel_Nr, a.wurf);
-            break;
-        case Ergebnis::zu_hoch:
-            break;
-    }
+    wurf_ausspielen(
+        tisch_, *animation_, geld_, lbl_oben_,
+        {[this](int feld) -> QPushButton* { return cmd_Feld_[static_cast<size_t>(feld)]; },
+         Feldfarbe, [this] { neues_spiel_anzeigen(); },
+         [this](const Auswertung& a) {
+             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, Skalatext, diagramm_, liste_,
+                                    tisch_.Spiel_Nr, a.wurf);
+         }});
 }
 
 }  // namespace varnelle

@@ -290,33 +290,16 @@ void frm_Velmor::reduzieren(int feld) {
 void frm_Velmor::wuerfeln() {
     if (busy_.active()) return;
     auto hold = busy_.hold();
-    const Auswertung& a = tisch_.wuerfeln();
-    if (a.ergebnis == Ergebnis::zu_hoch) {
-        lbl_oben_->setText(meldung(a.ergebnis));
-        return;
-    }
-    animation_->abspielen(
-        a, [this](int feld) { return felder_[static_cast<std::size_t>(feld)]; },
-        [](int) { return Gesetzt; });
-    geld_->zeigen(Geldanzeige::Gewinn, a.Gewinn);
-    geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
-    switch (a.ergebnis) {
-        case Ergebnis::gesprengt:
-            lbl_oben_->setText(meldung(a.ergebnis));
-            neues_spiel_anzeigen();
-            break;
-        case Ergebnis::weiter:
-            gezaehlten_wurf_zeigen(canvas(), lbl_scala_, "123456789", diagramm_, *liste_,
-                                   tisch_.Spiel_Nr, a.wurf);
-            skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
-            cmd_Gag_->setFocus();
-            break;
-        case Ergebnis::verspielt:
-            lbl_oben_->setText(meldung(a.ergebnis));
-            break;
-        case Ergebnis::zu_hoch:
-            break;
-    }
+    wurf_ausspielen(
+        tisch_, *animation_, *geld_, lbl_oben_,
+        {[this](int feld) -> QPushButton* { return felder_[static_cast<std::size_t>(feld)]; },
+         [](int) { return Gesetzt; }, [this] { neues_spiel_anzeigen(); },
+         [this](const Auswertung& a) {
+             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, "123456789", diagramm_, *liste_,
+                                    tisch_.Spiel_Nr, a.wurf);
+             skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
+             cmd_Gag_->setFocus();
+         }});
 }
 
 void frm_Velmor::gag() {

@@ -28,3 +28,29 @@ void gezaehlten_wurf_zeigen(Surface& bild, QLabel* skala, const QString& skalate
     liste.liste_eintragen(Spiel_Nr, wurf);
     diagramm.wurf_eintragen(bild, wurf);
 }
+
+void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, QLabel* oben,
+                     const Tischwurf& w) {
+    const Auswertung& a = tisch.wuerfeln();
+    if (a.ergebnis == Ergebnis::zu_hoch) {
+        oben->setText(meldung(a.ergebnis));
+        return;
+    }
+    animation.abspielen(a, w.knopf, w.endfarbe);
+    geld.zeigen(Geldanzeige::Gewinn, a.Gewinn);
+    geld.zeigen(Geldanzeige::Kredit, a.Kredit);
+    switch (a.ergebnis) {
+        case Ergebnis::gesprengt:
+            oben->setText(meldung(a.ergebnis));
+            w.neues_spiel_anzeigen();
+            break;
+        case Ergebnis::verspielt:
+            oben->setText(meldung(a.ergebnis));
+            break;
+        case Ergebnis::weiter:
+            w.gezaehlt(a);
+            break;
+        case Ergebnis::zu_hoch:
+            break;
+    }
+}
