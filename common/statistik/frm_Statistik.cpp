@@ -212,7 +212,8 @@ frm_Statistik::frm_Statistik(Programm programm, Spielstand& stand, QString verze
     Bild_->setGeometry(unitRect(v.bild_links, v.bild_oben, v.bild_breite, v.bild_hoehe));
     Bild_->setBackground(bildfarbe);
     Bild_->setFont(8.25);
-    connect(Bild_, &Canvas::paintRequested, this, &frm_Statistik::Bild_malen);
+    // An uncovering paints the counts too, so they never disagree with the chart.
+    connect(Bild_, &Canvas::paintRequested, this, &frm_Statistik::aktualisieren);
 
     if (!stand_.Tysk) sprache_anwenden();
     if (hauptfenster) platzieren(*hauptfenster);
@@ -257,10 +258,9 @@ void frm_Statistik::Beschriftung_malen() {
         fitText(lbl_Anzahl_[i]);
     }
     if (texte.punkte) {
-        const QString punkte = QString::fromStdString(*texte.punkte);
-        const bool neu = punkte != punkte_;
-        punkte_ = punkte;
-        if (neu) emit punkteGeaendert(punkte_);
+        // Handed over at every paint: the game may have written its own value meanwhile.
+        punkte_ = QString::fromStdString(*texte.punkte);
+        emit punkteGeaendert(punkte_);
     }
 }
 

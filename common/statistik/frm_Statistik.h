@@ -32,7 +32,7 @@ class frm_Statistik : public Form {
     QString punkte_text() const { return punkte_; }
 
   signals:
-    // Rilo: the points text changed; the main window puts it into its lbl_Punkte.
+    // Rilo: the points text, sent at every paint; the main window puts it into lbl_Punkte.
     void punkteGeaendert(const QString& text);
 
   protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QExposeEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -287,6 +288,41 @@ TEST_F(StatistikFixture, RiloHandsThePointsTextToTheMainWindow) {
     // After clearing the main window must not keep showing the old points.
     klicken("cmd_loeschen");
     EXPECT_EQ(lbl_Punkte.text(), "000");
+}
+
+TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint) {
+    QLocale::setDefault(QLocale::c());
+    stand.gewonnene_partien = 2;
+    stand.verlorene_partien = 1;
+    fenster = std::make_unique<frm_Statistik>(Programm::Rilo, stand, dir.path());
+    QLabel lbl_Punkte;
+    QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
+    fenster->show();
+    ASSERT_EQ(lbl_Punkte.text(), "67");
+    // The game shows its own points value meanwhile (the percentage cut, not rounded).
+    lbl_Punkte.setText("66");
+    fenster->hide();
+    fenster->show();
+    EXPECT_EQ(lbl_Punkte.text(), "67");
+}
+
+TEST_F(StatistikFixture, UncoveringPaintsTheCountsAgainAlongWithTheChart) {
+    const Programm programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
+                                  Programm::Zantor, Programm::Olbrun};
+    for (const Programm p : programme) {
+        stand = Spielstand{};
+        oeffnen(p);
+        QCoreApplication::processEvents();
+        // A game ends while the window stands beside it.
+        stand.gewonnene_partien = 3;
+        stand.verlorene_partien = 1;
+        QExposeEvent aufgedeckt{QRegion(fenster->rect())};
+        QCoreApplication::sendEvent(fenster->windowHandle(), &aufgedeckt);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text("lbl_Anzahl(0)"), " 3") << static_cast<int>(p);
+        EXPECT_EQ(text("lbl_Anzahl(1)"), " 1") << static_cast<int>(p);
+        EXPECT_EQ(farbe_bei(0.5, 0.7), QColor(255, 0, 0)) << static_cast<int>(p);
+    }
 }
 
 TEST_F(StatistikFixture, FailedWriteWhenClearingNeitherCrashesNorKeepsTheOldCounts) {
