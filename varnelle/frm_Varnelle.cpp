@@ -178,6 +178,9 @@ void frm_Varnelle::neues_spiel_anzeigen() {
     geld_.leeren(Geldanzeige::Gewinn);
     liste_.leeren();
     diagramm_.zuruecksetzen(canvas());
+    // The bars are wiped up to the emblem's base line; it is drawn again over the gaps.
+    const Emblemplatz& e = Varnelle_Emblem;
+    emblem_zeichnen(canvas(), e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
 void frm_Varnelle::chip_setzen(int feld) {

@@ -388,6 +388,17 @@ TEST_F(VarnelleWindow, ANewGameZeroesTheCountsAndWipesTheBars) {
     EXPECT_EQ(w->diagramm().Haeufigkeit(3), 2);
 }
 
+TEST_F(VarnelleWindow, ANewGameLeavesTheEmblemWhole) {
+    // The new game's wipe of the bars reaches up to the emblem's base line.
+    const QImage& img = w->canvas().image();
+    const QRect emblem(unitRect(300, 300, 800, 700).topLeft() * img.devicePixelRatio(),
+                       unitSize(800, 700) * img.devicePixelRatio());
+    ASSERT_TRUE(lineAt(700, 950, Rot) || lineAt(700, 935, Rot) || lineAt(700, 965, Rot));
+    const QImage before = img.copy(emblem);
+    menuEntry("mnu_neu")->trigger();
+    EXPECT_TRUE(w->canvas().image().copy(emblem) == before);
+}
+
 TEST_F(VarnelleWindow, ClearingTakesTheStakesAndKeepsTheLastWin) {
     allFieldsAt10();
     throwDice(1, 1, 2);
