@@ -389,10 +389,11 @@ TEST_F(VarnelleWindow, ANewGameZeroesTheCountsAndWipesTheBars) {
 }
 
 TEST_F(VarnelleWindow, ANewGameLeavesTheEmblemWhole) {
-    // The new game's wipe of the bars reaches up to the emblem's base line.
+    // The new game's wipe of the bars reaches up to the emblem's base line and crosses the
+    // end of its arc, which dips below it.
     const QImage& img = w->canvas().image();
-    const QRect emblem(unitRect(300, 300, 800, 700).topLeft() * img.devicePixelRatio(),
-                       unitSize(800, 700) * img.devicePixelRatio());
+    const QRect emblem(unitRect(300, 300, 800, 900).topLeft() * img.devicePixelRatio(),
+                       unitSize(800, 900) * img.devicePixelRatio());
     ASSERT_TRUE(lineAt(700, 950, Rot) || lineAt(700, 935, Rot) || lineAt(700, 965, Rot));
     const QImage before = img.copy(emblem);
     menuEntry("mnu_neu")->trigger();
