@@ -178,7 +178,8 @@ constexpr Zelle Erwartzellen[] = {
     {4800, 6720, 1060, 240, "+ 1", Normal, false},
     {5880, 6720, 1350, 240, "+100/216", Normal, false},
     {240, 7080, 1900, 240, "Beide Zahlen gewinnen", Normal, false},
-    {2160, 7080, 1660, 240, "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 + 1/6", Klein, false},
+    // Two lines deep, down beside the result, which stands right of the formula column.
+    {2160, 7080, 1660, 360, "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 + 1/6", Klein, false},
     {3840, 7080, 940, 240, "16/216", Normal, false},
     {4800, 7080, 1060, 240, "+ 4", Normal, false},
     {5880, 7080, 1350, 240, "+64/216", Normal, false},

@@ -152,4 +152,12 @@ TEST(VelmorSeitenfenster, NoLabelCutsOffItsText) {
         }
 }
 
+TEST(VelmorSeitenfenster, NoFormulaIsShrunkBelowTheSmallFontToFit) {
+    // The formulas are already set small; a cell too low to wrap a long one squeezed it to an
+    // unreadable size instead.
+    const frm_Erwart erwart(nullptr);
+    for (const QLabel* l : erwart.findChildren<QLabel*>())
+        EXPECT_GE(l->font().pointSizeF(), 6) << l->text().toStdString();
+}
+
 }  // namespace
