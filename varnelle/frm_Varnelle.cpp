@@ -178,7 +178,11 @@ void frm_Varnelle::neues_spiel_anzeigen() {
     geld_.leeren(Geldanzeige::Gewinn);
     liste_.leeren();
     diagramm_.zuruecksetzen(canvas());
-    // The bars are wiped up to the emblem's base line; it is drawn again over the gaps.
+    emblem_ausbessern();
+}
+
+void frm_Varnelle::emblem_ausbessern() {
+    // The wipes of the chart's bars reach up into the emblem; it is drawn again over the gaps.
     const Emblemplatz& e = Varnelle_Emblem;
     emblem_zeichnen(canvas(), e.variante, e.x, e.y, e.groesse, e.farbe);
 }
@@ -220,6 +224,7 @@ void frm_Varnelle::wuerfeln() {
          [this](const Auswertung& a) {
              gezaehlten_wurf_zeigen(canvas(), lbl_scala_, Skalatext, diagramm_, liste_,
                                     tisch_.Spiel_Nr, a.wurf);
+             emblem_ausbessern();
          }});
 }
 

@@ -61,6 +61,7 @@ class frm_Varnelle : public Form {
     void einsaetze_loeschen();
     void wuerfeln();
     void neues_spiel_anzeigen();
+    void emblem_ausbessern();
     void neu_zeichnen();
     void seitenfenster_verbergen();
     void feld_beschriften(int feld);

@@ -388,17 +388,46 @@ TEST_F(VarnelleWindow, ANewGameZeroesTheCountsAndWipesTheBars) {
     EXPECT_EQ(w->diagramm().Haeufigkeit(3), 2);
 }
 
-TEST_F(VarnelleWindow, ANewGameLeavesTheEmblemWhole) {
-    // The new game's wipe of the bars reaches up to the emblem's base line and crosses the
-    // end of its arc, which dips below it.
+// A wipe of the chart's bars in the background colour reaches up into the emblem: a new
+// game's up to its base line and across the end of its arc, which dips below it; a bar past
+// 44 as high as its count was.
+struct ChartWipe {
+    const char* name;
+    void (*prepare)(VarnelleWindow&);
+    void (*wipe)(VarnelleWindow&);
+};
+
+class EmblemAfterAWipe : public VarnelleWindow, public ::testing::WithParamInterface<ChartWipe> {};
+
+TEST_P(EmblemAfterAWipe, TheWipeLeavesTheEmblemWhole) {
+    GetParam().prepare(*this);
     const QImage& img = w->canvas().image();
     const QRect emblem(unitRect(300, 300, 800, 900).topLeft() * img.devicePixelRatio(),
                        unitSize(800, 900) * img.devicePixelRatio());
     ASSERT_TRUE(lineAt(700, 950, Rot) || lineAt(700, 935, Rot) || lineAt(700, 965, Rot));
     const QImage before = img.copy(emblem);
-    menuEntry("mnu_neu")->trigger();
+    GetParam().wipe(*this);
     EXPECT_TRUE(w->canvas().image().copy(emblem) == before);
 }
+
+const ChartWipe wipes[] = {
+    {"NewGame", [](VarnelleWindow&) {},
+     [](VarnelleWindow& t) { t.menuEntry("mnu_neu")->trigger(); }},
+    // 3 stands on dice 2 and 3: a double of it counts twice, 46 after 23 throws; the next 3
+    // wipes its bar up to 5450 - 4600, through the bottom of the emblem's circle.
+    {"BarPastFortyFour",
+     [](VarnelleWindow& t) {
+         for (int n = 0; n < 23; ++n) t.throwDice(5, 3, 3);
+         ASSERT_EQ(t.w->diagramm().Haeufigkeit(3), 46);
+     },
+     [](VarnelleWindow& t) {
+         t.throwDice(5, 3, 7);
+         ASSERT_EQ(t.w->diagramm().Haeufigkeit(3), 1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wipes, EmblemAfterAWipe, ::testing::ValuesIn(wipes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VarnelleWindow, ClearingTakesTheStakesAndKeepsTheLastWin) {
     allFieldsAt10();
