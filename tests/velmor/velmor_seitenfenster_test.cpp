@@ -8,37 +8,39 @@
 
 namespace {
 
+// The lines the rules text must hold word for word, in this order.
+const char* const Pflichtzeilen[] = {
+    "Spielablauf:",
+    "Der maximale Einsatz auf einem Feld beträgt 90 Euro.",
+    "Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden.",
+    "Das Spiel wird durch die Würfel-Taste ausgelöst.",
+    "Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.",
+    "Das Spielbrett besteht aus sieben Spielbereichen:",
+    "1) Reihe 1 Links   := 3, = 17  (Summe zweier Würfel)",
+    "2) Reihe 1 Rechts:= 5, = 15  (Summe zweier Würfel)",
+    "3) Mitte Links     : Magisches Quadrat:            3*3 Felder mit den Werten 1 bis  9",
+    "4) Mitte Rechts  : Magisches Pasch-Quadrat: 3*3 Feldern mit den Werten 11 bis 99",
+    "5) Spalte Mitte   : < 15,  = 15,  > 15  (Summe dreier Würfel)",
+    "6) Reihe 2  :   Sequenzen von  123  bis  789",
+    "7) Reihe 3  :   Tinn   112,  224,  336",
+    "Feld = 3 und Feld = 17",
+    "Feld = 5 und Feld = 15",
+    "Magisches Quadrat:",
+    "Magisches Pasch-Quadrat:",
+    "Spalte Mitte: < 15,  = 15,  > 15  (Summe dreier Würfel)",
+    "oberstes Feld: < 15:",
+    "mittleres Feld: = 15:",
+    "unteres Feld: > 15:",
+    "Reihe 2: Sequenzen von  123  bis  789",
+    "Reihe 3: Tinn 112, 224, 336",
+};
+
 TEST(VelmorRegeltext, HoldsEveryQuotedLineAsALineOfItsOwn) {
     const QString text = velmor_regeltext();
     ASSERT_TRUE(text.endsWith("\r\n"));
     const QStringList zeilen = text.split("\r\n");
-    const char* pflicht[] = {
-        "Spielablauf:",
-        "Der maximale Einsatz auf einem Feld beträgt 90 Euro.",
-        "Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden.",
-        "Das Spiel wird durch die Würfel-Taste ausgelöst.",
-        "Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.",
-        "Das Spielbrett besteht aus sieben Spielbereichen:",
-        "1) Reihe 1 Links   := 3, = 17  (Summe zweier Würfel)",
-        "2) Reihe 1 Rechts:= 5, = 15  (Summe zweier Würfel)",
-        "3) Mitte Links     : Magisches Quadrat:            3*3 Felder mit den Werten 1 bis  9",
-        "4) Mitte Rechts  : Magisches Pasch-Quadrat: 3*3 Feldern mit den Werten 11 bis 99",
-        "5) Spalte Mitte   : < 15,  = 15,  > 15  (Summe dreier Würfel)",
-        "6) Reihe 2  :   Sequenzen von  123  bis  789",
-        "7) Reihe 3  :   Tinn   112,  224,  336",
-        "Feld = 3 und Feld = 17",
-        "Feld = 5 und Feld = 15",
-        "Magisches Quadrat:",
-        "Magisches Pasch-Quadrat:",
-        "Spalte Mitte: < 15,  = 15,  > 15  (Summe dreier Würfel)",
-        "oberstes Feld: < 15:",
-        "mittleres Feld: = 15:",
-        "unteres Feld: > 15:",
-        "Reihe 2: Sequenzen von  123  bis  789",
-        "Reihe 3: Tinn 112, 224, 336",
-    };
     int vorher = -1;
-    for (const char* z : pflicht) {
+    for (const char* z : Pflichtzeilen) {
         const int at = static_cast<int>(zeilen.indexOf(QString::fromUtf8(z)));
         EXPECT_GT(at, vorher) << "missing or out of order: " << z;
         if (at > vorher) vorher = at;
@@ -48,6 +50,22 @@ TEST(VelmorRegeltext, HoldsEveryQuotedLineAsALineOfItsOwn) {
     for (const char* faktor : {"9-fachen", "4-fachen", "29-fachen", "14-fachen", "99-fachen",
                                "199-fachen", "10-fachen", "30-fachen", "200-fachen"})
         EXPECT_TRUE(text.contains(faktor)) << faktor;
+}
+
+TEST(VelmorRegeltext, BreaksOurOwnLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
+    // The rules box wraps long lines itself; a hand break inside a sentence, made for a
+    // narrower face, leaves a stub of a line after every wrapped one.
+    const QStringList zeilen = velmor_regeltext().split("\r\n");
+    const auto vorgegeben = [](const QString& z) {
+        for (const char* p : Pflichtzeilen)
+            if (z == QString::fromUtf8(p)) return true;
+        return false;
+    };
+    for (qsizetype i = 1; i + 1 < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        if (z.isEmpty() || zeilen[i + 1].isEmpty() || vorgegeben(z)) continue;
+        EXPECT_TRUE(z.endsWith('.') || z.endsWith(':') || z.endsWith('!')) << z.toStdString();
+    }
 }
 
 QLabel* label_mit(const Form& f, const QString& text) {
