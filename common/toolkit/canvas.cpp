@@ -21,7 +21,9 @@ void Canvas::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize want = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
     if (image_.size() == want && image_.devicePixelRatio() == dpr) return;
-    QImage next(want, QImage::Format_RGB32);
+    // The raster engine's own format: painting into it and copying it out need no
+    // conversion (a conversion of a large image starts a pool of threads).
+    QImage next(want, QImage::Format_ARGB32_Premultiplied);
     next.setDevicePixelRatio(dpr);
     next.fill(qcolor(background_));
     if (!image_.isNull()) {
@@ -200,9 +202,19 @@ void Canvas::requestPaint() {
 void Canvas::paintEvent(QPaintEvent* event) {
     ensureImage();
     QPainter p(this);
-    p.drawImage(event->rect(), image_,
-                QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                       QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    p.setCompositionMode(QPainter::CompositionMode_Source);  // opaque: copy, do not blend
+    const qreal dpr = image_.devicePixelRatio();
+    // Qt hands blends of many lines (about 96 device lines) to a pool of threads, and starting
+    // that pool costs more than the copy; bands of a few lines stay on this thread.
+    const int band = std::max(1, static_cast<int>(40 / dpr));
+    for (const QRect& r : event->region()) {
+        for (int y = r.top(); y <= r.bottom(); y += band) {
+            const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+            p.drawImage(
+                part.topLeft(), image_,
+                QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr).toAlignedRect());
+        }
+    }
 }
 
 void Canvas::showEvent(QShowEvent* event) {
