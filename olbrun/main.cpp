@@ -2,11 +2,14 @@
 
 #include "app.h"
 #include "frm_Olbrun.h"
+#include "olbrun_kennung.h"
+#include "programm.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
+    kit::programm_anmelden(app, olbrun::kennung);
     ClockSeededRandom zufall;
     frm_Olbrun fenster(zufall);
     fenster.show();

@@ -2,11 +2,14 @@
 
 #include "app.h"
 #include "frm_Varnelle.h"
+#include "programm.h"
+#include "varnelle_kennung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
+    kit::programm_anmelden(app, varnelle::kennung);
     ClockSeededRandom zufall;
     varnelle::frm_Varnelle fenster(zufall);
     fenster.show();

@@ -2,11 +2,14 @@
 
 #include "app.h"
 #include "frm_Velmor.h"
+#include "programm.h"
+#include "velmor_kennung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
+    kit::programm_anmelden(app, velmor::kennung);
     ClockSeededRandom zufall;
     frm_Velmor fenster(zufall);
     fenster.show();

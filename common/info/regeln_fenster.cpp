@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "info_fenster.h"
+#include "programm.h"
 #include "units.h"
 
 namespace {
@@ -101,6 +102,8 @@ void frm_Regeln::malen() {
     QString text = regeltext_();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
+    // The rules end with the version, where a player looks for who made the game.
+    text += QStringLiteral("\n\nVersion ") + QString::fromUtf8(kit::version());
     if (text != txt_Regeln_->toPlainText()) txt_Regeln_->setPlainText(text);
 }
 

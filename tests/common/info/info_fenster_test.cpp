@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "info_fenster.h"
+#include "programm.h"
 #include "units.h"
 #include "wait.h"
 
@@ -333,12 +334,17 @@ INSTANTIATE_TEST_SUITE_P(BeideTische, TischRegelfenster,
                          ::testing::ValuesIn(std::span(regelprogramme, 2)),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every rules text ends with the collection's version, after an empty line.
+QString versionszeile() {
+    return QStringLiteral("\n\nVersion ") + QString::fromUtf8(kit::version());
+}
+
 TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
     frm_Regeln f(Infoprogramm::Velmor, [] { return QStringLiteral("Eins\r\nZwei\r\n\r\nDrei"); });
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
-    EXPECT_EQ(box->toPlainText(), "Eins\nZwei\n\nDrei");
-    EXPECT_EQ(box->blockCount(), 4);
+    EXPECT_EQ(box->toPlainText(), "Eins\nZwei\n\nDrei" + versionszeile());
+    EXPECT_EQ(box->blockCount(), 6);
 }
 
 TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
@@ -349,14 +355,14 @@ TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
     EXPECT_EQ(f.windowTitle(), "Regeln");
-    EXPECT_EQ(box->toPlainText(), "Spielregeln");
+    EXPECT_EQ(box->toPlainText(), "Spielregeln" + versionszeile());
     f.hide();
 
     stand.Tysk = false;
     f.sprache_anwenden();
     EXPECT_EQ(f.windowTitle(), "rules");
     zeigen(f);
-    EXPECT_EQ(box->toPlainText(), "Rules");
+    EXPECT_EQ(box->toPlainText(), "Rules" + versionszeile());
 }
 
 TEST(frm_Regeln, TablesKeepTheGermanTitle) {
