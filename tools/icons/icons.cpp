@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const kit::Programmkennung& k : {velmor::kennung, varnelle::kennung, rilo::kennung,
-                                          kastun::kennung, murrin::kennung, zantor::kennung,
-                                          olbrun::kennung}) {
+    for (const kit::Programmkennung& k :
+         {velmor::kennung, varnelle::kennung, rilo::kennung, kastun::kennung, murrin::kennung,
+          zantor::kennung, olbrun::kennung}) {
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
             const QString file = dir + QStringLiteral("/%1.png").arg(QString::fromUtf8(k.id));
