@@ -4,6 +4,10 @@
 
 #include "zufall.h"
 
+namespace kastun {
+
+using namespace kit;
+
 namespace {
 
 // Every run of n fields that fits on the board, direction by direction: along the
@@ -242,3 +246,5 @@ void KastunRegeln::einsatz_abrechnen(Partieausgang ausgang, Fensterart art) {
     if (ausgang == Partieausgang::gewonnen && Bank_gesprengt(stand_, Programm::Kastun))
         anzeige_.statistikdatei_schreiben();
 }
+
+}  // namespace kastun

@@ -9,7 +9,11 @@
 #include "spielstand.h"
 #include "wuerfel.h"
 
+namespace kit {
 class RandomSource;
+}  // namespace kit
+
+namespace kastun {
 
 // The board: [zeile][spalte], both from 1 to 9, row 1 at the top, row 9 the base line.
 // Index 0 of either dimension is never used.
@@ -76,7 +80,7 @@ class KastunAnzeige {
     virtual void kredit_zeigen(std::int32_t Kredit) = 0;
     virtual void geldfenster_zeigen(Fensterart art) = 0;
     // Dice picture, chart and column marks of a new throw.
-    virtual void wurf_zeigen(const Wurf& wurf) = 0;
+    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
     virtual void meldung_zeigen(std::string_view text) = 0;  // lbl_Meldungen
     virtual void zug_zeigen(std::string_view text) = 0;      // lbl_Zug
     virtual void stein_zeichnen(Feld feld, Steinfarbe farbe) = 0;
@@ -92,7 +96,7 @@ class KastunAnzeige {
 // in a line win, four blue in a line lose, a stone on the top line is a draw.
 class KastunRegeln {
   public:
-    KastunRegeln(RandomSource& zufall, Spielstand& stand, KastunAnzeige& anzeige);
+    KastunRegeln(kit::RandomSource& zufall, kit::Spielstand& stand, KastunAnzeige& anzeige);
 
     void neues_spiel();
     // The throw button: the dice's turn.
@@ -112,8 +116,8 @@ class KastunRegeln {
     bool zweiter_stein = false;
     int erster_stein_zeile = 0;
     int erster_stein_spalte = 0;
-    Wurf aktueller_wurf;
-    Geldregeln geld;
+    kit::Wurf aktueller_wurf;
+    kit::Geldregeln geld;
 
   private:
     std::string_view text(Text t) const { return kastun_text(t, stand_.Tysk); }
@@ -124,9 +128,11 @@ class KastunRegeln {
     void spiel_gewonnen();
     void spiel_verloren();
     void spiel_remis(bool durch_blau);
-    void einsatz_abrechnen(Partieausgang ausgang, Fensterart art);
+    void einsatz_abrechnen(kit::Partieausgang ausgang, Fensterart art);
 
-    RandomSource& zufall_;
-    Spielstand& stand_;
+    kit::RandomSource& zufall_;
+    kit::Spielstand& stand_;
     KastunAnzeige& anzeige_;
 };
+
+}  // namespace kastun

@@ -4,6 +4,10 @@
 #include <limits>
 #include <utility>
 
+namespace murrin {
+
+using namespace kit;
+
 namespace {
 
 constexpr Murrintext leer{"", ""};
@@ -283,3 +287,5 @@ void MurrinRegeln::spiel_beenden() {
 std::string_view MurrinRegeln::text(const Murrintext& t) const {
     return stand_.Tysk ? t.deutsch : t.englisch;
 }
+
+}  // namespace murrin

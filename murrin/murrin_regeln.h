@@ -10,6 +10,8 @@
 #include "wuerfel.h"
 #include "zufall.h"
 
+namespace murrin {
+
 enum class Steinfarbe { rot, blau };
 
 // What the Murrin window shows while an operation of the rules is still running.
@@ -35,7 +37,7 @@ class MurrinAnzeige {
     // A new game: the window's drawing is cleared, the board repainted, the labels emptied.
     virtual void neues_spiel_zeigen() = 0;
     // The dice, the doubles, the squares, the numbers and the chart of a throw.
-    virtual void wurf_zeigen(const Wurf& wurf) = 0;
+    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
     // A new stone, drawn at once.
     virtual void stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) = 0;
     // A captured stone flashes and its field is painted empty; the waits let window
@@ -66,7 +68,7 @@ class MurrinRegeln {
     enum class Feldart { diagonal, gruppe, andere };
     static Feldart feldart(int zeile, int spalte);  // a field of the board
 
-    MurrinRegeln(RandomSource& zufall, Spielstand& stand, MurrinAnzeige& anzeige);
+    MurrinRegeln(kit::RandomSource& zufall, kit::Spielstand& stand, MurrinAnzeige& anzeige);
 
     void neues_spiel();
     // The dice's turn: the handler of the throw button.
@@ -87,8 +89,8 @@ class MurrinRegeln {
     int rot_gesamt = 0;               // red on the board plus gefangene
     int blau_gesamt = 0;
     bool spielende = false;
-    std::optional<Partieausgang> ausgang;
-    Wurf wurf;  // the last throw: A, B and C are places 1, 2 and 3
+    std::optional<kit::Partieausgang> ausgang;
+    kit::Wurf wurf;  // the last throw: A, B and C are places 1, 2 and 3
 
   private:
     bool frei(int zeile, int spalte) const;
@@ -101,11 +103,13 @@ class MurrinRegeln {
     void spiel_beenden();
     std::string_view text(const Murrintext& t) const;
 
-    RandomSource& zufall_;
-    Spielstand& stand_;
+    kit::RandomSource& zufall_;
+    kit::Spielstand& stand_;
     MurrinAnzeige& anzeige_;
-    Geldregeln geld_;
+    kit::Geldregeln geld_;
     // Set while an operation runs: the window lets events run during a capture's flash,
     // and a click then must not start a second move.
     bool beschaeftigt_ = false;
 };
+
+}  // namespace murrin

@@ -9,6 +9,10 @@
 #include "controls.h"
 #include "statistik_datei.h"
 
+namespace olbrun {
+
+using namespace kit;
+
 namespace {
 
 constexpr Rgb silber = rgb(192, 192, 192);
@@ -177,3 +181,5 @@ void frm_Olbrun::closeEvent(QCloseEvent* event) {
     if (frm_Statistik* s = statistik_.ifExists()) s->hide();
     event->accept();
 }
+
+}  // namespace olbrun

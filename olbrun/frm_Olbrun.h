@@ -12,18 +12,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace olbrun {
+
 // The game window: the player's three numbers, Enter, the computer's numbers, the points
 // and the outcome. It routes events to the rules and shows what they report. The
 // statistics file lives in `verzeichnis` (empty: the working directory).
-class frm_Olbrun : public Form {
+class frm_Olbrun : public kit::Form {
     Q_OBJECT
   public:
-    explicit frm_Olbrun(RandomSource& zufall, QString verzeichnis = QString(),
+    explicit frm_Olbrun(kit::RandomSource& zufall, QString verzeichnis = QString(),
                         QWidget* parent = nullptr);
 
     const Olbrun& regeln() const { return regeln_; }
     // The statistics window, once it has been shown.
-    frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,5 +47,7 @@ class frm_Olbrun : public Form {
     QLabel* lbl_Gewinn_Computer_ = nullptr;
     QLineEdit* txt_Spielausgang_ = nullptr;
     bool schreibt_ = false;  // the window is writing the boxes itself
-    OnFirstUse<frm_Statistik> statistik_;
+    kit::OnFirstUse<kit::frm_Statistik> statistik_;
 };
+
+}  // namespace olbrun

@@ -8,10 +8,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    kit::setUpApplication(app);
     kit::programm_anmelden(app, olbrun::kennung);
-    ClockSeededRandom zufall;
-    frm_Olbrun fenster(zufall);
+    kit::ClockSeededRandom zufall;
+    olbrun::frm_Olbrun fenster(zufall);
     fenster.show();
     return app.exec();
 }

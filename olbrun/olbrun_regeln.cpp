@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+namespace olbrun {
+
+using namespace kit;
+
 namespace {
 
 // Far above any target sum, and small enough that two of them still add up safely.
@@ -138,3 +142,5 @@ std::string Olbrun::Gewinn_Spieler_text() const {
 std::string Olbrun::Gewinn_Computer_text() const {
     return "Computer hat " + std::to_string(Punkte_Computer) + " Punkte";
 }
+
+}  // namespace olbrun

@@ -8,6 +8,8 @@
 #include "spielstand.h"
 #include "zufall.h"
 
+namespace olbrun {
+
 // Where the keyboard focus goes after the player's input was checked.
 enum class Fokus { bleibt, Zahl_Spieler_1, Zahl_Spieler_2, Enter };
 
@@ -26,7 +28,7 @@ class Olbrun {
   public:
     static constexpr int Zielsumme = 10;
 
-    explicit Olbrun(RandomSource& zufall) : zufall_(zufall) {}
+    explicit Olbrun(kit::RandomSource& zufall) : zufall_(zufall) {}
 
     // Checks and completes the player's input after box `feld` (1 to 3) changed; `texte`
     // receives the boxes' new texts.
@@ -47,12 +49,14 @@ class Olbrun {
     std::array<int, 4> Computer_Zahlen{};  // 1 to 3
     int Punkte_Spieler = 0;
     int Punkte_Computer = 0;
-    Spielstand stand;  // won, lost and drawn games
+    kit::Spielstand stand;  // won, lost and drawn games
 
   private:
     void computer_waehlen();
     void vergleichen();
     int ziehen();
 
-    RandomSource& zufall_;
+    kit::RandomSource& zufall_;
 };
+
+}  // namespace olbrun

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <limits>
 
+namespace rilo {
+
+using namespace kit;
+
 namespace {
 
 // Counters and points come from a file the player can edit: a step at the limit stays there.
@@ -227,3 +231,5 @@ void RiloRegeln::aufstellung_umschalten() {
     y_aufstellung = !y_aufstellung;
     neues_spiel();
 }
+
+}  // namespace rilo

@@ -10,6 +10,8 @@
 #include "wuerfel.h"
 #include "zufall.h"
 
+namespace rilo {
+
 // The texts of the message line, German and English.
 enum class Meldung { keine, wuerfeln, ziehen, gewonnen, verloren };
 
@@ -56,7 +58,7 @@ class RiloAnzeige {
     virtual void punkte_zeigen(std::string_view text) = 0;
 
     // Dice, squares, chart and column marks of a throw, before any stone moves.
-    virtual void wurf_zeigen(const Wurf& wurf) = 0;
+    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
     // A blue stone changed its row: erased at the old field, drawn at the new one at once.
     virtual void stein_bewegt(int spalte, int alte_zeile, int neue_zeile) = 0;
     // The red piece changed its field, likewise.
@@ -86,7 +88,7 @@ class RiloRegeln {
 
     // Sets up the positions of a new game without showing anything; the window calls
     // neues_spiel once it can draw.
-    RiloRegeln(RandomSource& zufall, Spielstand& spielstand, RiloAnzeige& anzeige);
+    RiloRegeln(kit::RandomSource& zufall, kit::Spielstand& spielstand, RiloAnzeige& anzeige);
 
     void neues_spiel();
     // The throw button: refused while the stake is above the credit or the player must move.
@@ -117,8 +119,8 @@ class RiloRegeln {
     std::string meldungen;
 
     // The stake rules; the money window shares them, and with them its message.
-    Geldregeln geld;
-    Spielstand& stand;
+    kit::Geldregeln geld;
+    kit::Spielstand& stand;
 
   private:
     void steine_aufstellen();
@@ -127,10 +129,12 @@ class RiloRegeln {
     bool stein_ziehen(int c);
     void gewonnen();
     void verloren(Blinkart art, int spalte, int zeile);
-    void abrechnen(Partieausgang ausgang);
+    void abrechnen(kit::Partieausgang ausgang);
     // The neighbour column to the left (-1) or right (+1), or 0 where the board has none.
     int nachbarspalte(int spalte, int richtung) const;
 
-    RandomSource& zufall_;
+    kit::RandomSource& zufall_;
     RiloAnzeige& anzeige_;
 };
+
+}  // namespace rilo

@@ -10,6 +10,8 @@
 
 namespace varnelle {
 
+using namespace kit;
+
 namespace {
 
 using Zeile = std::array<const char*, 5>;

@@ -17,6 +17,8 @@
 
 namespace varnelle {
 
+using namespace kit;
+
 namespace {
 
 constexpr Rgb Schwarz = rgb(0, 0, 0);
@@ -157,7 +159,7 @@ void frm_Varnelle::neu_zeichnen() {
 }
 
 void frm_Varnelle::seitenfenster_verbergen() {
-    ::seitenfenster_verbergen(erwart_, werbung_, regeln_fenster_, brk_);
+    kit::seitenfenster_verbergen(erwart_, werbung_, regeln_fenster_, brk_);
 }
 
 void frm_Varnelle::feld_beschriften(int feld) {

@@ -14,9 +14,11 @@
 #include "wurfdiagramm.h"
 #include "wurflistenanzeige.h"
 
+namespace kit {
 class RandomSource;
 class frm_brk;
 class frm_Regeln;
+}  // namespace kit
 
 namespace varnelle {
 
@@ -25,10 +27,10 @@ class frm_Werbung;
 
 // Varnelle's table: the 9 x 9 grid of fields, the money displays, the throw and clear
 // buttons, the dice, the recent throws and the chart of numbers, and the menu.
-class frm_Varnelle : public Form {
+class frm_Varnelle : public kit::Form {
     Q_OBJECT
   public:
-    explicit frm_Varnelle(RandomSource& zufall, QWidget* owner = nullptr);
+    explicit frm_Varnelle(kit::RandomSource& zufall, QWidget* owner = nullptr);
     ~frm_Varnelle() override;
 
     // Placement of the dice pictures and the field buttons, in the window's units.
@@ -38,17 +40,17 @@ class frm_Varnelle : public Form {
     static constexpr double Feld_oben(int r) { return 5280 - 600 * (r - 1); }
     static constexpr double Feldgroesse = 375;
 
-    const Tisch& tisch() const { return tisch_; }
-    const Wurfdiagramm& diagramm() const { return diagramm_; }
-    const Wurflistenanzeige& wurfliste() const { return liste_; }
+    const kit::Tisch& tisch() const { return tisch_; }
+    const kit::Wurfdiagramm& diagramm() const { return diagramm_; }
+    const kit::Wurflistenanzeige& wurfliste() const { return liste_; }
     // The throw's animation, so that a test can watch it and shorten its waits.
-    Wurfanimation& animation() { return *animation_; }
+    kit::Wurfanimation& animation() { return *animation_; }
 
     // The side windows, when they have been made.
-    Form* Erwartung() const;
-    Form* Werbung() const;
-    Form* Regelfenster() const;
-    Form* Brkfenster() const;
+    kit::Form* Erwartung() const;
+    kit::Form* Werbung() const;
+    kit::Form* Regelfenster() const;
+    kit::Form* Brkfenster() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,24 +69,24 @@ class frm_Varnelle : public Form {
     void feld_beschriften(int feld);
 
     VarnelleRegeln regeln_;
-    Tisch tisch_;
-    BusyGuard busy_;
+    kit::Tisch tisch_;
+    kit::BusyGuard busy_;
 
-    std::array<Tischknopf*, VarnelleRegeln::Feldanzahl> cmd_Feld_{};
+    std::array<kit::Tischknopf*, VarnelleRegeln::Feldanzahl> cmd_Feld_{};
     QLabel* lbl_oben_ = nullptr;
     QPushButton* cmd_Wuerfeln_ = nullptr;
     QPushButton* cmd_Loesch_ = nullptr;
     std::array<QLabel*, 3> lbl_w_{};
     QLabel* lbl_scala_ = nullptr;
-    Geldanzeige geld_;
-    Wurflistenanzeige liste_;
-    Wurfdiagramm diagramm_;
-    std::unique_ptr<Wurfanimation> animation_;
+    kit::Geldanzeige geld_;
+    kit::Wurflistenanzeige liste_;
+    kit::Wurfdiagramm diagramm_;
+    std::unique_ptr<kit::Wurfanimation> animation_;
 
-    OnFirstUse<frm_Erwart> erwart_;
-    OnFirstUse<frm_Werbung> werbung_;
-    OnFirstUse<frm_Regeln> regeln_fenster_;
-    OnFirstUse<frm_brk> brk_;
+    kit::OnFirstUse<frm_Erwart> erwart_;
+    kit::OnFirstUse<frm_Werbung> werbung_;
+    kit::OnFirstUse<kit::frm_Regeln> regeln_fenster_;
+    kit::OnFirstUse<kit::frm_brk> brk_;
 };
 
 }  // namespace varnelle

@@ -6,6 +6,8 @@
 
 namespace varnelle {
 
+using namespace kit;
+
 namespace {
 
 struct Absatz {

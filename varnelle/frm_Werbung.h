@@ -5,7 +5,7 @@
 namespace varnelle {
 
 // A few words about the game and where to get a board of it.
-class frm_Werbung : public Form {
+class frm_Werbung : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Werbung(QWidget* owner = nullptr);

@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    kit::setUpApplication(app);
     kit::programm_anmelden(app, varnelle::kennung);
-    ClockSeededRandom zufall;
+    kit::ClockSeededRandom zufall;
     varnelle::frm_Varnelle fenster(zufall);
     fenster.show();
     return app.exec();

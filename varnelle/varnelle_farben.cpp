@@ -7,6 +7,8 @@
 
 namespace varnelle {
 
+using namespace kit;
+
 Rgb Feldfarbe(int index) {
     // By the distance d = |c - r| of a field that is neither diagonal nor blue; d = 8 is
     // only 1-9 and 9-1, which are blue.

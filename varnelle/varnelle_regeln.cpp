@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace varnelle {
+
+using namespace kit;
+
 namespace {
 
 // The two dice that carry a number: each number stands on exactly two of them.
@@ -93,3 +97,5 @@ void VarnelleRegeln::auswerten(const Wurf& wurf, std::span<const std::int16_t> e
         if (e > 0) gewinner.push_back({t.index, e * t.halbe / 2});
     }
 }
+
+}  // namespace varnelle

@@ -8,6 +8,10 @@
 #include "controls.h"
 #include "units.h"
 
+namespace velmor {
+
+using namespace kit;
+
 namespace {
 
 constexpr Rgb Filz = rgb(0, 128, 0);
@@ -324,3 +328,5 @@ void frm_Velmor::closeEvent(QCloseEvent* event) {
     event->accept();
     beenden();
 }
+
+}  // namespace velmor

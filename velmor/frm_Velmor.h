@@ -13,26 +13,30 @@
 #include "velmor_regeln.h"
 #include "velmor_seitenfenster.h"
 
+namespace kit {
 class RandomSource;
+}  // namespace kit
+
+namespace velmor {
 
 // Velmor's table: 35 betting fields in seven areas, the money displays, the throw with its
 // animation, the recent throws and the chart of numbers, and the menu with the side windows.
-class frm_Velmor : public Form {
+class frm_Velmor : public kit::Form {
     Q_OBJECT
   public:
-    explicit frm_Velmor(RandomSource& zufall);
+    explicit frm_Velmor(kit::RandomSource& zufall);
     ~frm_Velmor() override;
 
-    Tisch& tisch() { return tisch_; }
-    Wurfanimation& animation() { return *animation_; }
-    const Wurfdiagramm& diagramm() const { return diagramm_; }
-    const Wurflistenanzeige& wurfliste() const { return *liste_; }
+    kit::Tisch& tisch() { return tisch_; }
+    kit::Wurfanimation& animation() { return *animation_; }
+    const kit::Wurfdiagramm& diagramm() const { return diagramm_; }
+    const kit::Wurflistenanzeige& wurfliste() const { return *liste_; }
 
     // The side windows, made the first time they are shown.
-    OnFirstUse<frm_Erwart>& erwart() { return erwart_; }
-    OnFirstUse<frm_Werbung>& werbung() { return werbung_; }
-    OnFirstUse<frm_brk>& brk() { return brk_; }
-    OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
+    kit::OnFirstUse<frm_Erwart>& erwart() { return erwart_; }
+    kit::OnFirstUse<frm_Werbung>& werbung() { return werbung_; }
+    kit::OnFirstUse<kit::frm_brk>& brk() { return brk_; }
+    kit::OnFirstUse<kit::frm_Regeln>& regeln() { return regeln_fenster_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,24 +60,26 @@ class frm_Velmor : public Form {
     void beenden();
 
     VelmorRegeln velmor_regeln_;
-    Tisch tisch_;
-    BusyGuard busy_;
+    kit::Tisch tisch_;
+    kit::BusyGuard busy_;
 
-    std::array<Tischknopf*, VelmorRegeln::Feldanzahl> felder_{};
+    std::array<kit::Tischknopf*, VelmorRegeln::Feldanzahl> felder_{};
     std::array<QLabel*, VelmorRegeln::Feldanzahl> einsatzlabels_{};
     QLabel* lbl_oben_ = nullptr;
-    Tischknopf* cmd_Wuerfeln_ = nullptr;
-    Tischknopf* cmd_loesch_ = nullptr;
-    Tischknopf* cmd_Gag_ = nullptr;
+    kit::Tischknopf* cmd_Wuerfeln_ = nullptr;
+    kit::Tischknopf* cmd_loesch_ = nullptr;
+    kit::Tischknopf* cmd_Gag_ = nullptr;
     std::array<QLabel*, 3> lbl_w_{};
     QLabel* lbl_scala_ = nullptr;
-    std::unique_ptr<Geldanzeige> geld_;
-    std::unique_ptr<Wurflistenanzeige> liste_;
-    Wurfdiagramm diagramm_{Velmor_Diagramm};
-    std::unique_ptr<Wurfanimation> animation_;
+    std::unique_ptr<kit::Geldanzeige> geld_;
+    std::unique_ptr<kit::Wurflistenanzeige> liste_;
+    kit::Wurfdiagramm diagramm_{kit::Velmor_Diagramm};
+    std::unique_ptr<kit::Wurfanimation> animation_;
 
-    OnFirstUse<frm_Erwart> erwart_;
-    OnFirstUse<frm_Werbung> werbung_;
-    OnFirstUse<frm_brk> brk_;
-    OnFirstUse<frm_Regeln> regeln_fenster_;
+    kit::OnFirstUse<frm_Erwart> erwart_;
+    kit::OnFirstUse<frm_Werbung> werbung_;
+    kit::OnFirstUse<kit::frm_brk> brk_;
+    kit::OnFirstUse<kit::frm_Regeln> regeln_fenster_;
 };
+
+}  // namespace velmor

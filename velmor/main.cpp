@@ -8,10 +8,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    kit::setUpApplication(app);
     kit::programm_anmelden(app, velmor::kennung);
-    ClockSeededRandom zufall;
-    frm_Velmor fenster(zufall);
+    kit::ClockSeededRandom zufall;
+    velmor::frm_Velmor fenster(zufall);
     fenster.show();
     return QApplication::exec();
 }

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+namespace velmor {
+
+using namespace kit;
+
 namespace {
 
 constexpr int bereichsanfang(Bereich b) {
@@ -99,3 +103,5 @@ void VelmorRegeln::auswerten(const Wurf& wurf, std::span<const std::int16_t> ein
     for (int x = 1; x <= 3; ++x)
         pruefe(Bereich::Tinn, x, anzahl_von[x] == 2 && anzahl_von[2 * x] == 1);
 }
+
+}  // namespace velmor

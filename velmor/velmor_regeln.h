@@ -5,6 +5,8 @@
 
 #include "tisch.h"
 
+namespace velmor {
+
 // The seven areas of the table, in evaluation order.
 enum class Bereich { zweiW_10, zweiW_5, MQ_1, MQ_2, dreiW, Seq, Tinn };
 
@@ -32,13 +34,13 @@ inline constexpr std::array<Bereichsdaten, 7> Velmorbereiche{{
 // The magic square 6 7 2 / 1 5 9 / 8 3 4, read row by row.
 inline constexpr std::array<int, 9> Magisches_Quadrat{6, 7, 2, 1, 5, 9, 8, 3, 4};
 
-class VelmorRegeln final : public Tischregeln {
+class VelmorRegeln final : public kit::Tischregeln {
   public:
     static constexpr int Feldanzahl = 35;
 
     int feldanzahl() const override { return Feldanzahl; }
-    void auswerten(const Wurf& wurf, std::span<const std::int16_t> einsaetze,
-                   std::vector<Gewinnfeld>& gewinner) const override;
+    void auswerten(const kit::Wurf& wurf, std::span<const std::int16_t> einsaetze,
+                   std::vector<kit::Gewinnfeld>& gewinner) const override;
 
     // Flat field number 0..34 (the table core's index) and back.
     static int feldnummer(Velmorfeld f);
@@ -46,3 +48,5 @@ class VelmorRegeln final : public Tischregeln {
     static std::string_view beschriftung(Velmorfeld f);
     static int multiplikator(Velmorfeld f);
 };
+
+}  // namespace velmor

@@ -7,6 +7,10 @@
 #include "controls.h"
 #include "units.h"
 
+namespace velmor {
+
+using namespace kit;
+
 QString velmor_regeltext() {
     // Each paragraph line is a whole sentence or more; the rules box wraps it to its width.
     const QStringList zeilen{
@@ -255,3 +259,5 @@ frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
         ++i;
     }
 }
+
+}  // namespace velmor

@@ -6,19 +6,23 @@
 
 class QLabel;
 
+namespace velmor {
+
 // Velmor's rules text: lines ended by CR LF, for the rules window.
 QString velmor_regeltext();
 
 // The chances and expectations of the fields, static labels only.
-class frm_Erwart : public Form {
+class frm_Erwart : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Erwart(QWidget* owner);
 };
 
 // About the game on a real board, static labels only.
-class frm_Werbung : public Form {
+class frm_Werbung : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Werbung(QWidget* owner);
 };
+
+}  // namespace velmor

@@ -7,6 +7,10 @@
 
 #include "zufall.h"
 
+namespace zantor {
+
+using namespace kit;
+
 namespace {
 
 constexpr std::array<std::string_view, 8> Meldungstexte{
@@ -198,3 +202,5 @@ void ZantorRegeln::Stellung_pruefen() const {
     assert(schwarze == 3 && pirks == 1 && Belegung[Zentrum] != Stein::schwarz);
 #endif
 }
+
+}  // namespace zantor

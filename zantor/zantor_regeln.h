@@ -6,7 +6,11 @@
 
 #include "spielstand.h"
 
+namespace kit {
 class RandomSource;
+}  // namespace kit
+
+namespace zantor {
 
 // What stands on a field: 0 empty, 1 a black stone, 2 Pirk.
 enum class Stein : std::uint8_t { leer = 0, schwarz = 1, Pirk = 2 };
@@ -74,7 +78,7 @@ class ZantorRegeln {
   public:
     // Counts only won and lost games; the counters stop at their largest value instead
     // of wrapping.
-    ZantorRegeln(RandomSource& zufall, Spielstand& stand, ZantorAnzeige& anzeige);
+    ZantorRegeln(kit::RandomSource& zufall, kit::Spielstand& stand, ZantorAnzeige& anzeige);
 
     // The start button.
     void neues_spiel();
@@ -106,7 +110,9 @@ class ZantorRegeln {
     void verloren_melden(Meldung m);
     void Stellung_pruefen() const;
 
-    RandomSource& zufall_;
-    Spielstand& stand_;
+    kit::RandomSource& zufall_;
+    kit::Spielstand& stand_;
     ZantorAnzeige& anzeige_;
 };
+
+}  // namespace zantor

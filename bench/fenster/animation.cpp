@@ -16,6 +16,10 @@
 #include "scripted_random.h"
 #include "varnelle_regeln.h"
 
+using namespace kit;
+using namespace velmor;
+using namespace varnelle;
+
 namespace {
 
 double cpuSeconds() {

@@ -4,6 +4,8 @@
 
 #include "startup_harness.h"
 
+using namespace kit;
+
 int main(int argc, char** argv) {
     return runUntilFirstPaint(argc, argv, [] {
         auto w = std::make_unique<QWidget>();

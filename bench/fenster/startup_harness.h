@@ -36,7 +36,7 @@ class FirstPaintQuit : public QObject {
 template <class Make>
 int runUntilFirstPaint(int argc, char** argv, Make make) {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    kit::setUpApplication(app);
     auto window = make();
     FirstPaintQuit quit(&*window);
     app.installEventFilter(&quit);

@@ -5,6 +5,9 @@
 #include "startup_harness.h"
 #include "zufall.h"
 
+using namespace kit;
+using namespace olbrun;
+
 int main(int argc, char** argv) {
     ClockSeededRandom zufall;
     return runUntilFirstPaint(argc, argv, [&] { return std::make_unique<frm_Olbrun>(zufall); });

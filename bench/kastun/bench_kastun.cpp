@@ -3,6 +3,9 @@
 #include "kastun_regeln.h"
 #include "zufall.h"
 
+using namespace kit;
+using namespace kastun;
+
 namespace {
 
 // Shows nothing: the benchmark measures the rules alone.

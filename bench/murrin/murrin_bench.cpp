@@ -6,6 +6,9 @@
 #include "murrin_regeln.h"
 #include "zufall.h"
 
+using namespace kit;
+using namespace murrin;
+
 namespace {
 
 // Shows nothing; counts finished games.

@@ -4,6 +4,9 @@
 
 #include "rilo_regeln.h"
 
+using namespace kit;
+using namespace rilo;
+
 namespace {
 
 // Draws nothing; only notices when a game has ended.

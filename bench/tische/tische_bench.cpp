@@ -6,6 +6,10 @@
 #include "velmor_regeln.h"
 #include "zufall.h"
 
+using namespace kit;
+using namespace velmor;
+using namespace varnelle;
+
 namespace {
 
 void ThreeDraws(benchmark::State& state) {

@@ -3,6 +3,9 @@
 #include "zantor_regeln.h"
 #include "zufall.h"
 
+using namespace kit;
+using namespace zantor;
+
 namespace {
 
 struct Silent final : ZantorAnzeige {

@@ -5,6 +5,8 @@
 #include "info_fenster.h"
 #include "units.h"
 
+namespace kit {
+
 namespace {
 
 // What the two tables' copies of frm_brk differ in.
@@ -87,3 +89,5 @@ void frm_brk::closeEvent(QCloseEvent* event) {
     sprache_ = Deutsch;
     malen();  // so the next showing does not flash the old language
 }
+
+}  // namespace kit

@@ -32,6 +32,8 @@
 class QAction;
 class QPlainTextEdit;
 
+namespace kit {
+
 // Which program a window belongs to; the differences between the copies are data.
 enum class Infoprogramm { Velmor, Rilo, Kastun, Murrin, Varnelle };
 
@@ -124,3 +126,5 @@ class frm_Regeln : public Form {
     Regeltext regeltext_;
     QPlainTextEdit* txt_Regeln_;
 };
+
+}  // namespace kit

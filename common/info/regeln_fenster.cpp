@@ -7,6 +7,8 @@
 #include "programm.h"
 #include "units.h"
 
+namespace kit {
+
 namespace {
 
 struct Regelvariante {
@@ -111,3 +113,5 @@ void frm_Regeln::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     malen();
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace kit {
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -114,3 +116,5 @@ void wuerfeltext_drucken(Surface& flaeche, Wuerfeltext text, double breite, doub
         flaeche.print(z);
     }
 }
+
+}  // namespace kit

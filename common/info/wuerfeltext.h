@@ -5,6 +5,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // The three versions of the text about the Brenk dice that the dice information windows
 // print: German, English as the board games' frm_BRK has it, and English as the tables'
 // frm_brk has it (they differ only in their heading).
@@ -23,3 +25,5 @@ void wuerfeltext_drucken(Surface& flaeche, Wuerfeltext text, double breite, doub
 
 // The smallest font size wuerfeltext_drucken falls back to.
 inline constexpr double kleinste_schriftgroesse = 5.0;
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace kit {
+
 namespace {
 
 // Values come from a file the player can edit, so sums are taken wide and clamped.
@@ -67,3 +69,5 @@ bool Bank_gesprengt(Spielstand& stand, Programm programm) {
     neue_werte_setzen(stand, programm);
     return true;
 }
+
+}  // namespace kit

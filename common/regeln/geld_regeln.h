@@ -6,6 +6,8 @@
 #include "spielstand.h"
 #include "statistik_layout.h"
 
+namespace kit {
+
 inline constexpr const char* Meldung_zu_hoch = "Einsatz zu hoch!!!";
 
 // The rules of the stake and the credit in Rilo, Kastun and Murrin. The money window
@@ -47,3 +49,5 @@ void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang);
 // above 5,000,000 the bank is broken and everything starts afresh. Returns true then; the stand
 // holds a new statistics file's values and the caller rewrites the file.
 bool Bank_gesprengt(Spielstand& stand, Programm programm);
+
+}  // namespace kit

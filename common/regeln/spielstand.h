@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 // Counters, money and language of a board game's main window. The shared windows
 // (statistics, money) receive it by reference and read and write it directly.
 struct Spielstand {
@@ -15,3 +17,5 @@ struct Spielstand {
     std::int32_t Punkte = 0;
     bool Tysk = true;  // true: German, false: English
 };
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace kit {
+
 namespace {
 
 using S = Spielstand;
@@ -45,3 +47,5 @@ void neue_werte_setzen(Spielstand& stand, Programm programm) {
     const auto& l = statistiklayout(programm);
     for (size_t i = 0; i < l.felder.size(); ++i) stand.*(l.felder[i]) = l.neue_werte[i];
 }
+
+}  // namespace kit

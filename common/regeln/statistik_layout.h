@@ -6,6 +6,8 @@
 
 #include "spielstand.h"
 
+namespace kit {
+
 // The programs that keep a statistics file.
 enum class Programm { Rilo, Kastun, Murrin, Zantor, Olbrun };
 
@@ -22,3 +24,5 @@ const Statistiklayout& statistiklayout(Programm programm);
 
 // Sets every field of the layout to the value of a new file.
 void neue_werte_setzen(Spielstand& stand, Programm programm);
+
+}  // namespace kit

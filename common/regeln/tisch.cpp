@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace kit {
+
 Tisch::Tisch(const Tischregeln& regeln, RandomSource& zufall)
     : regeln_(regeln), zufall_(zufall), einsaetze_(static_cast<size_t>(regeln.feldanzahl()), 0) {
     auswertung_.gewinner.reserve(einsaetze_.size());
@@ -80,3 +82,5 @@ const Auswertung& Tisch::wuerfeln() {
     a.Kredit = Kredit;
     return a;
 }
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 
 #include "wuerfel.h"
 
+namespace kit {
+
 class RandomSource;
 
 struct Gewinnfeld {
@@ -68,3 +70,5 @@ class Tisch {
     std::vector<std::int16_t> einsaetze_;
     Auswertung auswertung_;
 };
+
+}  // namespace kit

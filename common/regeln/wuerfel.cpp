@@ -2,6 +2,8 @@
 
 #include "zufall.h"
 
+namespace kit {
+
 Wurf Wurf_gemischt(RandomSource& source) {
     Wurf w;
     w.wuerfel[0] = uniformInt(source, 3);
@@ -21,3 +23,5 @@ Wurf Wurf_geordnet(RandomSource& source) {
     }
     return w;
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include <array>
 #include <cassert>
 
+namespace kit {
+
 class RandomSource;
 
 // The three Brenk dice: Wuerfelsatz[face - 1][die - 1].
@@ -44,3 +46,5 @@ struct Wurf {
 Wurf Wurf_gemischt(RandomSource& source);
 // The fixed-order throw: die k always lands in place k.
 Wurf Wurf_geordnet(RandomSource& source);
+
+}  // namespace kit

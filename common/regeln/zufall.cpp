@@ -3,6 +3,8 @@
 #include <cassert>
 #include <chrono>
 
+namespace kit {
+
 int uniformInt(RandomSource& source, int n) {
     assert(n >= 1);
     const float r = source.Zufallszahl();
@@ -20,3 +22,5 @@ float ClockSeededRandom::Zufallszahl() {
     // 24 random bits fill a float's mantissa exactly, so the result is never 1.0.
     return static_cast<float>(engine_() >> 40) * 0x1p-24f;
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+namespace kit {
+
 // The one random source of a program: uniform floats with 0 <= r < 1.
 class RandomSource {
   public:
@@ -23,3 +25,5 @@ class ClockSeededRandom final : public RandomSource {
   private:
     std::mt19937_64 engine_;
 };
+
+}  // namespace kit

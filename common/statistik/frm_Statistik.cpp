@@ -15,6 +15,8 @@
 #include "statistik_format.h"
 #include "units.h"
 
+namespace kit {
+
 namespace {
 
 constexpr Rgb rot = rgb(255, 0, 0);
@@ -314,3 +316,5 @@ void frm_Statistik::sprache_anwenden() {
         }
     }
 }
+
+}  // namespace kit

@@ -7,9 +7,12 @@
 #include "spielstand.h"
 #include "statistik_layout.h"
 
-class Canvas;
 class QLabel;
 class QPushButton;
+
+namespace kit {
+
+class Canvas;
 
 // The statistics window of a game: counts of won, lost (and drawn) games, the share won
 // and a bar chart. It reads and writes the game's Spielstand directly; clearing rewrites
@@ -50,3 +53,5 @@ class frm_Statistik : public Form {
     std::vector<QLabel*> lbl_Anzahl_;
     QString punkte_;
 };
+
+}  // namespace kit

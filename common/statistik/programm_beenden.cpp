@@ -6,6 +6,8 @@
 
 #include "statistik_datei.h"
 
+namespace kit {
+
 bool Programm_beenden(const Spielstand& stand, Programm programm, const QString& verzeichnis,
                       const std::function<void()>& beenden) {
     const bool gespeichert = Statistik_speichern(stand, programm, verzeichnis);
@@ -21,3 +23,5 @@ bool Programm_beenden(const Spielstand& stand, Programm programm, const QString&
     }
     return gespeichert;
 }
+
+}  // namespace kit

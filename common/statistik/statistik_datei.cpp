@@ -7,6 +7,8 @@
 
 #include "statistik_format.h"
 
+namespace kit {
+
 namespace {
 
 // A sound file is well under a hundred bytes; more than this is not worth reading.
@@ -51,3 +53,5 @@ bool Statistik_speichern(const Spielstand& stand, Programm programm, const QStri
     }
     return datei.commit();
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "spielstand.h"
 #include "statistik_layout.h"
 
+namespace kit {
+
 // The statistics file of a program in a directory (empty: the working directory).
 QString statistikpfad(Programm programm, const QString& verzeichnis = QString());
 
@@ -23,3 +25,5 @@ Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm,
 // Returns false when the file could not be written; the old file is then unchanged.
 bool Statistik_speichern(const Spielstand& stand, Programm programm,
                          const QString& verzeichnis = QString());
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "statistik_format.h"
 
+namespace kit {
+
 namespace {
 
 constexpr Rgb schwarz = rgb(0, 0, 0);
@@ -71,3 +73,5 @@ void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm prog
         bild.line(1.5, y, 2, y, schwarz);
     }
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace kit {
+
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -149,3 +151,5 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
     }
     return t;
 }
+
+}  // namespace kit

@@ -9,6 +9,8 @@
 #include "spielstand.h"
 #include "statistik_layout.h"
 
+namespace kit {
+
 // The text of a statistics file: one decimal value per line, CR LF after every line.
 std::string statistik_text(const Spielstand& stand, Programm programm);
 
@@ -41,3 +43,5 @@ struct Statistiktexte {
 // Sets gesamte_partien and returns the texts of the number labels.
 Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
                                      std::string_view dezimalzeichen);
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "controls.h"
 
+namespace kit {
+
 QLineEdit* makeAnzeigebox(QWidget* parent, const QString& name, double left, double top,
                           double width, double height, Qt::Alignment ausrichtung, Rgb hintergrund,
                           Rgb schrift) {
@@ -45,3 +47,5 @@ void Geldanzeige::zeigen(Feld f, std::int32_t betrag) {
 void Geldanzeige::leeren(Feld f) {
     boxen_[f]->clear();
 }
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // Place of one money display: its label above, its box below (units of 1/1440 inch).
 struct Geldfeld {
     double label_links, label_oben, label_breite, label_hoehe;
@@ -77,3 +79,5 @@ QLineEdit* makeAnzeigebox(QWidget* parent, const QString& name, double left, dou
 // A plain label, opaque.
 QLabel* makeTischlabel(QWidget* parent, const QString& name, const QString& caption, double left,
                        double top, double width, double height, Rgb hintergrund, Rgb schrift);
+
+}  // namespace kit

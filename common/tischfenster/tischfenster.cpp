@@ -1,5 +1,7 @@
 #include "tischfenster.h"
 
+namespace kit {
+
 QString meldung(Ergebnis e) {
     switch (e) {
         case Ergebnis::zu_hoch:
@@ -54,3 +56,5 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
             break;
     }
 }
+
+}  // namespace kit

@@ -16,6 +16,8 @@
 #include "wurflistenanzeige.h"
 #include "zeichnen.h"
 
+namespace kit {
+
 struct Emblemplatz {
     Emblemvariante variante;
     double x, y, groesse;
@@ -57,3 +59,5 @@ template <class... F>
 void seitenfenster_verbergen(OnFirstUse<F>&... fenster) {
     ((fenster.exists() ? fenster.get().hide() : void()), ...);
 }
+
+}  // namespace kit

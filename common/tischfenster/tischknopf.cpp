@@ -8,6 +8,8 @@
 #include "controls.h"
 #include "units.h"
 
+namespace kit {
+
 void Tischknopf::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
@@ -65,3 +67,5 @@ void knopf_faerben(QPushButton* knopf, Rgb farbe) {
 Rgb knopffarbe(const QPushButton* knopf) {
     return fromQColor(knopf->palette().color(QPalette::Button));
 }
+
+}  // namespace kit

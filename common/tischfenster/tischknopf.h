@@ -4,6 +4,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // A button of a table: it reports a press of the right mouse button (taking a chip back),
 // and Enter clicks it as the space bar does, so that the focused button answers both.
 // It is painted flat in its palette's button colour: the style's shaded face would lighten
@@ -31,3 +33,5 @@ Rgb knopfflaeche();
 // under it and must not take its repaints for an uncovering.
 void knopf_faerben(QPushButton* knopf, Rgb farbe);
 Rgb knopffarbe(const QPushButton* knopf);
+
+}  // namespace kit

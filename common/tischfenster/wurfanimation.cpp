@@ -4,6 +4,8 @@
 #include "tischknopf.h"
 #include "wait.h"
 
+namespace kit {
+
 Wurfanimation::Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p)
     : bild_(bild), werte_(werte), oben_(oben), p_(std::move(p)) {}
 
@@ -72,3 +74,5 @@ void Wurfanimation::abspielen(const Auswertung& a,
     felder_blinken(a.gewinner, knopf, endfarbe);
     name_blinken();
 }
+
+}  // namespace kit

@@ -11,6 +11,8 @@
 #include "tisch.h"
 #include "zeichnen.h"
 
+namespace kit {
+
 // Where and in which colours a table draws its three dice.
 struct Wuerfelbild {
     Augenstil stil;
@@ -77,3 +79,5 @@ class Wurfanimation {
     QLabel* oben_;
     Parameter p_;
 };
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #include "wurfdiagramm.h"
 
+namespace kit {
+
 void Wurfdiagramm::achsen_zeichnen(Surface& s) const {
     const Rgb c = p_.achsenfarbe;
     const int w = p_.linienbreite;
@@ -45,3 +47,5 @@ void Wurfdiagramm::zuruecksetzen(Surface& s) {
         s.line(x, p_.neu_y1, x, p_.neu_y2, s.background(), p_.linienbreite);
     }
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "surface.h"
 #include "wuerfel.h"
 
+namespace kit {
+
 // A line from (x1, y1) to (x2, y2).
 struct Strecke {
     double x1, y1, x2, y2;
@@ -125,3 +127,5 @@ class Wurfdiagramm {
     Diagrammparameter p_;
     std::array<int, 10> haeufigkeit_{};
 };
+
+}  // namespace kit

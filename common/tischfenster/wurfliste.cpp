@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstddef>
 
+namespace kit {
+
 Wurfliste::Wurfliste(int zeilen) : zeilen_(zeilen), anzeige_(static_cast<std::size_t>(zeilen)) {
     assert(zeilen > 0);
     eintraege_.reserve(static_cast<std::size_t>(zeilen) + 1);
@@ -42,3 +44,5 @@ void Wurfliste::eintragen(int Spiel_Nr, const Wurf& wurf) {
     const int n = static_cast<int>(eintraege_.size());
     for (int r = 1; r <= n; ++r) zeigen(r, eintraege_[static_cast<std::size_t>(n - r)]);
 }
+
+}  // namespace kit

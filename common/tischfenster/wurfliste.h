@@ -5,6 +5,8 @@
 
 #include "wuerfel.h"
 
+namespace kit {
+
 // One row of the recent-throws list as it stands on screen.
 struct Wurflistenzeile {
     std::array<int, 3> werte{};  // die 1, 2, 3
@@ -37,3 +39,5 @@ class Wurfliste {
     std::vector<Wurf> eintraege_;
     std::vector<Wurflistenzeile> anzeige_;
 };
+
+}  // namespace kit

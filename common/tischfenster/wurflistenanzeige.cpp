@@ -8,6 +8,8 @@
 #include "geldanzeige.h"
 #include "units.h"
 
+namespace kit {
+
 Wurflistenanzeige::Wurflistenanzeige(QWidget* client, const Listenparameter& p) : liste_(p.zeilen) {
     for (int r = 1; r <= p.zeilen; ++r) {
         std::array<QLineEdit*, 3> zeile{};
@@ -83,3 +85,5 @@ void skala_ausrichten(QLabel* skala, double skala_links, const Wurfdiagramm& dia
     skala->setIndent(std::max(0, static_cast<int>(std::lround(einzug))));
     skala->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+}  // namespace kit

@@ -9,6 +9,8 @@
 #include "wurfdiagramm.h"
 #include "wurfliste.h"
 
+namespace kit {
+
 // Where a table shows its recent throws and its count of throws.
 struct Listenparameter {
     int zeilen;
@@ -56,3 +58,5 @@ class Wurflistenanzeige {
 // character at index erstes + (v - 1) * schritt of its text) centred at x = the bar of v.
 void skala_ausrichten(QLabel* skala, double skala_links, const Wurfdiagramm& diagramm, int erstes,
                       int schritt);
+
+}  // namespace kit

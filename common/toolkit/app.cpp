@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QStyleFactory>
 
+namespace kit {
+
 void setUpApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QFont f("DejaVu Sans");
@@ -10,3 +12,5 @@ void setUpApplication(QApplication& app) {
     f.setPointSizeF(8.25);
     app.setFont(f);
 }
+
+}  // namespace kit

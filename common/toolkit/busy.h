@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+namespace kit {
+
 // While a throw, a move or an animation is being settled, input that would start another
 // one is ignored: every input handler starts with `if (busy.active()) return;`.
 // Queuing the input instead (ExcludeUserInputEvents) would replay it afterwards.
@@ -15,3 +17,5 @@ class BusyGuard {
   private:
     bool busy_ = false;
 };
+
+}  // namespace kit

@@ -11,6 +11,8 @@
 
 #include "units.h"
 
+namespace kit {
+
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -254,3 +256,5 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked(u.x(), u.y());
     }
 }
+
+}  // namespace kit

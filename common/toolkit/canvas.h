@@ -5,6 +5,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // A drawing area with a persistent backing image: what is drawn stays when the window is
 // covered and uncovered, and a paint only copies the image. Used as the drawing layer of a
 // form (under its controls) or as a picture box.
@@ -73,3 +75,5 @@ class Canvas : public QWidget, public Surface {
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double printX_ = 0, printY_ = 0;
 };
+
+}  // namespace kit

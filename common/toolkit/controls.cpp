@@ -7,6 +7,8 @@
 
 #include "units.h"
 
+namespace kit {
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
                         double top, double width, double height) {
     auto* b = new QPushButton(caption, parent);
@@ -92,3 +94,5 @@ void fitText(QLabel* label, double smallest) {
         label->setFont(font);
     }
 }
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // Small helpers so that a window reads as layout data: every control gets its object name,
 // its place and size in units of 1/1440 inch, and its look.
 
@@ -27,3 +29,5 @@ void fitText(QLabel* label, double smallest = 6);
 
 // Background colour (buttons, labels, text boxes) and text colour.
 void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text = std::nullopt);
+
+}  // namespace kit

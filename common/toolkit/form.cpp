@@ -8,6 +8,8 @@
 #include "canvas.h"
 #include "units.h"
 
+namespace kit {
+
 Form::Form(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -157,3 +159,5 @@ void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) emit hidden();
 }
+
+}  // namespace kit

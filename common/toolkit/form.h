@@ -7,9 +7,12 @@
 
 #include "surface.h"
 
-class Canvas;
 class QAction;
 class QMenu;
+
+namespace kit {
+
+class Canvas;
 
 // Base of every window: fixed size, no minimise or maximise box, hidden rather than
 // destroyed when closed, shown modally (blocking until hidden) or beside its owner.
@@ -92,3 +95,5 @@ class OnFirstUse {
     std::function<std::unique_ptr<F>()> make_;
     std::unique_ptr<F> form_;
 };
+
+}  // namespace kit

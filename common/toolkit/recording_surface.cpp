@@ -1,5 +1,7 @@
 #include "recording_surface.h"
 
+namespace kit {
+
 void RecordingSurface::setScale(double left, double top, double right, double bottom) {
     left_ = left;
     top_ = top;
@@ -67,3 +69,5 @@ std::vector<RecordingSurface::Call> RecordingSurface::of(std::string_view op) co
         if (c.op == op) out.push_back(c);
     return out;
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // Keeps every drawing call, so tests can check the exact coordinates drawn.
 class RecordingSurface final : public Surface {
   public:
@@ -53,3 +55,5 @@ class RecordingSurface final : public Surface {
     double left_ = 0, top_ = 0;
     double x_ = 0, y_ = 0;
 };
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // An RGB colour.
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -62,3 +64,5 @@ class Surface {
     virtual double textWidth(std::string_view text) const = 0;
     virtual double textHeight() const = 0;
 };
+
+}  // namespace kit

@@ -8,6 +8,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // Places and sizes are given in units of 1/1440 inch; at 96 dpi that is 15 units per
 // logical pixel, and Qt's high-dpi scaling takes it from there. Nothing else converts.
 inline constexpr double unitsPerPixel = 15.0;
@@ -34,3 +36,5 @@ inline QColor qcolor(Rgb c) {
 inline Rgb fromQColor(const QColor& c) {
     return rgb(c.red(), c.green(), c.blue());
 }
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace kit {
+
 namespace {
 
 QElapsedTimer& monotonicClock() {
@@ -39,3 +41,5 @@ void waitFor(double seconds) {
 void letEventsRun() {
     QCoreApplication::processEvents();
 }
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kit {
+
 // Lets window events run until the time has passed on a monotonic clock, without
 // spinning a core. Returns early only when the application is quitting.
 void waitFor(double seconds);
@@ -9,3 +11,5 @@ void letEventsRun();
 
 // Seconds on a monotonic clock since an arbitrary start.
 double monotonicSeconds();
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace kit {
+
 namespace {
 
 using Punkt = std::pair<int, int>;
@@ -137,3 +139,5 @@ void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double si
     s.line(tx, ty, e2x, e2y, colour, 1);
     s.arc(X - h, Y + size, h, 5.6, 1.58, colour, 1);
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 
 #include "surface.h"
 
+namespace kit {
+
 // How a pip picture is drawn: ring style (small circle outlines, one grid step per unit)
 // or disc style (filled discs of radius rho on a grid of step g, framed by a square).
 struct Augenstil {
@@ -38,3 +40,5 @@ void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3);
 enum class Emblemvariante { Velmor, Kastun, Rilo, Zantor };  // Varnelle as Velmor, Murrin as Kastun
 
 void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double size, Rgb colour);
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "geld_regeln.h"
 
+using namespace kit;
+
 namespace {
 
 TEST(Geld, RaisingTestsBeforeTheRaise) {

@@ -3,6 +3,8 @@
 #include "scripted_random.h"
 #include "tisch.h"
 
+using namespace kit;
+
 namespace {
 
 // Two fields: field 0 pays a fixed amount whenever set, field 1 never wins.

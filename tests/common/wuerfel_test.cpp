@@ -5,6 +5,8 @@
 #include "scripted_random.h"
 #include "wuerfel.h"
 
+using namespace kit;
+
 namespace {
 
 TEST(Wuerfelsatz, EveryNumberTwiceAndNeverTwiceOnOneDie) {

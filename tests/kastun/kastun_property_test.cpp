@@ -8,6 +8,9 @@
 #include "scripted_random.h"
 #include "stellung_pruefen.h"
 
+using namespace kit;
+using namespace kastun;
+
 namespace {
 
 // Keeps the position as it stood when the statistics window opened, since the next

@@ -10,6 +10,8 @@
 #include "kastun_regeln.h"
 #include "scripted_random.h"
 
+namespace kastun {
+
 // Keeps every call of the rules on the window, in order, as short readable lines,
 // and the stones and strokes as data.
 class Recorder final : public KastunAnzeige {
@@ -27,7 +29,7 @@ class Recorder final : public KastunAnzeige {
     void geldfenster_zeigen(Fensterart art) override {
         log.push_back(art == Fensterart::modal ? "geldfenster modal" : "geldfenster daneben");
     }
-    void wurf_zeigen(const Wurf& wurf) override {
+    void wurf_zeigen(const kit::Wurf& wurf) override {
         log.push_back("wurf " + std::to_string(wurf.Zahl(1)) + std::to_string(wurf.Zahl(2)) +
                       std::to_string(wurf.Zahl(3)));
     }
@@ -110,3 +112,5 @@ inline void werfen(ScriptedRandom& zufall, int q1, int q2, int q3) {
     }
     throw std::invalid_argument("no throw of the three dice shows these numbers");
 }
+
+}  // namespace kastun

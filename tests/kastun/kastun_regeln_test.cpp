@@ -12,6 +12,9 @@
 #include "kastun_regeln.h"
 #include "stellung_pruefen.h"
 
+using namespace kit;
+using namespace kastun;
+
 namespace {
 
 constexpr Stellung leer{

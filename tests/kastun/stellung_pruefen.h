@@ -4,6 +4,8 @@
 
 #include "kastun_regeln.h"
 
+namespace kastun {
+
 // An independent reading of a position for the checks: it walks the board itself and
 // does not use the rules' table of runs.
 inline bool hat_linie(const Brett& steine, int n) {
@@ -55,3 +57,5 @@ inline std::string stellungsfehler(const Brett& rote, const Brett& blaue) {
 inline std::string stellungsfehler(const KastunRegeln& r) {
     return stellungsfehler(r.rote_steine, r.blaue_steine);
 }
+
+}  // namespace kastun

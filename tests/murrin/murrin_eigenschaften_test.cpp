@@ -10,6 +10,9 @@
 #include "murrin_regeln.h"
 #include "scripted_random.h"
 
+using namespace kit;
+using namespace murrin;
+
 namespace {
 
 constexpr int N = MurrinRegeln::Groesse;

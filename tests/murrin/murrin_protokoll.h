@@ -9,13 +9,15 @@
 
 #include "murrin_regeln.h"
 
+namespace murrin {
+
 using Feld = std::pair<int, int>;  // (row, column)
 
 // Records every call of the rules on the window as a line of text, so that a test can
 // compare the order of what is shown.
 class MurrinProtokoll final : public MurrinAnzeige {
   public:
-    explicit MurrinProtokoll(const Spielstand& stand) : stand_(stand) {}
+    explicit MurrinProtokoll(const kit::Spielstand& stand) : stand_(stand) {}
 
     void geld_menue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
     void geld_meldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
@@ -31,7 +33,7 @@ class MurrinProtokoll final : public MurrinAnzeige {
     }
     void statistikdatei_schreiben() override { zeile("statistikdatei", ""); }
     void neues_spiel_zeigen() override { zeile("neues_spiel", ""); }
-    void wurf_zeigen(const Wurf& w) override {
+    void wurf_zeigen(const kit::Wurf& w) override {
         zeile("wurf ", std::to_string(w.Zahl(1)) + " " + std::to_string(w.Zahl(2)) + " " +
                            std::to_string(w.Zahl(3)));
     }
@@ -72,7 +74,7 @@ class MurrinProtokoll final : public MurrinAnzeige {
         zeilen.push_back(std::string(was) + std::string(text));
     }
 
-    const Spielstand& stand_;
+    const kit::Spielstand& stand_;
 };
 
 // Lays out a board from rows of text, row 1 first: 'r' red, 'b' blue, anything else free.
@@ -98,3 +100,5 @@ inline std::vector<Feld> felder(const MurrinRegeln::Brett& brett) {
             if (brett[z][s] != 0) f.push_back({z, s});
     return f;
 }
+
+}  // namespace murrin

@@ -11,6 +11,9 @@
 #include "murrin_regeln.h"
 #include "scripted_random.h"
 
+using namespace kit;
+using namespace murrin;
+
 namespace {
 
 using Zeilen = std::vector<std::string>;

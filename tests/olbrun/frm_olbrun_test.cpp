@@ -16,6 +16,9 @@
 #include "statistik_datei.h"
 #include "units.h"
 
+using namespace kit;
+using namespace olbrun;
+
 namespace {
 
 float zieht(int z) {

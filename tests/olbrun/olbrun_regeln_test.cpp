@@ -6,6 +6,9 @@
 #include "olbrun_regeln.h"
 #include "scripted_random.h"
 
+using namespace kit;
+using namespace olbrun;
+
 namespace {
 
 // A draw r that the computer turns into the number z (the integer part of 10 r).

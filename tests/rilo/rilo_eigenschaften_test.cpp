@@ -5,6 +5,9 @@
 #include "rilo_regeln.h"
 #include "rilo_test_support.h"
 
+using namespace kit;
+using namespace rilo;
+
 namespace {
 
 // Checks at every flash that the end of the game is the one the board shows.

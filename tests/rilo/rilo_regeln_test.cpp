@@ -6,6 +6,9 @@
 #include "rilo_regeln.h"
 #include "rilo_test_support.h"
 
+using namespace kit;
+using namespace rilo;
+
 namespace {
 
 using Steine = std::array<int, 9>;

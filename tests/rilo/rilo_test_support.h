@@ -8,13 +8,15 @@
 #include "rilo_regeln.h"
 #include "scripted_random.h"
 
+namespace rilo {
+
 // Keeps what the rules had the window show, and the state at the moments that matter.
 class RiloRecorder final : public RiloAnzeige {
   public:
     struct Schnappschuss {
         std::int16_t rilo_spalte, rilo_zeile;
         std::array<std::int16_t, 10> stein_zeile;
-        Spielstand stand;
+        kit::Spielstand stand;
     };
     struct Blinken {
         Blinkart art;
@@ -27,7 +29,7 @@ class RiloRecorder final : public RiloAnzeige {
     const RiloRegeln* regeln = nullptr;
 
     std::vector<std::string> protokoll;
-    std::vector<Wurf> wuerfe;
+    std::vector<kit::Wurf> wuerfe;
     std::vector<Blinken> geblinkt;
     std::optional<Schnappschuss> bei_statistik;
     std::string meldung, punkte, geldmeldung;
@@ -47,7 +49,7 @@ class RiloRecorder final : public RiloAnzeige {
         log("meldung " + meldung);
     }
     void punkte_zeigen(std::string_view text) override { punkte = text; }
-    void wurf_zeigen(const Wurf& wurf) override {
+    void wurf_zeigen(const kit::Wurf& wurf) override {
         if (protokollieren) wuerfe.push_back(wurf);
         log("wurf");
     }
@@ -150,3 +152,5 @@ inline std::string invarianten_verletzt(const RiloRegeln& r) {
     if (r.stand.Kredit < 0) return "credit below 0";
     return {};
 }
+
+}  // namespace rilo

@@ -2,7 +2,7 @@
 
 int faceOf(int w, int q) {
     for (int s = 1; s <= 6; ++s)
-        if (Augenzahl(w, s) == q) return s;
+        if (kit::Augenzahl(w, s) == q) return s;
     return 0;
 }
 

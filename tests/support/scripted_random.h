@@ -10,7 +10,7 @@
 #include "zufall.h"
 
 // Returns the given floats in order; running out is a test error.
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public kit::RandomSource {
   public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<float> values) : values_(values) {}
@@ -37,7 +37,7 @@ class ScriptedRandom final : public RandomSource {
 int faceOf(int w, int q);
 
 // A seeded source for property runs: print the seed on failure to replay it.
-class SeededRandom final : public RandomSource {
+class SeededRandom final : public kit::RandomSource {
   public:
     explicit SeededRandom(unsigned seed) : engine_(seed) {}
     float Zufallszahl() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }

@@ -18,6 +18,9 @@
 #include "scripted_random.h"
 #include "units.h"
 
+using namespace kit;
+using namespace varnelle;
+
 using varnelle::frm_Varnelle;
 
 namespace {

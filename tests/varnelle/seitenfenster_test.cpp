@@ -15,6 +15,9 @@
 #include "units.h"
 #include "varnelle_regeltext.h"
 
+using namespace kit;
+using namespace varnelle;
+
 namespace {
 
 struct SideWindows : ::testing::Test {

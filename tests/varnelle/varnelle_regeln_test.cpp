@@ -6,6 +6,9 @@
 #include "scripted_random.h"
 #include "varnelle_regeln.h"
 
+using namespace kit;
+using namespace varnelle;
+
 namespace {
 
 struct VarnelleTable : ::testing::Test {

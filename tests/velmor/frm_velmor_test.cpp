@@ -17,6 +17,9 @@
 #include "scripted_random.h"
 #include "units.h"
 
+using namespace kit;
+using namespace velmor;
+
 namespace {
 
 // A Velmor table on screen with a scripted random source; the animation runs at a twentieth

@@ -7,6 +7,9 @@
 #include "scripted_random.h"
 #include "velmor_regeln.h"
 
+using namespace kit;
+using namespace velmor;
+
 namespace {
 
 struct VelmorTable : ::testing::Test {

@@ -6,6 +6,9 @@
 #include "units.h"
 #include "velmor_seitenfenster.h"
 
+using namespace kit;
+using namespace velmor;
+
 namespace {
 
 // The lines the rules text must hold word for word, in this order.

@@ -7,6 +7,9 @@
 #include "scripted_random.h"
 #include "zantor_regeln.h"
 
+using namespace kit;
+using namespace zantor;
+
 namespace {
 
 struct Stumm final : ZantorAnzeige {

@@ -8,6 +8,9 @@
 #include "scripted_random.h"
 #include "zantor_regeln.h"
 
+using namespace kit;
+using namespace zantor;
+
 namespace {
 
 // Keeps what the window was told, in order, and the labels as they stand.

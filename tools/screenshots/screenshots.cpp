@@ -17,6 +17,11 @@
 #include "scripted_random.h"
 #include "varnelle_regeln.h"
 
+using namespace kit;
+using namespace velmor;
+using namespace varnelle;
+using namespace olbrun;
+
 namespace {
 
 template <class W>

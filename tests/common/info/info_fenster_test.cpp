@@ -15,6 +15,8 @@
 #include "units.h"
 #include "wait.h"
 
+using namespace kit;
+
 namespace {
 
 void zeigen(Form& f) {

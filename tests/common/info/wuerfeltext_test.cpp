@@ -7,6 +7,8 @@
 
 #include "recording_surface.h"
 
+using namespace kit;
+
 namespace {
 
 using Zeilen = std::vector<std::string>;

@@ -18,6 +18,8 @@
 #include "statistik_diagramm.h"
 #include "units.h"
 
+using namespace kit;
+
 namespace {
 
 const QColor bildfarbe(128, 255, 255);

@@ -11,6 +11,8 @@
 #include "programm_beenden.h"
 #include "statistik_datei.h"
 
+using namespace kit;
+
 namespace {
 
 const Programm alle_programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,

@@ -6,6 +6,8 @@
 #include "recording_surface.h"
 #include "statistik_diagramm.h"
 
+using namespace kit;
+
 namespace {
 
 using Call = RecordingSurface::Call;

@@ -6,6 +6,8 @@
 
 #include "statistik_format.h"
 
+using namespace kit;
+
 namespace {
 
 struct Prozentfall {

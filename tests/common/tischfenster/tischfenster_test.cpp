@@ -12,6 +12,8 @@
 #include "units.h"
 #include "wait.h"
 
+using namespace kit;
+
 namespace {
 
 // The hooks record a change only after the control took it, a little after the step's own

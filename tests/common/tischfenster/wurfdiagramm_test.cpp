@@ -5,6 +5,8 @@
 #include "recording_surface.h"
 #include "wurfdiagramm.h"
 
+using namespace kit;
+
 namespace {
 
 using Call = RecordingSurface::Call;

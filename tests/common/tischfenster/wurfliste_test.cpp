@@ -2,6 +2,8 @@
 
 #include "wurfliste.h"
 
+using namespace kit;
+
 namespace {
 
 Wurf wurf_nr(int i) {

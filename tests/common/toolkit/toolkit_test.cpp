@@ -15,6 +15,8 @@
 #include "wait.h"
 #include "zeichnen.h"
 
+using namespace kit;
+
 namespace {
 
 struct CanvasFixture : ::testing::Test {

@@ -7,6 +7,8 @@
 #include "recording_surface.h"
 #include "zeichnen.h"
 
+using namespace kit;
+
 namespace {
 
 using Call = RecordingSurface::Call;
