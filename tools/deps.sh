@@ -25,4 +25,6 @@ need_packages() {
     }
 }
 
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+# What building and playing needs; the tests and benchmarks add their libraries.
+PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
