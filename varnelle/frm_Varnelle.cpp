@@ -38,7 +38,7 @@ QLabel* tischlabel(QWidget* client, const QString& name, const QString& text, do
 
 }  // namespace
 
-frm_Varnelle::frm_Varnelle(RandomSource& zufall, QWidget* owner)
+frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     : Form(owner),
       tisch_(regeln_, zufall),
       geld_(client(), Varnelle_Geld),
@@ -108,7 +108,7 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, QWidget* owner)
     lbl_scala_->clear();
 
     animation_ = std::make_unique<Wurfanimation>(
-        bild, lbl_w_, lbl_oben_, Wurfanimation::Parameter{Varnelle_Wuerfel, "Varnelle"});
+        bild, lbl_w_, lbl_oben_, Wurfanimation::Parameter{Varnelle_Wuerfel, "Varnelle"}, uhr);
 
     connect(&bild, &Canvas::paintRequested, this, [this] { neu_zeichnen(); });
     connect(&bild, &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });

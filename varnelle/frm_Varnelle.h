@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "busy.h"
+#include "clock.h"
 #include "form.h"
 #include "geldanzeige.h"
 #include "tischknopf.h"
@@ -30,7 +31,9 @@ class frm_Werbung;
 class frm_Varnelle : public kit::Form {
     Q_OBJECT
   public:
-    explicit frm_Varnelle(kit::RandomSource& zufall, QWidget* owner = nullptr);
+    // The animation's waits take their time from `uhr`.
+    explicit frm_Varnelle(kit::RandomSource& zufall, kit::Clock& uhr = kit::systemClock(),
+                          QWidget* owner = nullptr);
     ~frm_Varnelle() override;
 
     // Placement of the dice pictures and the field buttons, in the window's units.

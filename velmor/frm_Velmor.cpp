@@ -116,8 +116,9 @@ QString feldname(const char* prefix, Velmorfeld f) {
 
 }  // namespace
 
-frm_Velmor::frm_Velmor(RandomSource& zufall)
+frm_Velmor::frm_Velmor(RandomSource& zufall, Clock& uhr)
     : tisch_(velmor_regeln_, zufall),
+      uhr_(uhr),
       erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
       werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
       brk_([this] { return std::make_unique<frm_brk>(Infoprogramm::Velmor, this); }),
@@ -233,7 +234,7 @@ void frm_Velmor::uebrige_anlegen() {
     setFontSize(lbl_scala_, 7);
 
     animation_ = std::make_unique<Wurfanimation>(
-        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{Velmor_Wuerfel, "Velmor", 1});
+        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{Velmor_Wuerfel, "Velmor", 1}, uhr_);
 }
 
 void frm_Velmor::malen() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "busy.h"
+#include "clock.h"
 #include "form.h"
 #include "info_fenster.h"
 #include "tisch.h"
@@ -24,7 +25,8 @@ namespace velmor {
 class frm_Velmor : public kit::Form {
     Q_OBJECT
   public:
-    explicit frm_Velmor(kit::RandomSource& zufall);
+    // The animation's waits take their time from `uhr`.
+    explicit frm_Velmor(kit::RandomSource& zufall, kit::Clock& uhr = kit::systemClock());
     ~frm_Velmor() override;
 
     kit::Tisch& tisch() { return tisch_; }
@@ -62,6 +64,7 @@ class frm_Velmor : public kit::Form {
     VelmorRegeln velmor_regeln_;
     kit::Tisch tisch_;
     kit::BusyGuard busy_;
+    kit::Clock& uhr_;
 
     std::array<kit::Tischknopf*, VelmorRegeln::Feldanzahl> felder_{};
     std::array<QLabel*, VelmorRegeln::Feldanzahl> einsatzlabels_{};

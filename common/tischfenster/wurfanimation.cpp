@@ -1,17 +1,17 @@
 #include "wurfanimation.h"
 
+#include "clock.h"
 #include "controls.h"
 #include "tischknopf.h"
-#include "wait.h"
 
 namespace kit {
 
-Wurfanimation::Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p)
-    : bild_(bild), werte_(werte), oben_(oben), p_(std::move(p)) {}
+Wurfanimation::Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p,
+                             Clock& uhr)
+    : bild_(bild), werte_(werte), oben_(oben), p_(std::move(p)), uhr_(uhr) {}
 
 void Wurfanimation::warten_bis(double start, double sekunden) const {
-    const double rest = start + sekunden * p_.zeitfaktor - monotonicSeconds();
-    if (rest > 0) waitFor(rest);
+    uhr_.waitUntil(start + sekunden * p_.zeitfaktor);
 }
 
 void Wurfanimation::farbe(QPushButton* knopf, Rgb c) {
@@ -41,7 +41,7 @@ void Wurfanimation::wuerfel_zeigen(const Wurf& vorher, const Wurf& neu) {
 }
 
 void Wurfanimation::knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende) {
-    const double start = monotonicSeconds();
+    const double start = uhr_.now();
     farbe(knopf, erste);
     warten_bis(start, Blinkschritt);
     farbe(knopf, zweite);
@@ -58,7 +58,7 @@ void Wurfanimation::felder_blinken(std::span<const Gewinnfeld> gewinner,
 
 void Wurfanimation::name_blinken() {
     for (int i = 0; i < 3; ++i) {
-        const double start = monotonicSeconds();
+        const double start = uhr_.now();
         oben(p_.name);
         warten_bis(start, Blinkschritt);
         oben(QString());

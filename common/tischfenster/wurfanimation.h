@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+#include "clock.h"
 #include "surface.h"
 #include "tisch.h"
 #include "zeichnen.h"
@@ -34,7 +35,7 @@ inline const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
 
 // The animation of a throw, steps shared by both tables: the dice pictures, the value labels,
 // each winning field's flash, the game's name blinking in the top label. Every step is timed
-// from its own start on a monotonic clock; the window keeps handling events (and repainting)
+// from its own start on the clock passed in; the window keeps handling events (and repainting)
 // during the waits, so the caller holds its busy guard around the whole throw.
 class Wurfanimation {
   public:
@@ -44,7 +45,8 @@ class Wurfanimation {
         double zeitfaktor = 1;  // the waits' scale; 1 is the game's own timing
     };
 
-    Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p);
+    Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p,
+                  Clock& uhr);
 
     // Wipes the previous dice pictures in the background colour, draws the new ones, and
     // shows the values in the labels in the dice's colours.
@@ -78,6 +80,7 @@ class Wurfanimation {
     std::array<QLabel*, 3> werte_;
     QLabel* oben_;
     Parameter p_;
+    Clock& uhr_;
 };
 
 }  // namespace kit

@@ -7,7 +7,7 @@ namespace kit {
 
 void setUpApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QFont f("DejaVu Sans");
+    QFont f("Liberation Sans");
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     app.setFont(f);

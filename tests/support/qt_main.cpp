@@ -1,13 +1,16 @@
-// GoogleTest main for window tests: a QApplication on the offscreen platform.
+// GoogleTest main for window tests: the application set up exactly as every game's main()
+// does (style, font), so checks of fitting text measure the face the player sees, on the
+// offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
+
+#include "app.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    kit::setUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

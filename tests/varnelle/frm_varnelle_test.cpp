@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "clock.h"
 #include "frm_Varnelle.h"
 #include "scripted_random.h"
 #include "units.h"
@@ -25,13 +26,15 @@ using varnelle::frm_Varnelle;
 
 namespace {
 
+// A Varnelle table on screen; its animation waits on a fake clock, so a throw takes no time
+// and input can be placed at an exact moment of it.
 struct VarnelleWindow : ::testing::Test {
     ScriptedRandom zufall;
+    FakeClock uhr;
     std::unique_ptr<frm_Varnelle> w;
 
     void SetUp() override {
-        w = std::make_unique<frm_Varnelle>(zufall);
-        w->animation().setZeitfaktor(0);
+        w = std::make_unique<frm_Varnelle>(zufall, uhr);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         letPaintsRun();
@@ -540,7 +543,6 @@ TEST_F(VarnelleWindow, ARepaintPutsThePromptBackAndDrawsTheEmblem) {
 
 TEST_F(VarnelleWindow, RepaintsGoOnDuringTheAnimation) {
     leftClick(feld(0));
-    w->animation().setZeitfaktor(0.3);
     zufall.pushGeordnet(1, 1, 2);
     bool throwing = true, paintedDuringThrow = false;
     QString topLabelAfterPaint;
@@ -550,7 +552,7 @@ TEST_F(VarnelleWindow, RepaintsGoOnDuringTheAnimation) {
         paintedDuringThrow = true;
         topLabelAfterPaint = text("lbl_oben");
     });
-    QTimer::singleShot(20, w.get(), [&] {
+    uhr.at(uhr.now() + 0.05, [&] {
         control<QLabel>("lbl_oben")->setText("x");
         w->canvas().requestPaint();
     });
@@ -572,11 +574,10 @@ class IgnoredDuringAThrow : public VarnelleWindow,
 
 TEST_P(IgnoredDuringAThrow, InputDuringTheAnimationChangesNothing) {
     leftClick(feld(0));  // 1-1: wins with the double below, so the fields flash too
-    w->animation().setZeitfaktor(0.3);
     zufall.pushGeordnet(1, 1, 2);
     zufall.pushGeordnet(9, 9, 8);  // a second throw would take these
     bool arrived = false;
-    QTimer::singleShot(20, w.get(), [&] {
+    uhr.at(uhr.now() + 0.05, [&] {
         GetParam().input(*this);
         arrived = true;
     });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "clock.h"
 #include "frm_Velmor.h"
 #include "scripted_random.h"
 #include "units.h"
@@ -22,15 +23,15 @@ using namespace velmor;
 
 namespace {
 
-// A Velmor table on screen with a scripted random source; the animation runs at a twentieth
-// of its time unless a test needs the real timing.
+// A Velmor table on screen with a scripted random source; the animation waits on a fake
+// clock, so a throw takes no time and input can be placed at an exact moment of it.
 struct VelmorFenster : ::testing::Test {
     ScriptedRandom zufall;
+    FakeClock uhr;
     std::unique_ptr<frm_Velmor> f;
 
     void SetUp() override {
-        f = std::make_unique<frm_Velmor>(zufall);
-        f->animation().setZeitfaktor(0.05);
+        f = std::make_unique<frm_Velmor>(zufall, uhr);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
@@ -355,13 +356,13 @@ TEST_F(VelmorFenster, LosingEverythingSaysSoAndCountsNoThrow) {
 }
 
 TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
-    f->animation().setZeitfaktor(1);
     links(knopf("cmd_2W_10(1)"));
     zufall.pushGeordnet(9, 8, 7);
     zufall.pushGeordnet(1, 1, 2);
     QString oben_nach_paint;
     // 0.25 s in, the name stands in the top label; a paint then puts the prompt back.
-    QTimer::singleShot(250, f.get(), [&] {
+    const double start = uhr.now();
+    uhr.at(start + 0.25, [&] {
         links(knopf("cmd_Wuerfeln"));
         links(knopf("cmd_2W_10(1)"));
         rechts(knopf("cmd_2W_10(1)"));
@@ -369,7 +370,7 @@ TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
         f->findChild<QAction*>("mnu_neu")->trigger();
         f->canvas().requestPaint();
     });
-    QTimer::singleShot(280, f.get(), [&] { oben_nach_paint = text("lbl_oben"); });
+    uhr.at(start + 0.28, [&] { oben_nach_paint = text("lbl_oben"); });
     links(knopf("cmd_Wuerfeln"));
     EXPECT_EQ(oben_nach_paint, "Machen Sie Ihr Spiel!") << "the paint handler ran meanwhile";
     EXPECT_EQ(zufall.used(), 3u) << "one throw only";

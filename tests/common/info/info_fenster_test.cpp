@@ -10,10 +10,10 @@
 #include <type_traits>
 
 #include "canvas.h"
+#include "clock.h"
 #include "info_fenster.h"
 #include "programm.h"
 #include "units.h"
-#include "wait.h"
 
 using namespace kit;
 

@@ -7,22 +7,21 @@
 #include <vector>
 
 #include "canvas.h"
+#include "clock.h"
 #include "controls.h"
 #include "tischfenster.h"
 #include "units.h"
-#include "wait.h"
 
 using namespace kit;
 
 namespace {
 
-// The hooks record a change only after the control took it, a little after the step's own
-// start on a busy machine, so the gaps between records may fall short of the waits by that.
-constexpr double Spielraum = 0.01;
-
 constexpr Rgb filz = rgb(0, 128, 0);
 
+// A table's drawing area with the dice's labels; its animation waits on a fake clock, so the
+// times a test reads are exact.
 struct Tischflaeche : ::testing::Test {
+    FakeClock uhr;
     std::unique_ptr<Form> form;
     Canvas* bild = nullptr;
     QLabel* oben = nullptr;
@@ -46,7 +45,7 @@ struct Tischflaeche : ::testing::Test {
     void TearDown() override { form.reset(); }
 
     Wurfanimation animation(double zeitfaktor = 1) {
-        return Wurfanimation(*bild, werte, oben, {Velmor_Wuerfel, "Velmor", zeitfaktor});
+        return Wurfanimation(*bild, werte, oben, {Velmor_Wuerfel, "Velmor", zeitfaktor}, uhr);
     }
     QColor pixel(double x, double y) const {
         return bild->image().pixelColor(unitPoint(x, y) * bild->image().devicePixelRatio());
@@ -91,9 +90,7 @@ TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour)
         double zeit;
     };
     std::vector<Schritt> schritte;
-    a.bei_knopffarbe = [&](QPushButton* k, Rgb c) {
-        schritte.push_back({k, c, monotonicSeconds()});
-    };
+    a.bei_knopffarbe = [&](QPushButton* k, Rgb c) { schritte.push_back({k, c, uhr.now()}); };
     const std::vector<Gewinnfeld> gewinner{{7, 30}, {3, 100}};
     const Rgb ende = rgb(149, 0, 149);
     a.felder_blinken(
@@ -104,10 +101,8 @@ TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour)
         EXPECT_EQ(schritte[i].knopf, i < 3 ? b1 : b2) << i;
         EXPECT_EQ(schritte[i].farbe, folge[i % 3]) << i;
     }
-    for (std::size_t f = 0; f < 6; f += 3) {
-        EXPECT_GE(schritte[f + 1].zeit - schritte[f].zeit, 0.1 - Spielraum);
-        EXPECT_GE(schritte[f + 2].zeit - schritte[f].zeit, 0.2 - Spielraum);
-    }
+    const double zeiten[6] = {0, 0.1, 0.2, 0.2, 0.3, 0.4};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(schritte[i].zeit, zeiten[i], 1e-9) << i;
     EXPECT_EQ(knopffarbe(b1), ende);
     EXPECT_EQ(knopffarbe(b2), ende);
 }
@@ -115,23 +110,22 @@ TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour)
 TEST_F(Tischflaeche, TheNameBlinksThreeTimesEachCycleTimedFromItsStartThenThePrompt) {
     Wurfanimation a = animation();
     std::vector<std::pair<QString, double>> texte;
-    a.bei_oben = [&](const QString& t) { texte.emplace_back(t, monotonicSeconds()); };
+    a.bei_oben = [&](const QString& t) { texte.emplace_back(t, uhr.now()); };
     a.name_blinken();
     ASSERT_EQ(texte.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(texte[i].first, i % 2 == 0 ? QString("Velmor") : QString()) << i;
     EXPECT_EQ(texte[6].first, Aufforderung);
     EXPECT_EQ(oben->text(), Aufforderung);
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_GE(texte[i + 1].second - texte[i].second, 0.1 - Spielraum) << i;
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_NEAR(texte[i].second, 0.1 * static_cast<double>(i), 1e-9) << i;
 }
 
 TEST_F(Tischflaeche, ATimeScaleShortensTheWaits) {
     Wurfanimation a = animation(0.05);
-    const double start = monotonicSeconds();
     a.name_blinken();
     EXPECT_EQ(oben->text(), Aufforderung);
-    EXPECT_GE(monotonicSeconds() - start, 0.6 * 0.05 - 0.001);
+    EXPECT_NEAR(uhr.now(), 0.6 * 0.05, 1e-9) << "six steps of 0.1 s, each scaled";
 }
 
 TEST_F(Tischflaeche, ChangingControlsOnTheTableIsNotTakenForAnUncovering) {
@@ -139,14 +133,14 @@ TEST_F(Tischflaeche, ChangingControlsOnTheTableIsNotTakenForAnUncovering) {
     Geldanzeige geld(form->client(), Velmor_Geld);
     Wurflistenanzeige liste(form->client(), Velmor_Liste);
     for (QWidget* w : form->client()->findChildren<QWidget*>()) w->show();
-    waitFor(0.05);
+    systemClock().waitFor(0.05);
     QSignalSpy paints(bild, &Canvas::paintRequested);
     oben->setText("Velmor");
     knopf_faerben(b, rgb(200, 0, 200));
     geld.zeigen(Geldanzeige::Kredit, 50000);
     liste.eintragen(1, Wurf::geordnet(1, 1, 2));
     werte[0]->setText("1");
-    waitFor(0.05);
+    systemClock().waitFor(0.05);
     EXPECT_EQ(paints.count(), 0) << "a repaint would put the prompt back in the middle of a throw";
 }
 

@@ -7,12 +7,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "busy.h"
 #include "canvas.h"
+#include "clock.h"
 #include "form.h"
 #include "units.h"
-#include "wait.h"
 #include "zeichnen.h"
 
 using namespace kit;
@@ -148,31 +150,55 @@ TEST(FormTest, ShowModalBlocksUntilHidden) {
         hiddenWhileWaiting = f.isVisible() && f.isModal();
         f.hide();
     });
-    const double start = monotonicSeconds();
+    const double start = systemClock().now();
     f.showModal();
     EXPECT_TRUE(hiddenWhileWaiting);
-    EXPECT_GE(monotonicSeconds() - start, 0.04);
+    EXPECT_GE(systemClock().now() - start, 0.04);
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST(WaitTest, WaitLetsEventsRunAndLastsAtLeastItsTime) {
     bool ran = false;
     QTimer::singleShot(10, [&] { ran = true; });
-    const double start = monotonicSeconds();
-    waitFor(0.1);
-    EXPECT_GE(monotonicSeconds() - start, 0.099);
+    const double start = systemClock().now();
+    systemClock().waitFor(0.1);
+    EXPECT_GE(systemClock().now() - start, 0.099);
     EXPECT_TRUE(ran);
 }
 
 TEST(WaitTest, WaitEndsWhenTheApplicationQuits) {
     // exit() makes nested loops refuse to run; waitFor must not spin until its end.
     QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
-    const double start = monotonicSeconds();
-    waitFor(5);
-    EXPECT_LT(monotonicSeconds() - start, 4.0);
+    const double start = systemClock().now();
+    systemClock().waitFor(5);
+    EXPECT_LT(systemClock().now() - start, 4.0);
     // A main loop run resets the quitting state for the tests that follow.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
+}
+
+TEST(FakeClockTest, AWaitTakesNoTimeButLetsPendingEventsRun) {
+    FakeClock uhr;
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    uhr.waitFor(5);
+    EXPECT_TRUE(ran);
+    EXPECT_DOUBLE_EQ(uhr.now(), 5);
+    uhr.waitUntil(1);
+    EXPECT_DOUBLE_EQ(uhr.now(), 5) << "a wait for a time passed already does not turn it back";
+}
+
+TEST(FakeClockTest, ScheduledInputRunsAtItsMomentDuringALongerWait) {
+    FakeClock uhr;
+    std::vector<std::pair<int, double>> runs;
+    uhr.at(0.3, [&] { runs.emplace_back(3, uhr.now()); });
+    uhr.at(0.1, [&] { runs.emplace_back(1, uhr.now()); });
+    uhr.waitUntil(0.2);
+    EXPECT_EQ(runs, (std::vector<std::pair<int, double>>{{1, 0.1}}));
+    EXPECT_DOUBLE_EQ(uhr.now(), 0.2);
+    uhr.advance(0.5);
+    EXPECT_EQ(runs, (std::vector<std::pair<int, double>>{{1, 0.1}, {3, 0.3}}));
+    EXPECT_DOUBLE_EQ(uhr.now(), 0.7);
 }
 
 TEST(BusyTest, HoldIsReleasedAtScopeEnd) {
