@@ -1,52 +1,84 @@
 #!/bin/sh
-# Installs the build into a temporary prefix and checks that every game lands where the
-# desktop conventions put it, with entries and metadata that the validators accept.
-#   install_test.sh BUILD_DIR PROGRAM=ID...
+# Checks installing and packaging from outside, as a player's system would see them.
+#   install_test.sh install|package BUILD_DIR PROGRAM=ID...
+# install: installs the build into a temporary prefix and checks that every game lands where
+#   the desktop conventions put it, with entries and metadata that the validators accept.
+# package: builds the Debian package and checks its files, version and dependencies.
 set -eu
-build=$1
-shift
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+mode=$1
+build=$2
+shift 2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-[ -x "$prefix/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
-[ -f "$prefix/share/doc/brenk-games/LICENSE" ] || fail "no licence"
-for entry in "$@"; do
-    program=${entry%%=*}
-    id=${entry#*=}
-    [ -x "$prefix/bin/$program" ] || fail "no program bin/$program"
-    desktop=$prefix/share/applications/$id.desktop
-    metainfo=$prefix/share/metainfo/$id.metainfo.xml
-    [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
-    [ -f "$metainfo" ] || fail "no metadata $id.metainfo.xml"
-    desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $id.desktop"
-    appstreamcli validate --no-net --no-color "$metainfo" >/dev/null ||
-        fail "appstreamcli refuses $id.metainfo.xml"
-    grep -q "^Exec=brenk-games-start $id $program\$" "$desktop" || fail "$id: Exec line"
-    grep -q "^Icon=$id\$" "$desktop" || fail "$id: Icon line"
-    for size in 16 24 32 48 64 128 256; do
-        icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
-        [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
-        # A PNG's width and height stand at bytes 17 to 24 of its header.
-        dims=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
-        [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "$id: icon of ${size} is $dims"
+install_check() {
+    cmake --install "$build" --prefix "$tmp" >/dev/null
+    [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
+    [ -f "$tmp/share/doc/brenk-games/LICENSE" ] || fail "no licence"
+    for entry in "$@"; do
+        program=${entry%%=*}
+        id=${entry#*=}
+        [ -x "$tmp/bin/$program" ] || fail "no program bin/$program"
+        desktop=$tmp/share/applications/$id.desktop
+        metainfo=$tmp/share/metainfo/$id.metainfo.xml
+        [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
+        [ -f "$metainfo" ] || fail "no metadata $id.metainfo.xml"
+        desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $id.desktop"
+        appstreamcli validate --no-net --no-color "$metainfo" >/dev/null ||
+            fail "appstreamcli refuses $id.metainfo.xml"
+        grep -q "^Exec=brenk-games-start $id $program\$" "$desktop" || fail "$id: Exec line"
+        grep -q "^Icon=$id\$" "$desktop" || fail "$id: Icon line"
+        for size in 16 24 32 48 64 128 256; do
+            icon=$tmp/share/icons/hicolor/${size}x${size}/apps/$id.png
+            [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
+            # A PNG's width and height stand at bytes 17 to 24 of its header.
+            dims=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
+            [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "$id: icon of ${size} is $dims"
+        done
     done
-done
-count=$(ls "$prefix/share/applications" | wc -l)
-[ "$count" -eq $# ] || fail "$count desktop entries for $# games"
+    count=$(ls "$tmp/share/applications" | wc -l)
+    [ "$count" -eq $# ] || fail "$count desktop entries for $# games"
 
-# The start script makes the data folder and starts the game inside it.
-home=$prefix/home
-mkdir -p "$home"
-out=$(HOME=$home XDG_DATA_HOME= "$prefix/bin/brenk-games-start" org.example.Test pwd)
-[ "$out" = "$home/.local/share/org.example.Test" ] || fail "start script ran in $out"
-out=$(HOME=$home XDG_DATA_HOME=$prefix/data "$prefix/bin/brenk-games-start" org.example.Test pwd)
-[ "$out" = "$prefix/data/org.example.Test" ] || fail "start script ignored XDG_DATA_HOME: $out"
-if HOME=$home "$prefix/bin/brenk-games-start" ../escape pwd 2>/dev/null; then
-    fail "start script took an id with a path in it"
-fi
-echo "installed $# games"
+    # The start script makes the data folder and starts the game inside it.
+    home=$tmp/home
+    mkdir -p "$home"
+    out=$(HOME=$home XDG_DATA_HOME= "$tmp/bin/brenk-games-start" org.example.Test pwd)
+    [ "$out" = "$home/.local/share/org.example.Test" ] || fail "start script ran in $out"
+    out=$(HOME=$home XDG_DATA_HOME=$tmp/data "$tmp/bin/brenk-games-start" org.example.Test pwd)
+    [ "$out" = "$tmp/data/org.example.Test" ] || fail "start script ignored XDG_DATA_HOME: $out"
+    if HOME=$home "$tmp/bin/brenk-games-start" ../escape pwd 2>/dev/null; then
+        fail "start script took an id with a path in it"
+    fi
+    echo "installed $# games"
+}
+
+package_check() {
+    (cd "$build" && cpack -G DEB -B "$tmp" >/dev/null) || fail "cpack"
+    deb=$(ls "$tmp"/brenk-games_*.deb)
+    files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+    for entry in "$@"; do
+        program=${entry%%=*}
+        id=${entry#*=}
+        for f in ./usr/bin/$program ./usr/share/applications/$id.desktop \
+            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+            echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
+        done
+    done
+    echo "$files" | grep -qx ./usr/bin/brenk-games-start || fail "no start script"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+        echo "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
+    done
+    [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
+    echo "package $(basename "$deb") holds $# games"
+}
+
+case "$mode" in
+    install) install_check "$@" ;;
+    package) package_check "$@" ;;
+    *) fail "unknown mode $mode" ;;
+esac
