@@ -1,0 +1,48 @@
+#include "placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "form.h"
+#include "units.h"
+
+namespace kit {
+
+namespace {
+
+// The frame is only known once the window system has shown the window.
+QSize outerSize(const QWidget& w) {
+    if (w.isVisible()) return w.frameGeometry().size();
+    return w.size() + QSize(px(Form::frameWidth), px(Form::frameHeight));
+}
+
+}  // namespace
+
+void placeBeside(QWidget& window, const QWidget& other, Side preferred) {
+    constexpr int gap = 8;
+    const QRect target = other.frameGeometry();
+    const QSize size = outerSize(window);
+    const QScreen* screen = other.screen() ? other.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(target.topLeft(), size);
+
+    const int left = target.left() - gap - size.width();
+    const int right = target.right() + 1 + gap;
+    const int roomLeft = target.left() - area.left();
+    const int roomRight = area.right() + 1 - (target.right() + 1);
+    const bool fitsLeft = left >= area.left();
+    const bool fitsRight = right + size.width() <= area.right() + 1;
+
+    bool toLeft = preferred == Side::Left;
+    if (toLeft ? !fitsLeft : !fitsRight) {
+        const bool fitsOther = toLeft ? fitsRight : fitsLeft;
+        toLeft = fitsOther ? !toLeft : roomLeft > roomRight;
+    }
+    int x = toLeft ? left : right;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(target.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - size.height()));
+    window.move(x, y);
+}
+
+}  // namespace kit

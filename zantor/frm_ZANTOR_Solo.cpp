@@ -1,0 +1,181 @@
+#include "frm_ZANTOR_Solo.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "canvas.h"
+#include "controls.h"
+#include "frm_Regeln.h"
+#include "placement.h"
+#include "programm_beenden.h"
+#include "shape.h"
+#include "statistik_datei.h"
+#include "units.h"
+#include "zantor_zeichnen.h"
+
+namespace zantor {
+
+namespace {
+
+constexpr Rgb silber = rgb(192, 192, 192);
+constexpr Rgb rot = rgb(255, 0, 0);
+constexpr double Masstab = 8000;
+
+struct Kreis {
+    kit::Shape::Kind art;
+    std::optional<Rgb> farbe;  // none: the system's window colour
+    double links, oben, breite, hoehe;
+};
+
+constexpr auto Oval = kit::Shape::Kind::Oval;
+constexpr auto Rund = kit::Shape::Kind::Circle;
+
+const Kreis Kreise[10] = {
+    {Oval, rgb(0, 255, 0), 4680, 0, 732, 492},      {Rund, rgb(128, 128, 0), 3120, 120, 252, 252},
+    {Oval, rgb(128, 128, 255), 360, 360, 372, 492}, {Rund, std::nullopt, 2160, 1800, 252, 252},
+    {Oval, rgb(192, 0, 192), 3360, 2400, 252, 372}, {Oval, rgb(0, 192, 0), 2160, 2880, 732, 252},
+    {Rund, rgb(64, 64, 0), 1320, 240, 132, 132},    {Oval, rgb(255, 0, 255), 360, 3840, 732, 612},
+    {Oval, rgb(0, 0, 192), 4800, 1320, 612, 252},   {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
+};
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWidget* parent)
+    : Form(parent),
+      regeln_(zufall, stand_, *this),
+      verzeichnis_(std::move(verzeichnis)),
+      statistik_([this] {
+          return std::make_unique<frm_Statistik>(Programm::Zantor, stand_, verzeichnis_, this);
+      }),
+      regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
+    setObjectName("frm_ZANTOR_Solo");
+    setWindowTitle("ZANTOR Solitär");
+    setFontSize(this, 8.25, true);
+    setBackground(silber);
+    addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); });
+    addCommand(nullptr, "mnu_Statistik", "&Statistik", [this] { mnu_Statistik_Click(); });
+    setOuterSize(5600, 5600);
+
+    QWidget* c = client();
+    Canvas& bild = canvas();
+    bild.setFont(8.25, true);
+    connect(&bild, &Canvas::paintRequested, this, &frm_ZANTOR_Solo::Form_Paint);
+    connect(&bild, &Canvas::mousePressed, this,
+            [this](Qt::MouseButton, double x, double y) { Form_MouseDown(x, y); });
+
+    for (int i = 0; i < 10; ++i) {
+        const Kreis& k = Kreise[i];
+        Kreise_[i] = new kit::Shape(c, QString("Kreise(%1)").arg(i), k.art, k.links, k.oben,
+                                    k.breite, k.hoehe, k.farbe);
+        Kreise_[i]->hide();
+    }
+
+    cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
+    setFontSize(cmd_Start_, 8.25, false);
+    connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
+
+    lbl_tuut_ = makeLabel(c, "lbl_tuut", "", 4200, 4080, 1212, 252);
+    setFontSize(lbl_tuut_, 9.75, true);
+    setColours(lbl_tuut_, std::nullopt, rot);
+
+    // Designed to stand partly below the client area; it is moved up into it.
+    const double unten = units(c->height());
+    lbl_Text_ = makeLabel(c, "lbl_Text", "", 120, std::min(4680.0, unten - 252), 3972, 252);
+    setFontSize(lbl_Text_, 8.25, true);
+
+    Form_Load();
+}
+
+frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
+
+void frm_ZANTOR_Solo::Form_Load() {
+    canvas().setScale(0, 0, Masstab, Masstab);
+    gezeichnet_ = false;
+    Statistik_laden(stand_, Programm::Zantor, verzeichnis_);
+    centreOnScreen();
+}
+
+void frm_ZANTOR_Solo::Form_Paint() {
+    Fenster_malen(canvas(), gezeichnet_, regeln_.Nummer, regeln_.Belegung);
+    gezeichnet_ = true;
+}
+
+void frm_ZANTOR_Solo::Form_MouseDown(double x, double y) {
+    const bool lief = regeln_.Spiel_laeuft;
+    regeln_.Maustaste(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    if (lief && !regeln_.Spiel_laeuft) Spielende();
+}
+
+void frm_ZANTOR_Solo::cmd_Start_Click() {
+    regeln_.neues_spiel();
+    if (!regeln_.Spiel_laeuft) Spielende();
+}
+
+void frm_ZANTOR_Solo::Spielende() {
+    // Won or lost, the game is kept at once, with a total that agrees with its parts.
+    stand_.gesamte_partien = stand_.gewonnene_partien + stand_.verlorene_partien;
+    Statistik_speichern(stand_, Programm::Zantor, verzeichnis_);
+    if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
+}
+
+void frm_ZANTOR_Solo::mnu_Regeln_Click() {
+    frm_Regeln& r = regelfenster_.get();
+    if (!r.isVisible()) kit::placeBeside(r, *this, kit::Side::Right);
+    r.showBeside();
+}
+
+void frm_ZANTOR_Solo::mnu_Statistik_Click() {
+    frm_Statistik& s = statistik_.get();
+    // Beside the game, never over the ring: the game goes on while it is shown.
+    if (!s.isVisible()) kit::placeBeside(s, *this, kit::Side::Left);
+    s.showBeside();
+}
+
+void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
+    event->accept();
+    stand_.gesamte_partien = stand_.gewonnene_partien + stand_.verlorene_partien;
+    Programm_beenden(stand_, Programm::Zantor, verzeichnis_);
+}
+
+void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {
+    Nummern_zeichnen(canvas(), Nummer);
+}
+
+void frm_ZANTOR_Solo::steine_zeichnen(const std::array<Stein, 10>& Belegung) {
+    Steine_zeichnen(canvas(), Belegung);
+}
+
+void frm_ZANTOR_Solo::pirk_gezogen(int von, int nach) {
+    Pirkzug_zeichnen(canvas(), von, nach);
+}
+
+void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
+    Schwarzzug_zeichnen(canvas(), von, nach);
+}
+
+void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
+    lbl_Text_->setText(text(t));
+    fitText(lbl_Text_);
+}
+
+void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
+    lbl_tuut_->setText(text(wort));
+    fitText(lbl_tuut_);
+}
+
+void frm_ZANTOR_Solo::start_freigeben(bool frei) {
+    cmd_Start_->setEnabled(frei);
+}
+
+void frm_ZANTOR_Solo::feier_zeigen(bool sichtbar) {
+    for (kit::Shape* k : Kreise_) k->setVisible(sichtbar);
+}
+
+}  // namespace zantor

@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "app.h"
+#include "frm_ZANTOR_Solo.h"
+#include "programm.h"
+#include "zantor_kennung.h"
+#include "zufall.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    kit::programm_anmelden(app, zantor::kennung);
+    ClockSeededRandom zufall;
+    zantor::frm_ZANTOR_Solo fenster(zufall);
+    fenster.show();
+    return app.exec();
+}
