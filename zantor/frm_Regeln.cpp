@@ -6,6 +6,8 @@
 
 namespace zantor {
 
+using namespace kit;
+
 namespace {
 
 constexpr Rgb schwarz = rgb(0, 0, 0);

@@ -10,7 +10,7 @@ namespace zantor {
 // "ZANTOR Regeln": the rules printed line by line on black, in light green. Lines wider than
 // the window are broken at a blank; where even then the text would run past the bottom,
 // the whole text takes a smaller font, so every line stays readable.
-class frm_Regeln : public Form {
+class frm_Regeln : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Regeln(QWidget* owner = nullptr);

@@ -18,6 +18,8 @@
 
 namespace zantor {
 
+using namespace kit;
+
 namespace {
 
 constexpr Rgb silber = rgb(192, 192, 192);

@@ -11,11 +11,10 @@
 
 class QLabel;
 class QPushButton;
-class RandomSource;
-
 namespace kit {
+class RandomSource;
 class Shape;
-}
+}  // namespace kit
 
 namespace zantor {
 
@@ -25,19 +24,19 @@ class frm_Regeln;
 // button, the result word and the message line, and the celebration shapes of a won game.
 // It turns presses of any mouse button into Pirk's moves and draws what the rules report.
 // The statistics file lives in `verzeichnis` (empty: the working directory).
-class frm_ZANTOR_Solo : public Form, private ZantorAnzeige {
+class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     Q_OBJECT
   public:
-    explicit frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis = QString(),
+    explicit frm_ZANTOR_Solo(kit::RandomSource& zufall, QString verzeichnis = QString(),
                              QWidget* parent = nullptr);
     ~frm_ZANTOR_Solo() override;
 
     const ZantorRegeln& regeln() const { return regeln_; }
-    const Spielstand& stand() const { return stand_; }
+    const kit::Spielstand& stand() const { return stand_; }
     // True once the window has painted.
     bool gezeichnet() const { return gezeichnet_; }
     // The side windows, once they have been shown.
-    frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
 
   protected:
@@ -62,7 +61,7 @@ class frm_ZANTOR_Solo : public Form, private ZantorAnzeige {
     void start_freigeben(bool frei) override;
     void feier_zeigen(bool sichtbar) override;
 
-    Spielstand stand_;
+    kit::Spielstand stand_;
     ZantorRegeln regeln_;
     QString verzeichnis_;
     bool gezeichnet_ = false;
@@ -70,8 +69,8 @@ class frm_ZANTOR_Solo : public Form, private ZantorAnzeige {
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
-    OnFirstUse<frm_Statistik> statistik_;
-    OnFirstUse<frm_Regeln> regelfenster_;
+    kit::OnFirstUse<kit::frm_Statistik> statistik_;
+    kit::OnFirstUse<frm_Regeln> regelfenster_;
 };
 
 }  // namespace zantor

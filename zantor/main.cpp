@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    kit::setUpApplication(app);
     kit::programm_anmelden(app, zantor::kennung);
-    ClockSeededRandom zufall;
+    kit::ClockSeededRandom zufall;
     zantor::frm_ZANTOR_Solo fenster(zufall);
     fenster.show();
     return app.exec();

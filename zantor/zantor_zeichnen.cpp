@@ -7,6 +7,8 @@
 
 namespace zantor {
 
+using namespace kit;
+
 namespace {
 
 constexpr Rgb schwarz = rgb(0, 0, 0);

@@ -28,6 +28,7 @@
 
 namespace {
 
+using namespace kit;
 using namespace zantor;
 
 constexpr Rgb schwarz = rgb(0, 0, 0);
@@ -177,8 +178,9 @@ struct ZantorFenster : ::testing::Test {
         int beste = 0;
         long abstand = std::numeric_limits<long>::max();
         for (int n = 1; n <= 9; ++n) {
+            // On the disc's colour, so the letters' smoothed edges come out alike.
             QImage ref(b.size(), QImage::Format_ARGB32_Premultiplied);
-            ref.fill(Qt::white);
+            ref.fill(b.pixelColor(innen(k)));
             {
                 QPainter p(&ref);
                 p.setFont(font);

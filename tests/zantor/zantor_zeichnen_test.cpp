@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace kit;
 using namespace zantor;
 using Call = RecordingSurface::Call;
 

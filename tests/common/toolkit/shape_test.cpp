@@ -13,7 +13,7 @@
 
 namespace {
 
-using kit::Shape;
+using namespace kit;
 
 constexpr Rgb gruen = rgb(0, 128, 0);
 constexpr Rgb gelb = rgb(255, 255, 0);
