@@ -9,9 +9,11 @@ int uniformInt(RandomSource& source, int n) {
     assert(n >= 1);
     const float r = source.Zufallszahl();
     assert(r >= 0.0f && r < 1.0f);
-    const int k = static_cast<int>(static_cast<float>(n) * r) + 1;
-    // n * r rounded in float can reach n for r just below 1; never hand out n + 1.
-    return k > n ? n : k;
+    // In float, n * r rounds up to the next whole number for r just below k / n (and to n
+    // just below 1). A float has 24 significant bits, so in double the product is exact.
+    const int k = static_cast<int>(static_cast<double>(n) * static_cast<double>(r)) + 1;
+    assert(k <= n);
+    return k;
 }
 
 ClockSeededRandom::ClockSeededRandom()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "scripted_random.h"
@@ -56,6 +58,38 @@ TEST(Zufall, DrawJustBelowOneStillYieldsN) {
         EXPECT_EQ(uniformInt(src, n), 1);
         EXPECT_EQ(uniformInt(src, n), n);
     }
+}
+
+// The face n * r gives, worked out in integers: every float from 1/16 up is a whole multiple
+// of 2^-28, so r = m / 2^28 exactly.
+int exakte_zahl(float r, int n) {
+    const auto m = static_cast<std::uint64_t>(std::ldexp(static_cast<double>(r), 28));
+    return static_cast<int>(static_cast<std::uint64_t>(n) * m >> 28) + 1;
+}
+
+TEST(Zufall, FloatsAtEachFacesUpperBoundaryGiveTheExactFace) {
+    for (const int n : {3, 6, 9, 10}) {
+        for (int k = 1; k < n; ++k) {
+            // The floats on both sides of k / n, where n * r rounded in float reaches k.
+            float r = static_cast<float>(static_cast<double>(k) / n);
+            for (int i = 0; i < 64; ++i) r = std::nextafter(r, 0.0f);
+            for (int i = 0; i < 128; ++i, r = std::nextafter(r, 1.0f)) {
+                ScriptedRandom src{r};
+                ASSERT_EQ(uniformInt(src, n), exakte_zahl(r, n))
+                    << "n " << n << ", r " << std::hexfloat << r;
+            }
+        }
+    }
+}
+
+TEST(Zufall, LargestFloatBelowFiveSixthsShowsFaceFiveNotSix) {
+    const float r = std::ldexp(13981013.0f, -24);
+    ASSERT_LT(static_cast<double>(r), 5.0 / 6.0);
+    ScriptedRandom face{r};
+    EXPECT_EQ(uniformInt(face, 6), 5);
+    // Die 3 shows 7 on face 5 and 8 on face 6.
+    ScriptedRandom wurf{0.0f, 0.0f, r};
+    EXPECT_EQ(Wurf_geordnet(wurf), Wurf::geordnet(1, 1, 7));
 }
 
 TEST(Zufall, ClockSeededSourceStaysBelowOne) {
