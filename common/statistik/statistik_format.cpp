@@ -60,15 +60,16 @@ int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm program
     int gelesen = 0;
     for (const Statistikfeld feld : statistiklayout(programm).felder) {
         if (inhalt.empty()) break;
-        // A line ends at CR LF, LF or a lone CR.
+        // A line ends at LF, at a lone CR, or at a run of CRs before an LF: copying between
+        // systems can turn CR LF into CR CR LF, which is still one line end.
         const std::size_t ende = inhalt.find_first_of("\r\n");
         const std::string_view zeile = inhalt.substr(0, ende);
         if (ende == std::string_view::npos) {
             inhalt = {};
         } else {
-            const bool crlf =
-                inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n';
-            inhalt.remove_prefix(ende + (crlf ? 2 : 1));
+            const std::size_t lf = inhalt.find_first_not_of('\r', ende);
+            const bool bis_lf = lf != std::string_view::npos && inhalt[lf] == '\n';
+            inhalt.remove_prefix(bis_lf ? lf + 1 : ende + 1);
         }
         if (const auto wert = wert_lesen(zeile)) {
             stand.*feld = *wert;

@@ -171,6 +171,26 @@ TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
     }
 }
 
+TEST(Statistikdatei, LineEndsConvertedTwiceStillEndOneLineEach) {
+    // Copying between systems can turn CR LF into CR CR LF (or worse); the values must not
+    // slide into the next counter, so that the credit stays the credit.
+    const Lesefall faelle[] = {
+        {"CR CR LF", "3\r\r\n4\r\r\n7\r\r\n20\r\r\n4800\r\r\n9\r\r\n", {3, 4, 7, 20, 4800, 9}},
+        {"three CRs",
+         "3\r\r\r\n4\r\r\r\n7\r\r\r\n20\r\r\r\n4800\r\r\r\n9\r\r\r\n",
+         {3, 4, 7, 20, 4800, 9}},
+        {"mixed", "3\r\n4\r\r\n7\n20\r\r\n4800\r\n9", {3, 4, 7, 20, 4800, 9}},
+        {"empty line kept",
+         "3\r\r\n\r\r\n7\r\r\n20\r\r\n4800\r\r\n9\r\r\n",
+         {3, 0, 7, 20, 4800, 9}},
+    };
+    for (const auto& f : faelle) {
+        Spielstand s;
+        statistik_lesen(f.inhalt, s, Programm::Rilo);
+        EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
+    }
+}
+
 TEST(Statistikdatei, TextOfEveryLayoutRoundTripsExtremeAndNegativeValues) {
     for (const Programm p :
          {Programm::Rilo, Programm::Kastun, Programm::Murrin, Programm::Zantor, Programm::Olbrun}) {
