@@ -17,13 +17,22 @@ enum class Ladeergebnis {
     unlesbar,        // something of that name exists but cannot be read; new-file values
 };
 
-// Reads the program's file into the fields of its layout, or creates a new one.
+// Reads the program's file into the fields of its layout, or creates a new one. Leftover
+// temporary files of earlier saves that were cut short are removed first. The values read
+// are remembered for Statistik_speichern_wenn_geaendert; after `unlesbar` the file is never
+// written in this run.
 Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm,
                              const QString& verzeichnis = QString());
 
-// Writes all values of the layout, replacing the file as a whole or not at all.
-// Returns false when the file could not be written; the old file is then unchanged.
+// Writes all values of the layout, replacing the file as a whole or not at all, unless the
+// file exists but could not be read (then it is left alone). Returns false when nothing was
+// written; the old file is then unchanged.
 bool Statistik_speichern(const Spielstand& stand, Programm programm,
                          const QString& verzeichnis = QString());
+
+// What a program does when it ends: writes the file only when its values changed since they
+// were read or last written. Returns whether the file holds them.
+bool Statistik_speichern_wenn_geaendert(const Spielstand& stand, Programm programm,
+                                        const QString& verzeichnis = QString());
 
 }  // namespace kit

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+
 #include <csignal>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "form.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
 
@@ -195,6 +203,122 @@ TEST_F(DateiFixture, EndingTheProgramWritesTheFileAndHidesEveryWindow) {
     EXPECT_FALSE(erstes.isVisible());
     EXPECT_FALSE(zweites.isVisible());
     EXPECT_EQ(inhalt(Programm::Kastun), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
+}
+
+TEST_F(DateiFixture, ClosingWithNothingChangedLeavesTheFileAsItWas) {
+    // Values that could not be read take their new-file values; writing those back would
+    // turn the player's counts into zeros.
+    const QByteArray faelle[] = {
+        "\xEF\xBB\xBF"
+        "7\r\n2\r\n1\r\n",
+        "2147483648\r\n5\r\n3\r\n",
+        "7\r\nsieben\r\n3\r\n",
+        "7\n2\n1\n",
+        "7\r\n",
+    };
+    for (const QByteArray& bytes : faelle) {
+        schreiben(Programm::Olbrun, bytes);
+        Spielstand s;
+        ASSERT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::gelesen);
+        EXPECT_TRUE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
+        EXPECT_EQ(inhalt(Programm::Olbrun), bytes);
+    }
+}
+
+TEST_F(DateiFixture, ClosingAfterAChangeWritesTheFileInTheExactFormat) {
+    schreiben(Programm::Rilo, "3\n4\r\r\n7\r\n0\r\n4500\r\n2\r\n");
+    Spielstand s;
+    Statistik_laden(s, Programm::Rilo, dir.path());
+    ++s.gewonnene_partien;
+    EXPECT_TRUE(Programm_beenden(s, Programm::Rilo, dir.path(), [] {}));
+    EXPECT_EQ(inhalt(Programm::Rilo), QByteArray("4\r\n4\r\n7\r\n0\r\n4500\r\n2\r\n"));
+    // Saved once, it is not written again until something changes.
+    schreiben(Programm::Rilo, "sentinel");
+    EXPECT_TRUE(Programm_beenden(s, Programm::Rilo, dir.path(), [] {}));
+    EXPECT_EQ(inhalt(Programm::Rilo), QByteArray("sentinel"));
+}
+
+TEST_F(DateiFixture, AFileThatCannotBeReadIsNeverOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    schreiben(Programm::Olbrun, "5\r\n5\r\n5\r\n");
+    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::WriteOwner));
+    Spielstand s;
+    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::unlesbar);
+    // A game of this run, then clearing, then the close: none of them may write.
+    ++s.gewonnene_partien;
+    EXPECT_FALSE(Statistik_speichern(s, Programm::Olbrun, dir.path()));
+    ++s.verlorene_partien;
+    EXPECT_FALSE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(inhalt(Programm::Olbrun), QByteArray("5\r\n5\r\n5\r\n"));
+}
+
+TEST_F(DateiFixture, SomethingOfTheFilesNameThatIsNoFileIsNeverReplaced) {
+    // Root reads every file, but a pipe of the file's name cannot be read as one either.
+    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    Spielstand s;
+    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::unlesbar);
+    ++s.gewonnene_partien;
+    EXPECT_FALSE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
+    EXPECT_TRUE(QFileInfo(pfad).exists());
+    EXPECT_FALSE(QFileInfo(pfad).isFile());
+}
+
+TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
+    schreiben(Programm::Olbrun, "4\r\n3\r\n2\r\n");
+    const QStringList reste{"Olbrun_.dat.wZzWVu", "Olbrun_.dat.a1B2c3"};
+    const QStringList bleiben{
+        "Olbrun_.dat",        "Olbrun_.dat.bak",    "Olbrun_.dat.wZzWVuX", "Olbrun_.dat.wZzWV",
+        "Olbrun_.dat.wZ-WV_", "olbrun_.dat.wZzWVu", "xOlbrun_.dat.wZzWVu", "Rilo_.dat.wZzWVu",
+        "Olbrun_.datxwZzWVu", "Olbrun_.dat.dirXYZ",
+    };
+    for (const QString& name : reste + bleiben) {
+        if (name == "Olbrun_.dat") continue;
+        if (name.startsWith("Olbrun_.dat.dir")) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+            continue;
+        }
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("9\r\n9\r\n9\r\n");
+    }
+    Spielstand s;
+    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::gelesen);
+    EXPECT_EQ(s.gewonnene_partien, 4);
+    QStringList erwartet = bleiben;
+    erwartet.sort();
+    QStringList da = eintraege();
+    da.sort();
+    EXPECT_EQ(da, erwartet);
+}
+
+// Notes the order in which windows are hidden.
+struct Verbergen : QObject {
+    std::vector<QString> reihenfolge;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide) reihenfolge.push_back(o->objectName());
+        return false;
+    }
+};
+
+TEST_F(DateiFixture, EndingTheProgramClosesTheLastOpenedWindowFirst) {
+    // Made in one order, opened in another, and one opened again: it counts as the newest.
+    Form a, b, c, d;
+    Verbergen verbergen;
+    for (auto [f, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}, {&d, "d"}}) {
+        f->setObjectName(name);
+        f->installEventFilter(&verbergen);
+    }
+    for (Form* f : {&c, &a, &d, &b}) f->show();
+    d.hide();
+    c.hide();
+    c.show();
+    verbergen.reihenfolge.clear();
+    Spielstand s;
+    Programm_beenden(s, Programm::Zantor, dir.path(), [] {});
+    EXPECT_EQ(verbergen.reihenfolge, (std::vector<QString>{"c", "b", "a"}));
 }
 
 }  // namespace
