@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "controls.h"
+#include "end_program.h"
 #include "statistik_datei.h"
 
 namespace olbrun {
@@ -176,10 +177,12 @@ void frm_Olbrun::cmd_Statistik_Click() {
 }
 
 void frm_Olbrun::closeEvent(QCloseEvent* event) {
-    // The games of this run are kept, and closing the game window ends the program.
-    Statistik_speichern(regeln_.stand, Programm::Olbrun, verzeichnis_);
-    if (frm_Statistik* s = statistik_.ifExists()) s->hide();
+    // The games of this run are kept, and closing the game window ends the program, by
+    // itself rather than by Qt's quit on the last window: an open context menu can hold that
+    // up and leave the program running with no window.
     event->accept();
+    Statistik_speichern_wenn_geaendert(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    kit::endProgram();
 }
 
 }  // namespace olbrun

@@ -1,12 +1,12 @@
 #include "frm_Varnelle.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
 #include "canvas.h"
 #include "controls.h"
+#include "end_program.h"
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
 #include "info_fenster.h"
@@ -125,7 +125,7 @@ void frm_Varnelle::menue_anlegen() {
         if (busy_.active()) return;
         neues_spiel();
     });
-    addCommand(spiel, "mnu_beenden", "&beenden", [] { QCoreApplication::quit(); });
+    addCommand(spiel, "mnu_beenden", "&beenden", [] { kit::endProgram(); });
     addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { regeln_fenster_.get().showBeside(); });
     addCommand(nullptr, "mnu_BrenkWuerfel", QStringLiteral("&Brenk'sche Würfel"),
                [this] { brk_.get().showBeside(); });
@@ -150,8 +150,7 @@ Form* frm_Varnelle::Brkfenster() const {
 void frm_Varnelle::closeEvent(QCloseEvent* event) {
     // The table is the program: closing it ends the run.
     event->accept();
-    seitenfenster_verbergen();
-    QCoreApplication::quit();
+    kit::endProgram();
 }
 
 void frm_Varnelle::neu_zeichnen() {

@@ -1,11 +1,11 @@
 #include "frm_Velmor.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "canvas.h"
 #include "controls.h"
+#include "end_program.h"
 #include "units.h"
 
 namespace velmor {
@@ -318,9 +318,7 @@ void frm_Velmor::hintergrund_geklickt() {
 }
 
 void frm_Velmor::beenden() {
-    hintergrund_geklickt();
-    hide();
-    QCoreApplication::quit();
+    kit::endProgram();
 }
 
 void frm_Velmor::closeEvent(QCloseEvent* event) {

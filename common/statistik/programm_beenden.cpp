@@ -1,25 +1,18 @@
 #include "programm_beenden.h"
 
-#include <QApplication>
-#include <QWidget>
-#include <ranges>
-
+#include "end_program.h"
 #include "statistik_datei.h"
 
 namespace kit {
 
 bool Programm_beenden(const Spielstand& stand, Programm programm, const QString& verzeichnis,
                       const std::function<void()>& beenden) {
-    const bool gespeichert = Statistik_speichern(stand, programm, verzeichnis);
-    // Top-level widgets come in the order they were made; close the newest first.
-    const QWidgetList fenster = QApplication::topLevelWidgets();
-    for (QWidget* w : std::views::reverse(fenster)) {
-        if (w->isVisible()) w->hide();
-    }
+    const bool gespeichert = Statistik_speichern_wenn_geaendert(stand, programm, verzeichnis);
     if (beenden) {
+        kit::closeAllWindows();
         beenden();
     } else {
-        QCoreApplication::quit();
+        kit::endProgram();
     }
     return gespeichert;
 }

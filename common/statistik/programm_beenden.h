@@ -8,9 +8,11 @@
 
 namespace kit {
 
-// Writes the statistics file, hides every window of the program (the last opened first)
-// and ends the program. `beenden` replaces the final quit, so tests can keep their
-// application running. Returns whether the file was written.
+// The exit of a program that keeps a statistics file: writes the file if its values changed
+// since they were read or last written, then ends the program by the kit's one exit path
+// (kit::endProgram: every window closed, the last opened first). `beenden`, when given,
+// replaces only the final end, so tests can keep their application running; the windows
+// are closed all the same. Returns whether the file holds the values.
 bool Programm_beenden(const Spielstand& stand, Programm programm,
                       const QString& verzeichnis = QString(),
                       const std::function<void()>& beenden = {});

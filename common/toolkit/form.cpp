@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "canvas.h"
+#include "end_program.h"
 #include "units.h"
 
 namespace kit {
@@ -17,6 +18,8 @@ Form::Form(QWidget* owner)
     client_->setObjectName("client");
     client_->setAutoFillBackground(true);
     updateFixedSize();
+    // The exit path closes the windows the last opened first; it needs to see them shown.
+    kit::trackWindowOrder();
 }
 
 Canvas& Form::canvas() {

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "frm_Olbrun.h"
+#include "run_until_end.h"
 #include "scripted_random.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -203,6 +206,29 @@ TEST_F(OlbrunFensterFixture, ClosingTheWindowKeepsTheGamesOfTheRun) {
     // The next run starts from there.
     oeffnen();
     EXPECT_EQ(fenster->regeln().stand.gewonnene_partien, 1);
+}
+
+TEST_F(OlbrunFensterFixture, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastWindow) {
+    // A right click on a box opens its context menu, a window of its own; closing the game
+    // a few milliseconds later can leave Qt's quit on the last closed window out, and the
+    // program idled on with no window. Closing must end the program by itself, so here Qt's
+    // automatic quit is off, and a menu is open when the window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto menu_oeffnen = [](QWidget* box) {
+        const QPoint mitte = box->rect().center();
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, mitte, box->mapToGlobal(mitte));
+        QApplication::sendEvent(box, &rechts);
+    };
+    const int ende = runUntilTheProgramEnds([&] {
+        menu_oeffnen(spieler(1));
+        QTest::mouseClick(computer(2), Qt::LeftButton);
+        menu_oeffnen(spieler(2));
+        fenster->close();
+    });
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_EQ(ende, 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Varnelle.h"
+#include "run_until_end.h"
 #include "scripted_random.h"
 #include "units.h"
 
@@ -603,5 +604,25 @@ const InputDuringAThrow inputs[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, IgnoredDuringAThrow, ::testing::ValuesIn(inputs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VarnelleWindow, TheExitCommandEndsTheProgramWhileSideWindowsAreOpen) {
+    for (const char* m : {"mnu_Regeln", "mnu_BrenkWuerfel", "mnu_Erwartungswerte", "mnu_Werbung"})
+        menuEntry(m)->trigger();
+    EXPECT_EQ(runUntilTheProgramEnds([&] { menuEntry("mnu_beenden")->trigger(); }), 0);
+    for (Form* f : {static_cast<Form*>(w.get()), w->Regelfenster(), w->Brkfenster(), w->Erwartung(),
+                    w->Werbung()}) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+    }
+}
+
+TEST_F(VarnelleWindow, ClosingTheTableEndsTheProgramWhileSideWindowsAreOpen) {
+    menuEntry("mnu_Erwartungswerte")->trigger();
+    menuEntry("mnu_Werbung")->trigger();
+    EXPECT_EQ(runUntilTheProgramEnds([&] { w->close(); }), 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Erwartung()->isVisible());
+    EXPECT_FALSE(w->Werbung()->isVisible());
+}
 
 }  // namespace
