@@ -38,12 +38,16 @@ void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm prog
     bild.clear();
     if (stand.gesamte_partien == 0) return;
 
-    const double alle = stand.gesamte_partien;
+    // A damaged file can hold negative counts or counts whose sum passes 32 bits; the
+    // shares are taken of the exact sum and a bar never leaves its box.
+    const std::int64_t alle = partien_summe(stand, programm);
     const double remis =
         programm == Programm::Olbrun ? stand.ausgleich_partien : stand.remis_partien;
-    bild.rectangle(0, 0, 1, stand.gewonnene_partien / alle, schwarz, 1, rot);
-    bild.rectangle(1, 0, 2, stand.verlorene_partien / alle, schwarz, 1, blau);
-    if (dritter_balken(programm)) bild.rectangle(2, 0, 3, remis / alle, schwarz, 1, schwarz);
+    bild.rectangle(0, 0, 1, anteil(stand.gewonnene_partien, alle), schwarz, 1, rot);
+    bild.rectangle(1, 0, 2, anteil(stand.verlorene_partien, alle), schwarz, 1, blau);
+    if (dritter_balken(programm)) {
+        bild.rectangle(2, 0, 3, anteil(remis, alle), schwarz, 1, schwarz);
+    }
 
     if (programm != Programm::Olbrun) {
         bild.line(1, 0, 1, 1, schwarz);

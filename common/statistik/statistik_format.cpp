@@ -1,5 +1,6 @@
 #include "statistik_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -79,11 +80,21 @@ int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm program
     return gelesen;
 }
 
-void gesamte_partien_setzen(Spielstand& stand, Programm programm) {
+std::int64_t partien_summe(const Spielstand& stand, Programm programm) {
     std::int64_t summe = std::int64_t{stand.gewonnene_partien} + stand.verlorene_partien;
     if (hat_remis(programm)) summe += stand.remis_partien;
     if (programm == Programm::Olbrun) summe += stand.ausgleich_partien;
-    stand.gesamte_partien = begrenzt(summe);
+    return summe;
+}
+
+void gesamte_partien_setzen(Spielstand& stand, Programm programm) {
+    stand.gesamte_partien = begrenzt(partien_summe(stand, programm));
+}
+
+double anteil(double teil, std::int64_t alle) {
+    if (alle <= 0) return 0;
+    const double q = teil / static_cast<double>(alle);
+    return std::isfinite(q) ? std::clamp(q, 0.0, 1.0) : 0.0;
 }
 
 std::string anzahl_text(std::int32_t anzahl) {
@@ -112,7 +123,8 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
                                      std::string_view dezimalzeichen) {
     gesamte_partien_setzen(stand, programm);
     const Spielstand& s = stand;
-    const double alle = s.gesamte_partien;
+    // Shares come from the exact sum, not from the total that had to fit in 32 bits.
+    const std::int64_t alle = partien_summe(s, programm);
     Statistiktexte t;
     auto& a = t.lbl_Anzahl;
     a.push_back(anzahl_text(s.gewonnene_partien));
@@ -121,7 +133,7 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
         case Programm::Rilo:
             a.push_back(anzahl_text(s.gesamte_partien));
             if (s.gesamte_partien > 0) {
-                const double prozent = 100.0 * s.gewonnene_partien / alle;
+                const double prozent = 100.0 * anteil(s.gewonnene_partien, alle);
                 a.push_back(format_prozent(prozent, dezimalzeichen));
                 a.push_back(format_ganzzahl(prozent + s.Punkte));
             } else {
@@ -135,16 +147,18 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
             a.push_back(anzahl_text(s.remis_partien));
             a.push_back(anzahl_text(s.gesamte_partien));
             const double prozent =
-                s.gesamte_partien > 0 ? 100.0 * (s.gewonnene_partien + s.remis_partien / 2.0) / alle
-                                      : 0.0;
+                s.gesamte_partien > 0
+                    ? 100.0 * anteil(s.gewonnene_partien + s.remis_partien / 2.0, alle)
+                    : 0.0;
             a.push_back(format_prozent(prozent, dezimalzeichen));
             break;
         }
         case Programm::Zantor:
             a.push_back(anzahl_text(s.gesamte_partien));
-            a.push_back(s.gesamte_partien > 0
-                            ? format_prozent(100.0 * s.gewonnene_partien / alle, dezimalzeichen)
-                            : std::string("000"));
+            a.push_back(
+                s.gesamte_partien > 0
+                    ? format_prozent(100.0 * anteil(s.gewonnene_partien, alle), dezimalzeichen)
+                    : std::string("000"));
             break;
         case Programm::Olbrun:
             a.push_back(anzahl_text(s.ausgleich_partien));

@@ -22,8 +22,16 @@ std::optional<std::int32_t> wert_lesen(std::string_view zeile);
 // or cannot be read keeps the value of a new file. Returns how many values were read.
 int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm);
 
-// All games: won + lost (+ drawn where a game can end even), kept within 32 bits.
+// All games: won + lost (+ drawn where a game can end even), summed in 64 bits.
+std::int64_t partien_summe(const Spielstand& stand, Programm programm);
+
+// Sets gesamte_partien to the sum of all games, kept within 32 bits.
 void gesamte_partien_setzen(Spielstand& stand, Programm programm);
+
+// The share of a count in all games, between 0 and 1 whatever a damaged file holds:
+// counts can be negative, and their sum can pass what 32 bits hold. With no games (or a
+// negative sum) the share is 0.
+double anteil(double teil, std::int64_t alle);
 
 // A count as shown: one blank before it, or the minus sign in the blank's place.
 std::string anzahl_text(std::int32_t anzahl);

@@ -55,9 +55,65 @@ QPointF Canvas::toUser(QPointF p) const {
     return QPointF(p.x() / xScale() + l, p.y() / yScale() + t);
 }
 
+namespace {
+
+// Pixel coordinates handed to Qt stay well inside what its integer rectangles and its
+// fixed-point rasterizer hold, and far outside any window: a game drawing from damaged data
+// (a bar of two billion times its box) must not overflow inside Qt.
+constexpr double weit = 1 << 20;
+
+double begrenzt(double v) {
+    return std::isnan(v) ? 0.0 : std::clamp(v, -weit, weit);
+}
+
+QPointF begrenzt(QPointF p) {
+    return QPointF(begrenzt(p.x()), begrenzt(p.y()));
+}
+
+// Cuts the segment a-b to the square of side 2 * weit (Cohen-Sutherland), so that a line
+// from far away keeps its direction where it crosses the window. Each cut is taken from the
+// original ends, so errors do not add up. False when nothing of the segment is left.
+bool abschneiden(QPointF& a, QPointF& b) {
+    if (std::isnan(a.x()) || std::isnan(a.y()) || std::isnan(b.x()) || std::isnan(b.y())) {
+        return false;
+    }
+    const QPointF a0 = a, b0 = b;
+    const double dx = b0.x() - a0.x(), dy = b0.y() - a0.y();
+    const auto bei_x = [&](double x) {
+        return QPointF(x, dy == 0 ? a0.y() : a0.y() + (x - a0.x()) / dx * dy);
+    };
+    const auto bei_y = [&](double y) {
+        return QPointF(dx == 0 ? a0.x() : a0.x() + (y - a0.y()) / dy * dx, y);
+    };
+    const auto code = [](QPointF p) {
+        return (p.x() < -weit  ? 1
+                : p.x() > weit ? 2
+                               : 0) |
+               (p.y() < -weit  ? 4
+                : p.y() > weit ? 8
+                               : 0);
+    };
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const int ca = code(a), cb = code(b);
+        if ((ca | cb) == 0) break;
+        if ((ca & cb) != 0) return false;
+        QPointF& p = ca != 0 ? a : b;
+        const int c = ca != 0 ? ca : cb;
+        p = (c & 1) ? bei_x(-weit) : (c & 2) ? bei_x(weit) : (c & 4) ? bei_y(-weit) : bei_y(weit);
+    }
+    // Ends at infinity leave no direction to keep; they only must not reach Qt.
+    a = begrenzt(a);
+    b = begrenzt(b);
+    return true;
+}
+
+}  // namespace
+
 void Canvas::touched(const QRectF& pixels, int width) {
-    const int grow = width + 2;
-    update(pixels.normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow));
+    const int grow = std::clamp(width, 0, 1000) + 2;
+    const QRectF r = pixels.normalized();
+    const QRectF innen(begrenzt(r.topLeft()), begrenzt(r.bottomRight()));
+    update(innen.toAlignedRect().adjusted(-grow, -grow, grow, grow));
 }
 
 void Canvas::setScale(double left, double top, double right, double bottom) {
@@ -96,7 +152,8 @@ QPen penFor(Rgb colour, int width) {
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
     ensureImage();
-    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    if (!abschneiden(a, b)) return;
     QPainter p(&image_);
     p.setPen(penFor(colour, width));
     p.drawLine(a, b);
@@ -106,7 +163,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int wi
 void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, int width,
                        std::optional<Rgb> fill) {
     ensureImage();
-    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    const QRectF r = QRectF(begrenzt(toPixels(x1, y1)), begrenzt(toPixels(x2, y2))).normalized();
     QPainter p(&image_);
     QPen pen = penFor(colour, width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -118,7 +175,7 @@ void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, i
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
     ensureImage();
-    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    const QRectF r = QRectF(begrenzt(toPixels(x1, y1)), begrenzt(toPixels(x2, y2))).normalized();
     QPainter p(&image_);
     p.fillRect(r.adjusted(0, 0, 1, 1), qcolor(colour));
     touched(r, 1);
@@ -127,8 +184,8 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
 void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
                     std::optional<Rgb> fill) {
     ensureImage();
-    const QPointF c = toPixels(cx, cy);
-    const double rp = std::abs(r * xScale());
+    const QPointF c = begrenzt(toPixels(cx, cy));
+    const double rp = begrenzt(std::abs(r * xScale()));
     QPainter p(&image_);
     p.setPen(penFor(colour, width));
     p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
@@ -138,8 +195,8 @@ void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
 
 void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb colour, int width) {
     ensureImage();
-    const QPointF c = toPixels(cx, cy);
-    const double rp = std::abs(r * xScale());
+    const QPointF c = begrenzt(toPixels(cx, cy));
+    const double rp = begrenzt(std::abs(r * xScale()));
     double span = end - start;
     if (span < 0) span += 2 * std::numbers::pi;
     const auto sixteenths = [](double rad) {
@@ -166,7 +223,7 @@ void Canvas::print(std::string_view text, bool lineEnd) {
     ensureImage();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetricsF fm(font_, this);
-    const QPointF at = toPixels(printX_, printY_);
+    const QPointF at = begrenzt(toPixels(printX_, printY_));
     if (!s.isEmpty()) {
         QPainter p(&image_);
         p.setFont(font_);

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "canvas.h"
@@ -113,6 +114,66 @@ TEST_F(StatistikFixture, KastunCountsADrawHalfAndDrawsBarsOfAQuarterAQuarterAndA
         EXPECT_EQ(farbe_bei(2.5, 0.45), QColor(0, 0, 0));
         EXPECT_EQ(farbe_bei(2.5, 0.55), bildfarbe);
         EXPECT_EQ(farbe_bei(3.3, 0.1), bildfarbe);
+    }
+}
+
+// Counts a damaged or edited file can hold: negative, or summing past 32 bits.
+struct Schadensfall {
+    const char* name;
+    Programm programm;
+    std::int32_t gew, verl, remis;
+    const char* prozent_label;  // nullptr: the variant shows no share
+    const char* prozent;
+    double rot, blau;  // the bars' heights the chart must show
+};
+
+constexpr std::int32_t maxi = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t mini = std::numeric_limits<std::int32_t>::min();
+
+const Schadensfall schadensfaelle[] = {
+    {"Olbrun: a total of 1 from two huge counts", Programm::Olbrun, maxi, -maxi, 1, nullptr,
+     nullptr, 1, 0},
+    {"Rilo: a sum past 32 bits", Programm::Rilo, maxi, maxi, 0, "lbl_Anzahl(3)", "50.00", 0.5, 0.5},
+    {"Rilo: a won count above the total", Programm::Rilo, maxi, 1 - maxi, 0, "lbl_Anzahl(3)",
+     "100.00", 1, 0},
+    {"Kastun: every count the least", Programm::Kastun, mini, mini, mini, "lbl_Anzahl(4)", ".00", 0,
+     0},
+    {"Murrin: negative draws", Programm::Murrin, 3, 1, -2, "lbl_Anzahl(4)", "100.00", 1, 0.5},
+    {"Zantor: negative won games", Programm::Zantor, -5, 10, 0, "lbl_Anzahl(3)", ".00", 0, 1},
+};
+
+TEST_F(StatistikFixture, DamagedCountsKeepEveryBarInsideItsBoxAndTheShareWithinAHundred) {
+    QLocale::setDefault(QLocale::c());
+    for (const auto& f : schadensfaelle) {
+        stand = Spielstand{};
+        stand.gewonnene_partien = f.gew;
+        stand.verlorene_partien = f.verl;
+        stand.remis_partien = f.remis;
+        stand.ausgleich_partien = f.remis;
+        oeffnen(f.programm);
+        if (f.prozent_label) {
+            EXPECT_EQ(text(f.prozent_label), f.prozent) << f.name;
+        }
+        // Above the top of the scale and below its base there is only the box's colour.
+        const QImage img = bild().image().convertToFormat(QImage::Format_RGB32);
+        const int oben = static_cast<int>(0.05 / 1.2 * img.height());
+        const int unten = static_cast<int>(1.15 / 1.2 * img.height());
+        int fremd = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            if (y > oben && y < unten) continue;
+            for (int x = 0; x < img.width(); ++x) fremd += img.pixelColor(x, y) != bildfarbe;
+        }
+        EXPECT_EQ(fremd, 0) << f.name;
+        const auto balken = [&](double x, double hoehe, QColor farbe) {
+            if (hoehe > 0.05) {
+                EXPECT_EQ(farbe_bei(x, hoehe - 0.03), farbe) << f.name;
+            }
+            if (hoehe < 0.95) {
+                EXPECT_EQ(farbe_bei(x, hoehe + 0.03), bildfarbe) << f.name;
+            }
+        };
+        balken(0.3, f.rot, QColor(255, 0, 0));
+        balken(1.7, f.blau, QColor(0, 0, 255));
     }
 }
 

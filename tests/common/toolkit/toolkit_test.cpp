@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,37 @@ TEST_F(CanvasFixture, MousePressReportsButtonAndUserPosition) {
     EXPECT_EQ(clicks.count(), 0) << "a click is the left button's";
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(CanvasFixture, FarAndBrokenCoordinatesNeitherOverflowNorLoseWhatCrossesTheWindow) {
+    // Drawing from damaged data hands the canvas coordinates far beyond any window.
+    constexpr double fern = 1e300;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    canvas->setScale(0, 0, 100, 100);
+    canvas->clear();
+    canvas->rectangle(-fern, 40, fern, fern, rgb(0, 0, 0), 1, rgb(0, 0, 255));
+    canvas->line(-fern, 20, fern, 20, rgb(255, 0, 0), 3);
+    // A steep line from far away still crosses the window where it should: x = 30 at y = 80.
+    canvas->line(30 - 1e9, 80 - 1e9, 30 + 1e9, 80 + 1e9, rgb(255, 255, 0), 3);
+    canvas->fillBox(-inf, -inf, inf, 5, rgb(255, 0, 255));
+    canvas->circle(50, 50, fern, rgb(0, 0, 0));
+    canvas->circle(fern, -fern, 1, rgb(0, 0, 0));
+    canvas->arc(nan, 50, 10, 0, 1, rgb(0, 0, 0));
+    canvas->line(nan, 0, 50, inf, rgb(0, 0, 0));
+    canvas->rectangle(nan, nan, nan, nan, rgb(0, 0, 0));
+    canvas->setPrintPosition(fern, -fern);
+    canvas->print("far");
+    const QImage img = canvas->image();
+    const auto at = [&](double x, double y) {
+        return img.pixelColor(static_cast<int>(x / 100 * img.width()),
+                              static_cast<int>(y / 100 * img.height()));
+    };
+    EXPECT_EQ(at(60, 60), QColor(0, 0, 255));
+    EXPECT_EQ(at(60, 20), QColor(255, 0, 0));
+    EXPECT_EQ(at(30, 80), QColor(255, 255, 0));
+    EXPECT_EQ(at(10, 2), QColor(255, 0, 255));
+    EXPECT_EQ(at(60, 10), QColor(0, 128, 0));
 }
 
 TEST(FormTest, FixedSizeAndClosingOnlyHides) {
