@@ -90,7 +90,6 @@ struct VarnelleWindow : ::testing::Test {
     static QColor colour(Rgb c) { return qcolor(c); }
 };
 
-constexpr Rgb Hintergrund = rgb(0, 0, 64);
 constexpr Rgb Rot = rgb(255, 0, 0);
 
 // The grid as the player sees it, row 9 at the top: R red, B blue, a digit the distance of a
