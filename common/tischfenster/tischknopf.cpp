@@ -10,12 +10,18 @@
 
 namespace kit {
 
+Tischknopf::Tischknopf(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Qt gives click focus on a press of any button, before the press reaches the button.
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void Tischknopf::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         emit rechtsGedrueckt();
         return;
     }
+    if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
     QPushButton::mousePressEvent(event);
 }
 

@@ -10,10 +10,13 @@ namespace kit {
 // and Enter clicks it as the space bar does, so that the focused button answers both.
 // It is painted flat in its palette's button colour: the style's shaded face would lighten
 // the colours that tell the fields apart (and costs more to draw at start-up).
+// Only a left press takes the keyboard focus: a right press must leave it where it is, or
+// the next Space or Enter lays a chip on the field instead of doing what the focus was for.
 class Tischknopf : public QPushButton {
     Q_OBJECT
   public:
-    using QPushButton::QPushButton;
+    explicit Tischknopf(const QString& caption, QWidget* parent = nullptr);
+    explicit Tischknopf(QWidget* parent = nullptr) : Tischknopf(QString(), parent) {}
 
   signals:
     void rechtsGedrueckt();

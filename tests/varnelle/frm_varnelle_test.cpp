@@ -604,6 +604,19 @@ const InputDuringAThrow inputs[] = {
 INSTANTIATE_TEST_SUITE_P(Inputs, IgnoredDuringAThrow, ::testing::ValuesIn(inputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(VarnelleWindow, ARightPressMovesNoFocusSoEnterStillThrows) {
+    leftClick(feld(10));
+    leftClick(feld(10));
+    ASSERT_EQ(QApplication::focusWidget(), wuerfelKnopf());
+    rightClick(feld(30));  // an empty field
+    rightClick(feld(10));  // 20 becomes 10; the focus stays where it is
+    EXPECT_EQ(QApplication::focusWidget(), wuerfelKnopf());
+    zufall.pushGeordnet(9, 8, 7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->tisch().Spiel_Nr, 1) << "Enter laid a chip instead of throwing";
+    EXPECT_EQ(w->tisch().Feldeinsatz(10), 10);
+}
+
 TEST_F(VarnelleWindow, TheExitCommandEndsTheProgramWhileSideWindowsAreOpen) {
     for (const char* m : {"mnu_Regeln", "mnu_BrenkWuerfel", "mnu_Erwartungswerte", "mnu_Werbung"})
         menuEntry(m)->trigger();
