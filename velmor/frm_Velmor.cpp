@@ -157,8 +157,10 @@ void frm_Velmor::menue_anlegen() {
 void frm_Velmor::tisch_aufbauen() {
     Canvas& bild = canvas();
     bild.clear();
+    // A filled box takes in its end pixel, so it ends one pixel before left + width.
     for (const Flaeche& f : Tischflaechen)
-        bild.fillBox(f.links, f.oben, f.links + f.breite, f.oben + f.hoehe, f.farbe);
+        bild.fillBox(f.links, f.oben, f.links + f.breite - unitsPerPixel,
+                     f.oben + f.hoehe - unitsPerPixel, f.farbe);
 }
 
 void frm_Velmor::felder_anlegen() {
@@ -294,6 +296,11 @@ void frm_Velmor::reduzieren(int feld) {
 
 void frm_Velmor::wuerfeln() {
     if (busy_.active()) return;
+    // The gag has no other effect: a throw during its flash goes ahead and ends the flash.
+    if (gag_blinkt_) {
+        gag_blinkt_ = false;
+        knopf_faerben(cmd_Gag_, Wurfknopf);
+    }
     auto hold = busy_.hold();
     wurf_ausspielen(
         tisch_, *animation_, *geld_, lbl_oben_,
@@ -308,9 +315,11 @@ void frm_Velmor::wuerfeln() {
 }
 
 void frm_Velmor::gag() {
-    if (busy_.active()) return;
-    auto hold = busy_.hold();
-    animation_->knopf_blinken(cmd_Gag_, Gagrot, Gaggelb, Wurfknopf);
+    // Not a busy operation: chips, clearing and a throw go on during the flash.
+    if (busy_.active() || gag_blinkt_) return;
+    gag_blinkt_ = true;
+    animation_->knopf_blinken(cmd_Gag_, Gagrot, Gaggelb, Wurfknopf, [this] { return gag_blinkt_; });
+    gag_blinkt_ = false;
 }
 
 void frm_Velmor::hintergrund_geklickt() {

@@ -64,6 +64,7 @@ class frm_Velmor : public kit::Form {
     VelmorRegeln velmor_regeln_;
     kit::Tisch tisch_;
     kit::BusyGuard busy_;
+    bool gag_blinkt_ = false;  // the gag's flash runs; a throw ends it
     kit::Clock& uhr_;
 
     std::array<kit::Tischknopf*, VelmorRegeln::Feldanzahl> felder_{};

@@ -40,12 +40,16 @@ void Wurfanimation::wuerfel_zeigen(const Wurf& vorher, const Wurf& neu) {
     }
 }
 
-void Wurfanimation::knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende) {
+void Wurfanimation::knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende,
+                                  const std::function<bool()>& weiter) {
+    const auto abgebrochen = [&] { return weiter && !weiter(); };
     const double start = uhr_.now();
     farbe(knopf, erste);
     warten_bis(start, Blinkschritt);
+    if (abgebrochen()) return;
     farbe(knopf, zweite);
     warten_bis(start, 2 * Blinkschritt);
+    if (abgebrochen()) return;
     farbe(knopf, ende);
 }
 

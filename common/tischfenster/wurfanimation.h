@@ -57,8 +57,10 @@ class Wurfanimation {
                         const std::function<Rgb(int feld)>& endfarbe);
     // The name three times 0.1 s on and 0.1 s off, then the prompt.
     void name_blinken();
-    // A button flash in two colours, 0.1 s each from its start, ending in `ende`.
-    void knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende);
+    // A button flash in two colours, 0.1 s each from its start, ending in `ende`. When
+    // `weiter` is given and says no after a wait, the flash stops there.
+    void knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende,
+                       const std::function<bool()>& weiter = {});
 
     // Steps 2 to 5 of a throw, for an outcome that threw.
     void abspielen(const Auswertung& a, const std::function<QPushButton*(int feld)>& knopf,

@@ -403,6 +403,75 @@ TEST_F(VelmorFenster, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowin
     EXPECT_EQ(knopffarbe(knopf("cmd_Gag")), rgb(128, 128, 255));
 }
 
+TEST_F(VelmorFenster, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
+    links(knopf("cmd_MQ_1(5)"));
+    werfen(9, 8, 7);
+    ASSERT_EQ(QApplication::focusWidget(), knopf("cmd_Gag"));
+    std::vector<Rgb> farben;
+    f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
+    rechts(knopf("cmd_MQ_2(7)"));  // an empty field
+    rechts(knopf("cmd_MQ_1(5)"));  // the chip comes back
+    EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f->tisch().Einsatz, 0) << "Space laid a chip";
+    EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
+    // A left press still takes the focus, so Space lays a chip there.
+    links(knopf("cmd_MQ_1(3)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(text("lbl_MQ_1(3)"), "20");
+}
+
+TEST_F(VelmorFenster, AThrowClickedDuringTheGagIsThrownNotDropped) {
+    links(knopf("cmd_MQ_1(9)"));
+    werfen(9, 8, 7);
+    for (const double nach : {0.05, 0.15}) {
+        const int vorher = f->tisch().Spiel_Nr;
+        zufall.pushGeordnet(1, 1, 2);
+        const double start = uhr.now();
+        uhr.at(start + nach, [&] { links(knopf("cmd_Wuerfeln")); });
+        links(knopf("cmd_Gag"));
+        EXPECT_EQ(f->tisch().Spiel_Nr, vorher + 1) << nach << " s into the gag";
+        EXPECT_EQ(zufall.left(), 0u) << nach;
+        EXPECT_EQ(text("lbl_w3"), "2") << nach;
+        EXPECT_EQ(knopffarbe(knopf("cmd_Gag")), rgb(128, 128, 255)) << nach;
+        EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag")) << nach;
+    }
+}
+
+TEST_F(VelmorFenster, TableAndAreasEndAtTheirRightAndLowerEdges) {
+    struct Rechteck {
+        double links, oben, breite, hoehe;
+        QColor farbe, umgebung;
+    };
+    const QColor tisch(128, 255, 255), filz(0, 128, 0);
+    const Rechteck rechtecke[] = {
+        {120, 120, 8415, 6015, tisch, filz},
+        {360, 360, 3495, 735, QColor(255, 0, 255), tisch},
+        {4800, 360, 3495, 735, QColor(255, 0, 255), tisch},
+        {360, 1320, 2895, 2655, QColor(192, 0, 0), tisch},
+        {3480, 1320, 1695, 2655, QColor(0, 0, 0), tisch},
+        {5400, 1320, 2895, 2655, QColor(128, 0, 0), tisch},
+        {360, 4200, 7935, 735, QColor(255, 255, 0), tisch},
+        {360, 5160, 7935, 735, QColor(64, 0, 64), tisch},
+    };
+    const QImage& img = f->canvas().image();
+    const auto bei = [&](int x, int y) {
+        return img.pixelColor(QPoint(x, y) * img.devicePixelRatio());
+    };
+    for (const Rechteck& r : rechtecke) {
+        // In pixels: the first column and row of the box, and the first ones past it.
+        const int x0 = px(r.links), y0 = px(r.oben);
+        const int x1 = px(r.links + r.breite), y1 = px(r.oben + r.hoehe);
+        const int xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+        EXPECT_EQ(bei(x0, ym), r.farbe) << r.links << "," << r.oben;
+        EXPECT_EQ(bei(x1 - 1, ym), r.farbe) << r.links << "," << r.oben;
+        EXPECT_EQ(bei(x1, ym), r.umgebung) << r.links << "," << r.oben << ": too wide";
+        EXPECT_EQ(bei(xm, y0), r.farbe) << r.links << "," << r.oben;
+        EXPECT_EQ(bei(xm, y1 - 1), r.farbe) << r.links << "," << r.oben;
+        EXPECT_EQ(bei(xm, y1), r.umgebung) << r.links << "," << r.oben << ": too high";
+    }
+}
+
 TEST_F(VelmorFenster, ANewGameRestoresCreditAndEmptiesTheListButKeepsTheDice) {
     links(knopf("cmd_MQ_1(9)"));
     werfen(9, 8, 7);
