@@ -59,7 +59,8 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
     setWindowTitle("ZANTOR Solitär");
-    setFontSize(this, 8.25, true);
+    // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
+    setFontSize(client(), 8.25, true);
     setBackground(silber);
     addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); });
     addCommand(nullptr, "mnu_Statistik", "&Statistik", [this] { mnu_Statistik_Click(); });

@@ -82,7 +82,9 @@ void Nummern_schreiben(Surface& s, const std::array<std::uint8_t, 10>& Nummer) {
     s.setTextColour(schwarz);
     for (int k = 1; k <= Ringfelder; ++k) {
         s.setPrintPosition(Feld_X[k] - 250, Feld_Y[k] - 250);
-        s.print(" " + std::to_string(Nummer[k]), false);
+        std::string text = " ";  // the blank a number is written with
+        text += std::to_string(Nummer[k]);
+        s.print(text, false);
     }
 }
 
