@@ -1,5 +1,6 @@
 // Makes the README's screenshots on the offscreen platform: ./screenshots OUTPUT_DIR
 // Each window is played a little with forced throws, then grabbed.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -11,9 +12,12 @@
 #include <initializer_list>
 
 #include "app.h"
+#include "canvas.h"
 #include "frm_Olbrun.h"
+#include "frm_Regeln.h"
 #include "frm_Varnelle.h"
 #include "frm_Velmor.h"
+#include "frm_ZANTOR_Solo.h"
 #include "scripted_random.h"
 #include "varnelle_regeln.h"
 
@@ -120,6 +124,25 @@ int main(int argc, char** argv) {
         QWidget* stats = olbrun.statistik();
         ok &= stats && save(sideBySide({olbrun.grab().toImage(), stats->grab().toImage()}),
                             out + "/olbrun.png");
+    }
+    {
+        QTemporaryDir dir;
+        ScriptedRandom src;
+        for (int n : {1, 2, 3, 5, 4, 7, 8, 9}) src.pushWhole(n, 9);  // the ninth is 6
+        zantor::frm_ZANTOR_Solo zantor(src, dir.path());
+        show(zantor);
+        click(zantor, "cmd_Start");
+        // Two moves of Pirk: onto field 7 and back to the centre.
+        Canvas* brett = child<Canvas>(zantor, "canvas");
+        for (int feld : {7, 0})
+            QTest::mouseClick(brett, Qt::LeftButton, {},
+                              QPoint(zantor::Feld_X[feld] * brett->width() / 8000,
+                                     zantor::Feld_Y[feld] * brett->height() / 8000));
+        child<QAction>(zantor, "mnu_Regeln")->trigger();
+        QTest::qWait(100);
+        QWidget* regeln = zantor.regelfenster();
+        ok &= regeln && save(sideBySide({zantor.grab().toImage(), regeln->grab().toImage()}),
+                             out + "/zantor.png");
     }
     return ok ? 0 : 1;
 }
