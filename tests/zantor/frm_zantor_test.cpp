@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -10,15 +12,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
 #include "canvas.h"
 #include "frm_Regeln.h"
 #include "frm_ZANTOR_Solo.h"
+#include "run_until_end.h"
 #include "scripted_random.h"
 #include "shape.h"
 #include "statistik_datei.h"
@@ -518,15 +519,6 @@ TEST_F(ZantorFenster, TheMainWindowStandsInTheMiddleOfTheScreen) {
     EXPECT_LE(std::abs(mitte.y() - frei.center().y()), 30);
 }
 
-int bis_zum_ende(const std::function<void()>& ausloeser) {
-    QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    notbremse.start(5000);
-    QTimer::singleShot(0, ausloeser);
-    return QApplication::exec();
-}
-
 TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts) {
     f.reset();
     erstes_bild = QImage();
@@ -539,7 +531,7 @@ TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts)
     control<QAction>("mnu_Regeln")->trigger();
     spielen(Verluste[0]);
     EXPECT_EQ(datei(), QByteArray("2\r\n2\r\n4\r\n"));
-    EXPECT_EQ(bis_zum_ende([&] { f->close(); }), 0);
+    EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(f->statistik()->isVisible());
     EXPECT_FALSE(f->regelfenster()->isVisible());
@@ -551,8 +543,21 @@ TEST_F(ZantorFenster, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWa
     const QString pfad = statistikpfad(Programm::Zantor, dir.path());
     ASSERT_TRUE(schreiben(pfad, "5\r\n4\r\n0\r\n"));
     oeffnen();
-    EXPECT_EQ(bis_zum_ende([&] { f->close(); }), 0);
+    EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
     EXPECT_EQ(datei(), QByteArray("5\r\n4\r\n9\r\n"));
+}
+
+TEST_F(ZantorFenster, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
+    f.reset();
+    // Something of the file's name that cannot be read as a file.
+    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir().mkpath(pfad));
+    oeffnen();
+    spielen(Verluste[0]);
+    EXPECT_EQ(f->stand().verlorene_partien, 1);
+    EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
+    EXPECT_TRUE(QFileInfo(pfad).isDir());
 }
 
 }  // namespace
