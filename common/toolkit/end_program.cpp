@@ -28,7 +28,9 @@ class WindowOrder final : public QObject {
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
+        // Only the program's own show() opens a window; the window system's spontaneous
+        // show events (a window restored from an icon) do not.
+        if (event->type() == QEvent::Show && !event->spontaneous() && object->isWidgetType()) {
             auto* w = static_cast<QWidget*>(object);
             if (w->isWindow()) note(w);
         }

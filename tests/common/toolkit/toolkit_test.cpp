@@ -14,7 +14,9 @@
 #include "busy.h"
 #include "canvas.h"
 #include "clock.h"
+#include "end_program.h"
 #include "form.h"
+#include "run_until_end.h"
 #include "units.h"
 #include "zeichnen.h"
 
@@ -231,6 +233,24 @@ TEST(FakeClockTest, ScheduledInputRunsAtItsMomentDuringALongerWait) {
     uhr.advance(0.5);
     EXPECT_EQ(runs, (std::vector<std::pair<int, double>>{{1, 0.1}, {3, 0.3}}));
     EXPECT_DOUBLE_EQ(uhr.now(), 0.7);
+}
+
+TEST(EndProgramTest, EndsTheProgramFromAModalWindowAndHidesEveryWindow) {
+    // Forms only hide when closed, so asking them to close (as quit() does) ends nothing.
+    Form haupt, seite, modal;
+    haupt.show();
+    seite.showBeside();
+    bool modal_zurueck = false;
+    const int ende = runUntilTheProgramEnds([&] {
+        QTimer::singleShot(0, [] { endProgram(); });
+        modal.showModal();
+        modal_zurueck = true;
+    });
+    EXPECT_EQ(ende, 0);
+    EXPECT_TRUE(modal_zurueck);
+    for (const Form* f : {&haupt, &seite, &modal}) EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(windowsInOpeningOrder().mid(windowsInOpeningOrder().size() - 3),
+              (QList<QWidget*>{&haupt, &seite, &modal}));
 }
 
 TEST(BusyTest, HoldIsReleasedAtScopeEnd) {
