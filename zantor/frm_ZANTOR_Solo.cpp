@@ -13,6 +13,7 @@
 #include "programm_beenden.h"
 #include "shape.h"
 #include "statistik_datei.h"
+#include "statistik_format.h"
 #include "units.h"
 #include "zantor_zeichnen.h"
 
@@ -123,7 +124,7 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
 
 void frm_ZANTOR_Solo::Spielende() {
     // Won or lost, the game is kept at once, with a total that agrees with its parts.
-    stand_.gesamte_partien = stand_.gewonnene_partien + stand_.verlorene_partien;
+    gesamte_partien_setzen(stand_, Programm::Zantor);
     Statistik_speichern(stand_, Programm::Zantor, verzeichnis_);
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
@@ -143,7 +144,8 @@ void frm_ZANTOR_Solo::mnu_Statistik_Click() {
 
 void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
     event->accept();
-    stand_.gesamte_partien = stand_.gewonnene_partien + stand_.verlorene_partien;
+    // The total as it is, not as the statistics window last painted it.
+    gesamte_partien_setzen(stand_, Programm::Zantor);
     Programm_beenden(stand_, Programm::Zantor, verzeichnis_);
 }
 
