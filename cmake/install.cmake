@@ -6,6 +6,10 @@ foreach(game IN LISTS INSTALLED_GAMES)
 endforeach()
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenk-games)
 
+# Installing and packaging take what the build made; without this, cpack would first build
+# the whole tree again, one file at a time.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_PACKAGE_NAME brenk-games)
 set(CPACK_PACKAGE_VENDOR "The Brenk games team")
 set(CPACK_PACKAGE_CONTACT "The Brenk games team <games@brenkgames.org>")
