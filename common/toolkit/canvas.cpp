@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "units.h"
@@ -148,15 +149,113 @@ QPen penFor(Rgb colour, int width) {
     return pen;
 }
 
+// Rings smaller than this (in device pixels) stay a crisp ring of pixels; smoothed they
+// would blur into a dot.
+constexpr double smallestSmoothRing = 3;
+
+int channelAt(Rgb c, int k) {
+    return k == 0 ? c.r : k == 1 ? c.g : c.b;
+}
+
+QRgb blend(Rgb from, Rgb to, int coverage) {
+    int out[3];
+    for (int k = 0; k < 3; ++k) {
+        const int a = channelAt(from, k), b = channelAt(to, k);
+        out[k] = a + static_cast<int>(std::lround((b - a) * coverage / 255.0));
+    }
+    return qRgb(out[0], out[1], out[2]);
+}
+
+// How far a pixel lies along the blend from the background to a colour (0 to 255), or -1
+// when it is something else: another drawing lies under it.
+int coverageOf(QRgb pixel, Rgb background, Rgb colour) {
+    int k = 0, far = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int d = std::abs(channelAt(colour, c) - channelAt(background, c));
+        if (d > far) {
+            far = d;
+            k = c;
+        }
+    }
+    const int have[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const int d = channelAt(colour, k) - channelAt(background, k);
+    const int coverage =
+        static_cast<int>(std::lround((have[k] - channelAt(background, k)) * 255.0 / d));
+    if (coverage < 0 || coverage > 255) return -1;
+    const QRgb expected = blend(background, colour, coverage);
+    const int want[3] = {qRed(expected), qGreen(expected), qBlue(expected)};
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(want[c] - have[c]) > 1) return -1;
+    return coverage;
+}
+
 }  // namespace
+
+void Canvas::drawSmooth(const QRectF& bounds, Rgb colour, int width,
+                        const std::function<void(QPainter&)>& shape) {
+    // Qt's own smoothing blends into whatever lies below, so the same shape drawn again (the
+    // emblem at every paint) would darken its edge each time, and drawn again in the
+    // background colour (how the games erase a picture) would leave a rim. So the shape's
+    // coverage goes into a mask first, and each pixel takes the larger of the coverage it
+    // already has towards this colour and the new one: drawing twice changes nothing, and
+    // the background colour wipes every pixel the shape touched.
+    const qreal dpr = image_.devicePixelRatio();
+    const int grow = width + 2;
+    const QRect area = QRectF(bounds.topLeft() * dpr, bounds.size() * dpr)
+                           .toAlignedRect()
+                           .adjusted(-grow, -grow, grow, grow)
+                           .intersected(image_.rect());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.translate(-area.topLeft());
+        m.scale(dpr, dpr);
+        shape(m);
+    }
+    const bool erase = colour == background_;
+    const QRgb solid = qRgb(colour.r, colour.g, colour.b);
+    for (int y = 0; y < area.height(); ++y) {
+        const uchar* cover = mask.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            const int a = cover[x];
+            if (a == 0) continue;
+            if (erase || a == 255) {
+                line[x] = solid;
+                continue;
+            }
+            const int had = coverageOf(line[x], background_, colour);
+            if (had < 0) {
+                // Over another drawing the edge stays crisp, so that it too is stable.
+                if (a >= 128) line[x] = solid;
+            } else if (a > had) {
+                line[x] = blend(background_, colour, a);
+            }
+        }
+    }
+}
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
     ensureImage();
     QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
     if (!abschneiden(a, b)) return;
-    QPainter p(&image_);
-    p.setPen(penFor(colour, width));
-    p.drawLine(a, b);
+    const QPen pen = penFor(colour, width);
+    const qreal dpr = image_.devicePixelRatio();
+    const bool slanted = std::lround(a.x() * dpr) != std::lround(b.x() * dpr) &&
+                         std::lround(a.y() * dpr) != std::lround(b.y() * dpr);
+    if (slanted) {
+        drawSmooth(QRectF(a, b).normalized(), colour, width, [&](QPainter& p) {
+            p.setPen(QPen(Qt::white, pen.widthF(), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(a, b);
+        });
+    } else {
+        QPainter p(&image_);
+        p.setPen(pen);
+        p.drawLine(a, b);
+    }
     touched(QRectF(a, b), width);
 }
 
@@ -186,11 +285,33 @@ void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
     ensureImage();
     const QPointF c = begrenzt(toPixels(cx, cy));
     const double rp = begrenzt(std::abs(r * xScale()));
-    QPainter p(&image_);
-    p.setPen(penFor(colour, width));
-    p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(c, rp, rp);
-    touched(QRectF(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp), width);
+    const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+    const bool tinyRing = !fill && rp * image_.devicePixelRatio() < smallestSmoothRing;
+    if (!fill || *fill == colour) {
+        if (tinyRing) {
+            QPainter p(&image_);
+            p.setPen(penFor(colour, width));
+            p.drawEllipse(c, rp, rp);
+        } else {
+            drawSmooth(box, colour, width, [&](QPainter& p) {
+                p.setPen(QPen(Qt::white, std::max(1, width)));
+                p.setBrush(fill ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+                p.drawEllipse(c, rp, rp);
+            });
+        }
+    } else {
+        // A fill of another colour than the outline: the fill first, the ring over it.
+        drawSmooth(box, *fill, width, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(c, rp, rp);
+        });
+        drawSmooth(box, colour, width, [&](QPainter& p) {
+            p.setPen(QPen(Qt::white, std::max(1, width)));
+            p.drawEllipse(c, rp, rp);
+        });
+    }
+    touched(box, width);
 }
 
 void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb colour, int width) {
@@ -203,9 +324,10 @@ void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb c
         return static_cast<int>(std::lround(rad * 180.0 / std::numbers::pi * 16.0));
     };
     const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    QPainter p(&image_);
-    p.setPen(penFor(colour, width));
-    p.drawArc(box, sixteenths(start), sixteenths(span));
+    drawSmooth(box, colour, width, [&](QPainter& p) {
+        p.setPen(QPen(Qt::white, std::max(1, width), Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(box, sixteenths(start), sixteenths(span));
+    });
     touched(box, width);
 }
 
@@ -265,13 +387,18 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const qreal dpr = image_.devicePixelRatio();
     // Qt hands blends of many lines (about 96 device lines) to a pool of threads, and starting
     // that pool costs more than the copy; bands of a few lines stay on this thread.
-    const int band = std::max(1, static_cast<int>(40 / dpr));
+    const int band = 32;
     for (const QRect& r : event->region()) {
-        for (int y = r.top(); y <= r.bottom(); y += band) {
-            const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
-            p.drawImage(
-                part.topLeft(), image_,
-                QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr).toAlignedRect());
+        // Whole device pixels, copied one to one: at a fractional scale a logical rectangle
+        // starts inside a device pixel, and copying it scaled would shift its edge by a pixel
+        // against its neighbour's.
+        const QRect device = QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr)
+                                 .toAlignedRect()
+                                 .intersected(image_.rect());
+        for (int y = device.top(); y <= device.bottom(); y += band) {
+            const QRect part(device.left(), y, device.width(),
+                             std::min(band, device.bottom() + 1 - y));
+            p.drawImage(QPointF(part.topLeft()) / dpr, image_, part);
         }
     }
 }

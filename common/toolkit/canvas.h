@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <functional>
 
 #include "surface.h"
 
@@ -63,6 +65,9 @@ class Canvas : public QWidget, public Surface {
     double xScale() const;
     double yScale() const;
     void touched(const QRectF& pixels, int width);
+    // Draws a smoothed shape (painted in white by `shape`, in logical pixels) in a colour.
+    void drawSmooth(const QRectF& bounds, Rgb colour, int width,
+                    const std::function<void(QPainter&)>& shape);
 
     QImage image_;
     QObject* watchedWindow_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -52,6 +53,85 @@ TEST_F(CanvasFixture, PipPictureErasedInTheBackgroundLeavesTheImageUnchanged) {
         EXPECT_NE(canvas->image(), before) << n;
         augen_zeichnen(*canvas, n, 100, 100, canvas->background(), Velmorstil);
         EXPECT_EQ(canvas->image(), before) << n;
+    }
+}
+
+// How far a pixel has gone from the background towards a colour, 0 to 1.
+double coverage(const QImage& img, QPoint p, Rgb background, Rgb colour) {
+    const QColor c = img.pixelColor(p);
+    const int have[3] = {c.red(), c.green(), c.blue()};
+    const int from[3] = {background.r, background.g, background.b};
+    const int to[3] = {colour.r, colour.g, colour.b};
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(to[i] - from[i]) > std::abs(to[k] - from[k])) k = i;
+    return double(have[k] - from[k]) / (to[k] - from[k]);
+}
+
+// The share of a pixel inside a disc, counted on a fine grid.
+double insideShare(QPoint p, QPointF centre, double radius) {
+    constexpr int n = 8;
+    int inside = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const QPointF q(p.x() + (i + 0.5) / n, p.y() + (j + 0.5) / n);
+            const QPointF d = q - centre;
+            if (d.x() * d.x() + d.y() * d.y() <= radius * radius) ++inside;
+        }
+    return double(inside) / (n * n);
+}
+
+struct PipStyle {
+    const char* name;
+    Augenstil stil;
+};
+void PrintTo(const PipStyle& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class PipRoundness : public CanvasFixture, public ::testing::WithParamInterface<PipStyle> {};
+
+// Unsmoothed, Velmor's pips came out as octagons and Varnelle's as little crosses.
+TEST_P(PipRoundness, APipIsADiscWhoseEdgePixelsBlendByHowMuchOfThemItCovers) {
+    const Augenstil s = GetParam().stil;
+    constexpr Rgb blau = rgb(0, 0, 255), filz = rgb(0, 128, 0);
+    canvas->clear();
+    augen_zeichnen(*canvas, 1, 100, 100, blau, s);
+    const QImage& img = canvas->image();
+    const double dpr = img.devicePixelRatio();
+    const QPointF centre = QPointF(100 + 25 * s.g, 100 + 25 * s.g) / unitsPerPixel * dpr;
+    const double radius = (s.rho / unitsPerPixel + 0.5) * dpr;  // the outline's pen reaches out
+    int edge = 0;
+    for (int y = int(centre.y() - radius) - 2; y <= int(centre.y() + radius) + 2; ++y)
+        for (int x = int(centre.x() - radius) - 2; x <= int(centre.x() + radius) + 2; ++x) {
+            const QPoint p(x, y);
+            const double want = insideShare(p, centre, radius);
+            const double have = coverage(img, p, filz, blau);
+            EXPECT_NEAR(have, want, 0.3) << x << "," << y;
+            if (std::hypot(std::max(std::abs(x - centre.x()), std::abs(x + 1 - centre.x())),
+                           std::max(std::abs(y - centre.y()), std::abs(y + 1 - centre.y()))) <
+                radius - 0.5) {
+                EXPECT_EQ(img.pixelColor(p), qcolor(blau)) << x << "," << y;
+            }
+            if (want > 0 && want < 1) ++edge;
+        }
+    EXPECT_GT(edge, 8) << "the outline runs through pixels, not along them";
+}
+
+const PipStyle pipStyles[] = {{"Velmor", Velmorstil}, {"Varnelle", Varnellestil}};
+INSTANTIATE_TEST_SUITE_P(Styles, PipRoundness, ::testing::ValuesIn(pipStyles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tables draw their emblem at every paint: smoothing that blended into what was there
+// would thicken its edges with every uncovering, also where a bar of the chart crosses it.
+TEST_F(CanvasFixture, TheEmblemDrawnAgainAtEveryPaintStaysAsItWas) {
+    canvas->clear();
+    canvas->line(1450, 1000, 1450, 2000, rgb(255, 255, 0), 3);
+    emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(255, 0, 0));
+    const QImage once = canvas->image().copy();
+    for (int n = 0; n < 3; ++n) {
+        emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(255, 0, 0));
+        EXPECT_EQ(canvas->image(), once) << n;
     }
 }
 
