@@ -152,8 +152,8 @@ void frm_Olbrun::cmd_Enter_Click() {
     txt_Spielausgang_->setText(text(Olbrun::ausgang_text(*ausgang)));
     lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
     lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
-    fitText(lbl_Gewinn_Spieler_);
-    fitText(lbl_Gewinn_Computer_);
+    // The two points lines are a pair: they keep one size.
+    fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
+#include <vector>
 
 #include "controls.h"
 #include "units.h"
@@ -208,7 +209,6 @@ QLabel* zelle(QWidget* parent, const QString& name, const Zelle& z) {
     l->setWordWrap(true);
     // Results stand flush with the right edge of the last column.
     l->setAlignment((z.rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    fitText(l, 4);
     return l;
 }
 
@@ -238,9 +238,15 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
     setWindowTitle("Erwartungen");
     setClientSize(7350, 8490);
     setBackground(fromQColor(QApplication::palette().color(QPalette::Button)));
+    // The titles, the body text and the formulas are three groups: where one cell of a
+    // group needs a smaller font, the whole group gets it.
+    std::vector<QLabel*> titel, text, formeln;
     int i = 0;
-    for (const Zelle& z : Erwartzellen)
-        zelle(client(), QStringLiteral("lbl_Erwart(%1)").arg(i++), z);
+    for (const Zelle& z : Erwartzellen) {
+        QLabel* l = zelle(client(), QStringLiteral("lbl_Erwart(%1)").arg(i++), z);
+        (z.punkte == Titel ? titel : z.punkte == Klein ? formeln : text).push_back(l);
+    }
+    for (const auto* gruppe : {&titel, &text, &formeln}) fitGroup(*gruppe, 4);
 }
 
 frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
@@ -248,16 +254,18 @@ frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
     setWindowTitle("Velmor");
     setClientSize(4110, 3840);
     setBackground(rgb(0, 255, 0));
+    std::vector<QLabel*> zeilen;
     int i = 1;
     for (const Werbezeile& w : Werbezeilen) {
         QLabel* l = makeLabel(client(), QStringLiteral("lbl_Werbung(%1)").arg(i),
                               QString::fromUtf8(w.text), 240, w.oben, 3615, w.hoehe);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        fitText(l, 4);
         if (i == 5) setColours(l, rgb(255, 128, 0));
+        zeilen.push_back(l);
         ++i;
     }
+    fitGroup(zeilen, 4);
 }
 
 }  // namespace velmor

@@ -99,15 +99,24 @@ void wuerfeltext_drucken(Surface& flaeche, Wuerfeltext text, double breite, doub
     const std::span<const std::string_view> zeilen = wuerfeltext_zeilen(text);
     flaeche.clear();
 
-    // A line must fit with its indent and a margin of one character at the right.
+    // A line must fit with its indent and a margin of one character at the right. Every
+    // version is measured, so switching the language keeps the size.
+    constexpr Wuerfeltext alle[] = {Wuerfeltext::Deutsch, Wuerfeltext::Englisch_BRK,
+                                    Wuerfeltext::Englisch_brk};
     double einzug = 0;
     for (double groesse = std::max(grundgroesse, kleinste_schriftgroesse);; groesse -= 0.25) {
         flaeche.setFont(groesse);
         einzug = flaeche.textWidth("nnnnn");
         double breiteste = 0;
-        for (std::string_view z : zeilen) breiteste = std::max(breiteste, flaeche.textWidth(z));
+        std::size_t meiste = 0;
+        for (Wuerfeltext t : alle) {
+            const std::span<const std::string_view> version = wuerfeltext_zeilen(t);
+            meiste = std::max(meiste, version.size());
+            for (std::string_view z : version)
+                breiteste = std::max(breiteste, flaeche.textWidth(z));
+        }
         const bool passt = einzug + einzug / 5 + breiteste <= breite &&
-                           flaeche.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
+                           flaeche.textHeight() * static_cast<double>(meiste) <= hoehe;
         if (passt || groesse - 0.25 < kleinste_schriftgroesse) break;
     }
 

@@ -19,7 +19,8 @@ std::span<const std::string_view> wuerfeltext_zeilen(Wuerfeltext text);
 // by five character widths (one more width is kept free at the right). The font starts at
 // grundgroesse points and shrinks in quarter points (down to 5) until the widest line and all lines
 // fit into breite x hoehe of the surface's scale, so no line is cut off whatever font the platform
-// substitutes.
+// substitutes. The size is the one at which every language's version fits, so a window shows
+// both languages alike.
 void wuerfeltext_drucken(Surface& flaeche, Wuerfeltext text, double breite, double hoehe,
                          double grundgroesse);
 

@@ -175,7 +175,6 @@ QLabel* beschriftung_setzen(QWidget* eltern, const Beschriftung& b) {
     l->setAlignment((b.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     if (b.punkt > 0) setFontSize(l, b.punkt, b.fett);
     if (b.farbe || b.hintergrund) setColours(l, b.hintergrund, b.farbe);
-    fitText(l);
     return l;
 }
 
@@ -196,7 +195,10 @@ frm_Statistik::frm_Statistik(Programm programm, Spielstand& stand, QString verze
     setWindowTitle("Statistik");
     setClientSize(v.breite, v.hoehe);
 
-    for (const Beschriftung& b : v.titel) beschriftung_setzen(client(), b);
+    // The captions are one group and the counts another: where one needs a smaller font,
+    // its whole column gets it.
+    for (const Beschriftung& b : v.titel) titel_.push_back(beschriftung_setzen(client(), b));
+    fitGroup(titel_);
     for (const Beschriftung& b : v.zahlen) lbl_Anzahl_.push_back(beschriftung_setzen(client(), b));
     if (v.linie) {
         auto* linie = new QWidget(client());
@@ -257,8 +259,8 @@ void frm_Statistik::Beschriftung_malen() {
     const Statistiktexte texte = statistik_beschriften(stand_, programm_, dezimal.toStdString());
     for (std::size_t i = 0; i < lbl_Anzahl_.size() && i < texte.lbl_Anzahl.size(); ++i) {
         lbl_Anzahl_[i]->setText(QString::fromStdString(texte.lbl_Anzahl[i]));
-        fitText(lbl_Anzahl_[i]);
     }
+    fitGroup(lbl_Anzahl_);
     if (texte.punkte) {
         // Handed over at every paint: the game may have written its own value meanwhile.
         punkte_ = QString::fromStdString(*texte.punkte);
@@ -310,11 +312,11 @@ void frm_Statistik::sprache_anwenden() {
             setWindowTitle(text);
         } else if (auto* l = findChild<QLabel*>(p.name)) {
             l->setText(text);
-            fitText(l);
         } else if (auto* b = findChild<QPushButton*>(p.name)) {
             b->setText(text);
         }
     }
+    fitGroup(titel_);
 }
 
 }  // namespace kit

@@ -50,6 +50,7 @@ class frm_Statistik : public Form {
     Spielstand& stand_;
     QString verzeichnis_;
     Canvas* Bild_ = nullptr;
+    std::vector<QLabel*> titel_;
     std::vector<QLabel*> lbl_Anzahl_;
     QString punkte_;
 };

@@ -67,10 +67,16 @@ bool fits(const QLabel* l) {
     return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
 }
 
+constexpr const char* designed = designedSizeProperty;
+
+double designedSize(const QLabel* l) {
+    const QVariant size = l->property(designed);
+    return size.isValid() ? size.toDouble() : l->font().pointSizeF();
+}
+
 }  // namespace
 
 void fitText(QLabel* label, double smallest) {
-    constexpr const char* designed = "designedPointSize";
     QFont font = label->font();
     const QVariant size = label->property(designed);
     if (size.isValid())
@@ -92,6 +98,26 @@ void fitText(QLabel* label, double smallest) {
         pt = std::max(smallest, pt - 0.25);
         font.setPointSizeF(pt);
         label->setFont(font);
+    }
+}
+
+void fitGroup(std::span<QLabel* const> labels, double smallest) {
+    if (labels.empty()) return;
+    // Each label's own fit, as a share of its designed size; the tightest sets the share of
+    // every label, so a group's titles keep their place above its body text.
+    double share = 1;
+    for (QLabel* l : labels) {
+        fitText(l, smallest);
+        share = std::min(share, l->font().pointSizeF() / designedSize(l));
+    }
+    const auto group = static_cast<qulonglong>(reinterpret_cast<quintptr>(labels.front()));
+    for (QLabel* l : labels) {
+        l->setProperty(textGroupProperty, group);
+        const double pt = std::max(smallest, std::floor(designedSize(l) * share * 4 + 1e-6) / 4);
+        if (l->font().pointSizeF() == pt) continue;
+        QFont f = l->font();
+        f.setPointSizeF(pt);
+        l->setFont(f);
     }
 }
 

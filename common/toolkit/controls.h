@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <initializer_list>
+#include <span>
 
 #include "surface.h"
 
@@ -26,6 +28,17 @@ void setFontSize(QWidget* w, double pointSize, bool bold = false);
 // below `smallest`. A word-wrapping label must fit in its height too. Call it again after
 // the text changes; it starts from the designed size.
 void fitText(QLabel* label, double smallest = 6);
+// Like texts stay alike: where one label of a group (a column, a window's text) needs a
+// smaller font, the whole group gets it, each label in proportion to its designed size.
+// Call it again with the same labels after one of their texts changes.
+void fitGroup(std::span<QLabel* const> labels, double smallest = 6);
+inline void fitGroup(std::initializer_list<QLabel*> labels, double smallest = 6) {
+    fitGroup(std::span<QLabel* const>(labels.begin(), labels.size()), smallest);
+}
+// The property that names a label's group (the same value for every label of one group),
+// and the one that keeps its designed point size.
+inline constexpr const char* textGroupProperty = "textGroup";
+inline constexpr const char* designedSizeProperty = "designedPointSize";
 
 // Background colour (buttons, labels, text boxes) and text colour.
 void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text = std::nullopt);

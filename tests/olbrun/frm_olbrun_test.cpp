@@ -17,6 +17,7 @@
 #include "run_until_end.h"
 #include "scripted_random.h"
 #include "statistik_datei.h"
+#include "texts_fit.h"
 #include "units.h"
 
 using namespace kit;
@@ -229,6 +230,22 @@ TEST_F(OlbrunFensterFixture, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastW
     EXPECT_EQ(ende, 0);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+// Fitted one by one, "Computer hat 3 Punkte" came out smaller than the player's line beside it.
+TEST_F(OlbrunFensterFixture, TheTextsFitAndThePointsLinesShareOneSize) {
+    tippen(1, "1");
+    tippen(2, "4");
+    zufall.push(zieht(3));
+    zufall.push(zieht(3));
+    klicken("cmd_Enter");
+    klicken("cmd_Statistik");
+    expectTextsFitAndGroupsAgree(*fenster, "frm_Olbrun");
+    QLabel* spieler = fenster->findChild<QLabel*>("lbl_Gewinn_Spieler");
+    QLabel* computer = fenster->findChild<QLabel*>("lbl_Gewinn_Computer");
+    EXPECT_EQ(spieler->font().pointSizeF(), computer->font().pointSizeF());
+    ASSERT_NE(fenster->statistik(), nullptr);
+    expectTextsFitAndGroupsAgree(*fenster->statistik(), "frm_Statistik");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "frm_Varnelle.h"
 #include "frm_Werbung.h"
 #include "scripted_random.h"
+#include "texts_fit.h"
 #include "units.h"
 #include "varnelle_regeltext.h"
 
@@ -177,6 +178,30 @@ TEST(Regeltext, HoldsEveryGivenLineInOrder) {
         const qsizetype found = text.indexOf(QString::fromUtf8(line), at);
         EXPECT_GE(found, 0) << line;
         if (found >= 0) at = found;
+    }
+}
+
+// The rules box wraps long lines itself; hand breaks inside a sentence, made for a narrower
+// face, left stubs such as "Feld klicken;" and "(54/108)." on rows of their own.
+TEST(Regeltext, BreaksLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
+    const QStringList zeilen = varnelle::Regeltext().split("\r\n");
+    const auto aufzaehlung = [](const QString& z) {
+        return z.size() > 1 && z[0].isDigit() && z[1] == ')';
+    };
+    for (qsizetype i = 1; i + 1 < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        if (z.isEmpty() || zeilen[i + 1].isEmpty() || aufzaehlung(z)) continue;
+        EXPECT_TRUE(z.endsWith('.') || z.endsWith(':') || z.endsWith('!')) << z.toStdString();
+    }
+}
+
+TEST_F(SideWindows, EveryWindowsTextsFitAndLikeTextsShareOneSize) {
+    openAll();
+    expectTextsFitAndGroupsAgree(*w, "frm_Varnelle");
+    for (Form* f : sideWindows()) {
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        expectTextsFitAndGroupsAgree(*f, f->objectName().toStdString());
     }
 }
 

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
 
+#include "frm_Velmor.h"
+#include "info_fenster.h"
+#include "scripted_random.h"
+#include "texts_fit.h"
 #include "units.h"
 #include "velmor_seitenfenster.h"
 
@@ -68,6 +76,34 @@ TEST(VelmorRegeltext, BreaksOurOwnLinesOnlyAtASentenceEndAndLeavesWrappingToTheB
         const QString& z = zeilen[i];
         if (z.isEmpty() || zeilen[i + 1].isEmpty() || vorgegeben(z)) continue;
         EXPECT_TRUE(z.endsWith('.') || z.endsWith(':') || z.endsWith('!')) << z.toStdString();
+    }
+}
+
+// In the player's face each area line is one row of the rules box; wrapped, lines 3 and 4
+// left "bis  9" and "bis 99" alone on a row.
+TEST(VelmorRegeltext, EachAreaLineIsOneRowOfTheRulesBox) {
+    frm_Regeln f(Infoprogramm::Velmor, velmor_regeltext);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    int bereiche = 0;
+    for (QTextBlock b = f.txt_Regeln()->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().size() < 2 || !b.text()[0].isDigit() || b.text()[1] != ')') continue;
+        ++bereiche;
+        ASSERT_NE(b.layout(), nullptr);
+        EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+    EXPECT_EQ(bereiche, 7);
+}
+
+// Fitted label by label, one paragraph of a window came out smaller than the rest.
+TEST(VelmorTexte, EveryWindowsTextsFitAndLikeTextsShareOneSize) {
+    ScriptedRandom zufall;
+    frm_Velmor tisch(zufall);
+    std::vector<Form*> fenster{&tisch, &tisch.erwart().get(), &tisch.werbung().get()};
+    for (Form* f : fenster) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        expectTextsFitAndGroupsAgree(*f, f->objectName().toStdString());
     }
 }
 

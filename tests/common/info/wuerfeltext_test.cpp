@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,10 @@ class Schriftflaeche final : public Surface {
     double textHeight() const override { return rec.textHeight(); }
 };
 
+constexpr Wuerfeltext Alle[] = {Wuerfeltext::Deutsch, Wuerfeltext::Englisch_BRK,
+                                Wuerfeltext::Englisch_brk};
+
+// In characters.
 std::size_t laengste_zeile(Wuerfeltext text) {
     std::size_t n = 0;
     for (std::string_view z : wuerfeltext_zeilen(text)) {
@@ -206,10 +211,17 @@ std::size_t laengste_zeile(Wuerfeltext text) {
     return n;
 }
 
+// Over every version: a window prints both its languages at one size.
+std::size_t laengste_zeile() {
+    std::size_t n = 0;
+    for (Wuerfeltext t : Alle) n = std::max(n, laengste_zeile(t));
+    return n;
+}
+
 TEST(WuerfeltextSchrift, ANarrowWindowGetsTheLargestQuarterPointSizeAtWhichTheWidestLineFits) {
     Schriftflaeche f;
     // At 8 points a character is 80 wide: the widest line and 6 characters fit exactly.
-    const double breite = 80.0 * (static_cast<double>(laengste_zeile(Wuerfeltext::Deutsch)) + 6);
+    const double breite = 80.0 * (static_cast<double>(laengste_zeile()) + 6);
     wuerfeltext_drucken(f, Wuerfeltext::Deutsch, breite, 1e9, 9.0);
     EXPECT_EQ(f.groesse, 8.0);
     for (const auto& p : f.rec.of("print")) {
@@ -220,13 +232,37 @@ TEST(WuerfeltextSchrift, ANarrowWindowGetsTheLargestQuarterPointSizeAtWhichTheWi
 
 TEST(WuerfeltextSchrift, AShortWindowShrinksTheFontUntilEveryLineFitsBelowTheTop) {
     Schriftflaeche f;
-    const double zeilen = static_cast<double>(wuerfeltext_zeilen(Wuerfeltext::Englisch_brk).size());
+    double zeilen = 0;
+    for (Wuerfeltext t : Alle)
+        zeilen = std::max(zeilen, static_cast<double>(wuerfeltext_zeilen(t).size()));
     const double hoehe = 20 * 6.5 * zeilen;
     wuerfeltext_drucken(f, Wuerfeltext::Englisch_brk, 1e9, hoehe, 8.25);
     EXPECT_EQ(f.groesse, 6.5);
     const auto gedruckt = f.rec.of("print");
     ASSERT_FALSE(gedruckt.empty());
     EXPECT_LE(gedruckt.back().v[1] + f.textHeight(), hoehe);
+}
+
+// Fitted one by one, the German text came out at another size than the English in the same
+// window.
+TEST(WuerfeltextSchrift, EveryLanguageOfAWindowPrintsAtOneSize) {
+    // Just high enough at 8.25 points for the version with the fewest lines.
+    std::size_t wenigste = 1000, meiste = 0;
+    for (Wuerfeltext t : Alle) {
+        wenigste = std::min(wenigste, wuerfeltext_zeilen(t).size());
+        meiste = std::max(meiste, wuerfeltext_zeilen(t).size());
+    }
+    ASSERT_LT(wenigste, meiste);
+    const double hoehe = 20 * 8.25 * static_cast<double>(wenigste);
+    std::vector<double> groessen;
+    for (Wuerfeltext t : Alle) {
+        Schriftflaeche f;
+        wuerfeltext_drucken(f, t, 1e9, hoehe, 8.25);
+        groessen.push_back(f.groesse);
+    }
+    EXPECT_LT(groessen[0], 8.25);
+    EXPECT_EQ(groessen[0], groessen[1]);
+    EXPECT_EQ(groessen[0], groessen[2]);
 }
 
 TEST(WuerfeltextSchrift, AWindowTooSmallForAnySizeStillGetsTheWholeTextAtTheSmallestSize) {

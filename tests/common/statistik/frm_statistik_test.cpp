@@ -17,6 +17,7 @@
 #include "frm_Statistik.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
+#include "texts_fit.h"
 #include "units.h"
 
 using namespace kit;
@@ -286,6 +287,20 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
         EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr, f.programm != Programm::Olbrun);
         EXPECT_EQ(fenster->windowTitle(), "Statistik");
     }
+}
+
+// Fitted one by one, Kastun's "gewonnen:" came out at 8.5 points beside 9.75 and Olbrun's
+// "ausgeglichene Partien:" at 7 beside 8.25.
+TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
+    for (Programm p :
+         {Programm::Rilo, Programm::Kastun, Programm::Murrin, Programm::Zantor, Programm::Olbrun})
+        for (bool Tysk : {true, false}) {
+            stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, Tysk};
+            oeffnen(p);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+            expectTextsFitAndGroupsAgree(
+                *fenster, std::to_string(static_cast<int>(p)) + (Tysk ? " deutsch" : " englisch"));
+        }
 }
 
 TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) {
