@@ -416,7 +416,7 @@ MonkeyResult runMonkey(const MonkeyEntry& program, std::uint32_t seed, std::uint
 }
 
 void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString& directory,
-                     const kit::Spielstand& expected) {
+                     const kit::Spielstand& expected, FileCheck check) {
     const auto name = kit::statistiklayout(programm).datei;
     QFile f(directory + "/" +
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
@@ -434,6 +434,11 @@ void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString
         return;
     }
     for (const kit::Statistikfeld feld : felder) {
+        const bool zaehler = feld == &kit::Spielstand::gewonnene_partien ||
+                             feld == &kit::Spielstand::verlorene_partien ||
+                             feld == &kit::Spielstand::remis_partien ||
+                             feld == &kit::Spielstand::ausgleich_partien;
+        if (check == FileCheck::counters && !zaehler) continue;
         if (gelesen.*feld != expected.*feld) {
             std::ostringstream s;
             s << "the statistics file holds " << gelesen.*feld << " where the game had "

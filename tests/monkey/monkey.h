@@ -5,25 +5,25 @@
 // checked after every event. Offscreen and deterministic: the program gets a seeded random
 // source and a fake clock, so one seed always plays the same run.
 //
-// To add a program, write tests/monkey/<game>_monkey.cpp with a MonkeyProgram and register it:
+// To add a program, write tests/monkey/<game>_monkey.cpp; a game that counts its games needs
+// only its window and where its counters are (see zaehler_monkey.h, tisch_monkey.h):
 //
+//     #include "frm_Rilo.h"
+//     #include "zaehler_monkey.h"
 //     namespace {
-//     class RiloMonkey final : public MonkeyProgram {
-//       public:
-//         QWidget* start(MonkeyContext& c) override {
-//             fenster_ = std::make_unique<rilo::frm_Rilo>(c.random, c.clock, c.directory);
-//             return fenster_.get();  // shown by the monkey
-//         }
-//         void check(MonkeyReport& r) override { ... r.fail("why") ... }
-//         void ended(MonkeyReport& r) override { expectSoundFile(r, kit::Programm::Rilo, ...); }
-//         void stop() override { fenster_.reset(); }
-//       private:
-//         std::unique_ptr<rilo::frm_Rilo> fenster_;
-//     };
-//     const MonkeyRegistration rilo("Rilo", [] { return std::make_unique<RiloMonkey>(); });
+//     using Rilo = rilo::frm_Rilo;
+//     const MonkeyRegistration rilo("Rilo", [] {
+//         return std::make_unique<ZaehlerMonkey<Rilo>>(
+//             kit::Programm::Rilo,
+//             [](MonkeyContext& c) { return std::make_unique<Rilo>(c.random, c.clock, c.directory);
+//             },
+//             [](const Rilo& f) -> const kit::Spielstand& { return f.stand(); }, true);
+//     });
 //     }  // namespace
 //
-// tests/monkey/CMakeLists.txt picks the file up once the game's window library rilo_fenster exists.
+// Checks of its own go into a MonkeyProgram of its own (start, check, ended, stop).
+// tests/monkey/CMakeLists.txt picks the file up once the game's window library rilo_fenster
+// exists.
 
 #include <QString>
 #include <cstdint>
@@ -108,7 +108,12 @@ struct MonkeyResult {
 // window and expects the program to end.
 MonkeyResult runMonkey(const MonkeyEntry& program, std::uint32_t seed, std::uint64_t events);
 
+// What of the statistics file must equal the game's values: all fields of the layout, or the
+// counters of won, lost and drawn games only (the total follows when the statistics window
+// paints, the money when a game is settled).
+enum class FileCheck { all, counters };
+
 // The statistics file in `directory` reads back whole, in the exact format, with the values
-// of `expected` (the fields of the layout).
+// of `expected`.
 void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString& directory,
-                     const kit::Spielstand& expected);
+                     const kit::Spielstand& expected, FileCheck check);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <ostream>
 
 #include "statistik_datei.h"
 
@@ -90,6 +91,10 @@ const Speicherfehler speicherfehler[] = {
      },
      nichts, true, true, true},
 };
+
+void PrintTo(const Speicherfehler& f, std::ostream* os) {
+    *os << f.name;
+}
 
 QByteArray inhalt(const QString& pfad) {
     QFile f(pfad);

@@ -1,0 +1,15 @@
+#include "frm_ZANTOR_Solo.h"
+#include "zaehler_monkey.h"
+
+namespace {
+
+using Zantor = zantor::frm_ZANTOR_Solo;
+
+const MonkeyRegistration zantor("Zantor", [] {
+    return std::make_unique<ZaehlerMonkey<Zantor>>(
+        kit::Programm::Zantor,
+        [](MonkeyContext& c) { return std::make_unique<Zantor>(c.random, c.directory); },
+        [](const Zantor& f) -> const kit::Spielstand& { return f.stand(); }, true);
+});
+
+}  // namespace
