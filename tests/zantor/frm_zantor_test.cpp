@@ -247,6 +247,15 @@ struct ZantorFenster : ::testing::Test {
     }
 };
 
+// Every printed line of the rules window lies inside it, at the side and at the bottom.
+void regeln_passen(zantor::frm_Regeln& r) {
+    Canvas* c = r.findChild<Canvas*>("canvas");
+    ASSERT_NE(c, nullptr);
+    c->setFont(r.schriftgroesse());
+    EXPECT_LE(static_cast<double>(r.zeilen().size()) * c->textHeight(), units(c->height()));
+    for (const std::string& z : r.zeilen()) EXPECT_LE(c->textWidth(z), units(c->width())) << z;
+}
+
 TEST_F(ZantorFenster, TheFirstPaintShowsTheEmptyBoardAndARepaintTheNumbersAndTheStartPosition) {
     EXPECT_EQ(f->windowTitle(), "ZANTOR Solitär");
     ASSERT_FALSE(erstes_bild.isNull());
@@ -478,13 +487,10 @@ TEST_F(ZantorFenster, TheRulesStandBesideTheGameInFullLineByLine) {
     EXPECT_FALSE(r->frameGeometry().intersects(f->frameGeometry()));
 
     // Every line of text in the window, none cut off at the side or the bottom.
+    regeln_passen(*r);
     Canvas* c = r->findChild<Canvas*>("canvas");
-    ASSERT_NE(c, nullptr);
-    c->setFont(r->schriftgroesse());
     const double breite = units(c->width());
     const auto& zeilen = r->zeilen();
-    EXPECT_LE(static_cast<double>(zeilen.size()) * c->textHeight(), units(c->height()));
-    for (const std::string& z : zeilen) EXPECT_LE(c->textWidth(z), breite) << z;
     const auto messen = [c](std::string_view s) { return c->textWidth(s); };
     EXPECT_EQ(zeilen, zantor::Regelzeilen(breite - 60, messen));
     std::string alle;
@@ -510,6 +516,27 @@ TEST_F(ZantorFenster, TheRulesStandBesideTheGameInFullLineByLine) {
     starten(Verluste[0].nummern);
     drueck(4);
     EXPECT_EQ(f->regeln().Pirk_Feld(), 4);
+}
+
+TEST(ZantorRegelfenster, AWiderFaceMakesTheWholeTextSmallerUntilItFitsTheWindow) {
+    const QFont vorher = QApplication::font();
+    QFont breit("DejaVu Sans");
+    QApplication::setFont(breit);
+    zantor::frm_Regeln r;
+    QApplication::setFont(vorher);
+    regeln_passen(r);
+    // Broken at blanks, the text ran past the bottom: the whole of it takes a smaller size,
+    // and no word was lost on the way.
+    EXPECT_LT(r.schriftgroesse(), 8.25);
+    std::string gegeben, gedruckt;
+    for (const Regelzeile& z : Regeltext()) gegeben += z.text;
+    for (const std::string& z : r.zeilen()) {
+        if (!z.empty()) {
+            EXPECT_EQ(z[0], ' ') << z;
+        }
+        gedruckt += z;
+    }
+    EXPECT_EQ(gedruckt, gegeben);
 }
 
 TEST_F(ZantorFenster, TheMainWindowStandsInTheMiddleOfTheScreen) {
