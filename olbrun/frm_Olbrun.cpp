@@ -63,8 +63,10 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Spieler_[i] =
             zahlenfeld(c, QString("txt_Zahl_Spieler(%1)").arg(i), spalten[i], gruen);
+        txt_Zahl_Spieler_[i]->setAccessibleName(QString("Ihre %1. Zahl").arg(i));
         txt_Zahl_Computer_[i] =
             zahlenfeld(c, QString("txt_Zahl_Computer(%1)").arg(i), computer_spalten[i], rot);
+        txt_Zahl_Computer_[i]->setAccessibleName(QString("%1. Zahl des Computers").arg(i));
         // The computer's numbers are shown, not typed.
         txt_Zahl_Computer_[i]->setReadOnly(true);
         connect(txt_Zahl_Spieler_[i], &QLineEdit::textChanged, this,
@@ -83,6 +85,7 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     QPushButton* statistik = makeButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
     setColours(statistik, silber);
     txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
+    txt_Spielausgang_->setAccessibleName("Spielausgang");
     txt_Spielausgang_->setReadOnly(true);
     setColours(txt_Spielausgang_, grau, blau);
     setFontSize(txt_Spielausgang_, 13.5);

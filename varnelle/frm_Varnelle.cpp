@@ -67,6 +67,8 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
         // Captions stay readable on the dark fields.
         setColours(b, std::nullopt, farbe == Rot || farbe == Blau ? rgb(255, 255, 255) : Schwarz);
         setFontSize(b, 8.25, true);
+        // The caption shows the stake; the name is the field's pair of numbers.
+        b->setAccessibleName(QStringLiteral("%1-%2").arg(c).arg(r));
         connect(b, &QPushButton::clicked, this, [this, i] { chip_setzen(i); });
         connect(b, &Tischknopf::rechtsGedrueckt, this, [this, i] { chip_zuruecknehmen(i); });
         cmd_Feld_[static_cast<size_t>(i)] = b;
@@ -115,6 +117,8 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
 
     centreOnScreen();
     neues_spiel();
+    // At start Enter throws; it must not lay a chip on the first field unasked.
+    cmd_Wuerfeln_->setFocus();
 }
 
 frm_Varnelle::~frm_Varnelle() = default;
@@ -163,8 +167,9 @@ void frm_Varnelle::seitenfenster_verbergen() {
 
 void frm_Varnelle::feld_beschriften(int feld) {
     const int einsatz = tisch_.Feldeinsatz(feld);
-    cmd_Feld_[static_cast<size_t>(feld)]->setText(einsatz > 0 ? QString::number(einsatz)
-                                                              : QString());
+    QPushButton* b = cmd_Feld_[static_cast<size_t>(feld)];
+    b->setText(einsatz > 0 ? QString::number(einsatz) : QString());
+    einsatz_beschreiben(b, einsatz);
 }
 
 void frm_Varnelle::neues_spiel() {

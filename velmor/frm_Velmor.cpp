@@ -139,6 +139,8 @@ frm_Velmor::frm_Velmor(RandomSource& zufall, Clock& uhr)
 
     centreOnScreen();
     neues_spiel_anzeigen();
+    // At start Enter throws; it must not lay a chip on the first field unasked.
+    cmd_Wuerfeln_->setFocus();
 }
 
 frm_Velmor::~frm_Velmor() = default;
@@ -218,6 +220,7 @@ void frm_Velmor::uebrige_anlegen() {
     cmd_Gag_ = makeTischknopf(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
     knopf_faerben(cmd_Gag_, Wurfknopf);
     cmd_Gag_->setToolTip("haha");
+    cmd_Gag_->setAccessibleName("Gag");
     connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
 
     constexpr double w_links[3] = {8880, 9720, 10560};
@@ -247,6 +250,7 @@ void frm_Velmor::einsaetze_loeschen_anzeigen() {
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         einsatzlabels_[static_cast<std::size_t>(nr)]->clear();
         knopf_faerben(felder_[static_cast<std::size_t>(nr)], knopfflaeche());
+        einsatz_beschreiben(felder_[static_cast<std::size_t>(nr)], 0);
     }
     geld_->zeigen(Geldanzeige::Einsatz, 0);
     geld_->zeigen(Geldanzeige::Gewinn, 0);
@@ -277,6 +281,7 @@ void frm_Velmor::setzen(int feld) {
     if (e == vorher) return;
     knopf_faerben(felder_[static_cast<std::size_t>(feld)], Gesetzt);
     einsatzlabels_[static_cast<std::size_t>(feld)]->setNum(e);
+    einsatz_beschreiben(felder_[static_cast<std::size_t>(feld)], e);
     geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
 }
 
@@ -291,6 +296,7 @@ void frm_Velmor::reduzieren(int feld) {
     } else {
         l->setNum(e);
     }
+    einsatz_beschreiben(felder_[static_cast<std::size_t>(feld)], e);
     geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
 }
 

@@ -47,6 +47,7 @@ class NurPfeiltasten : public QObject {
                 case Qt::Key_Up:
                 case Qt::Key_Right:
                 case Qt::Key_Down:
+                case Qt::Key_Escape:  // closes the window
                     return false;
                 default:
                     return true;
@@ -80,6 +81,7 @@ frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regelt
     const double frei_breite = units(client()->width()) - 2 * box_rand;
     const double frei_hoehe = units(client()->height()) - 2 * box_rand;
     txt_Regeln_->setObjectName("txt_Regeln");
+    txt_Regeln_->setAccessibleName(QStringLiteral("Regeln"));
     txt_Regeln_->setGeometry(unitRect(box_rand, box_rand, std::min(v.box_breite, frei_breite),
                                       std::min(v.box_hoehe, frei_hoehe)));
     txt_Regeln_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -314,6 +314,7 @@ void frm_Statistik::sprache_anwenden() {
             l->setText(text);
         } else if (auto* b = findChild<QPushButton*>(p.name)) {
             b->setText(text);
+            setAccessibleCaption(b, text);
         }
     }
     fitGroup(titel_);

@@ -36,6 +36,7 @@ Geldanzeige::Geldanzeige(QWidget* client, const Geldparameter& p) {
             makeAnzeigebox(client, "txt_" + name, f.links, f.oben, f.breite, f.hoehe,
                            Qt::AlignRight | Qt::AlignVCenter, p.box_hintergrund, p.box_schrift);
         setFontSize(box, p.box_punkte, p.box_fett);
+        box->setAccessibleName(name);
         boxen_[static_cast<std::size_t>(i)] = box;
     }
 }

@@ -32,6 +32,12 @@ void Tischknopf::keyPressEvent(QKeyEvent* event) {
         click();
         return;
     }
+    // The keyboard's way to take a chip back.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        event->accept();
+        emit rechtsGedrueckt();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 
@@ -58,8 +64,14 @@ Tischknopf* makeTischknopf(QWidget* parent, const QString& name, const QString& 
     auto* b = new Tischknopf(caption, parent);
     b->setObjectName(name);
     b->setGeometry(unitRect(left, top, width, height));
+    setAccessibleCaption(b, caption);
     knopf_faerben(b, knopfflaeche());
     return b;
+}
+
+void einsatz_beschreiben(QPushButton* feld, int einsatz) {
+    feld->setAccessibleDescription(einsatz > 0 ? QStringLiteral("Einsatz %1 Euro").arg(einsatz)
+                                               : QStringLiteral("kein Einsatz"));
 }
 
 Rgb knopfflaeche() {

@@ -7,7 +7,8 @@
 namespace kit {
 
 // A button of a table: it reports a press of the right mouse button (taking a chip back),
-// and Enter clicks it as the space bar does, so that the focused button answers both.
+// or of Delete or Backspace while it has the focus; and Enter clicks it as the space bar
+// does, so that the focused button answers both.
 // It is painted flat in its palette's button colour: the style's shaded face would lighten
 // the colours that tell the fields apart (and costs more to draw at start-up).
 // Only a left press takes the keyboard focus: a right press must leave it where it is, or
@@ -36,5 +37,7 @@ Rgb knopfflaeche();
 // under it and must not take its repaints for an uncovering.
 void knopf_faerben(QPushButton* knopf, Rgb farbe);
 Rgb knopffarbe(const QPushButton* knopf);
+// A field's description for a screen reader: the stake on it.
+void einsatz_beschreiben(QPushButton* feld, int einsatz);
 
 }  // namespace kit

@@ -13,6 +13,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
                         double top, double width, double height) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    setAccessibleCaption(b, caption);
     b->setGeometry(unitRect(left, top, width, height));
     return b;
 }
@@ -31,6 +32,15 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double
     t->setObjectName(name);
     t->setGeometry(unitRect(left, top, width, height));
     return t;
+}
+
+void setAccessibleCaption(QWidget* w, const QString& caption) {
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        name += caption[i];
+    }
+    w->setAccessibleName(name);
 }
 
 void setFontSize(QWidget* w, double pointSize, bool bold) {

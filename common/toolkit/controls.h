@@ -21,6 +21,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width,
                        double height);
 
+// The name a screen reader gives a control: its caption without the mnemonic's ampersand.
+void setAccessibleCaption(QWidget* w, const QString& caption);
+
 // Font by point size; Windows font names map to the platform's sans-serif face.
 void setFontSize(QWidget* w, double pointSize, bool bold = false);
 // The platform's sans-serif face runs wider than the one the layouts were made for: a

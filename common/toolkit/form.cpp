@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "canvas.h"
 #include "end_program.h"
@@ -156,6 +159,56 @@ void Form::closeEvent(QCloseEvent* event) {
     // Closing only hides; the window and its state are kept for the next showing.
     event->ignore();
     hide();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (tabOrdered_) return;
+    tabOrdered_ = true;
+    tabInReadingOrder(client_);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && parentWidget()) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void tabInReadingOrder(QWidget* area) {
+    struct Control {
+        QWidget* w;
+        QRect place;
+    };
+    std::vector<Control> controls;
+    for (QWidget* w : area->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        // A control's own parts (a box's scroll bars) follow the control.
+        bool part = false;
+        for (QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
+            part = part || (up->focusPolicy() & Qt::TabFocus);
+        if (!part) controls.push_back({w, QRect(w->mapTo(area, QPoint(0, 0)), w->size())});
+    }
+    if (controls.size() < 2) return;
+    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
+        return a.place.top() < b.place.top();
+    });
+    std::vector<Control> order;
+    for (std::size_t first = 0; first < controls.size();) {
+        const QRect head = controls[first].place;
+        std::size_t end = first + 1;
+        while (end < controls.size() && controls[end].place.center().y() <= head.bottom()) ++end;
+        std::stable_sort(
+            controls.begin() + static_cast<std::ptrdiff_t>(first),
+            controls.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const Control& a, const Control& b) { return a.place.left() < b.place.left(); });
+        order.insert(order.end(), controls.begin() + static_cast<std::ptrdiff_t>(first),
+                     controls.begin() + static_cast<std::ptrdiff_t>(end));
+        first = end;
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].w, order[i].w);
 }
 
 void Form::hideEvent(QHideEvent* event) {

@@ -62,6 +62,10 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The first showing puts the controls' Tab order into reading order.
+    void showEvent(QShowEvent* event) override;
+    // Escape closes a window that has an owner (a side window), as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void updateFixedSize();
@@ -76,7 +80,13 @@ class Form : public QWidget {
     QSize clientSize_{100, 100};
     bool placed_ = false;
     bool modalRunning_ = false;
+    bool tabOrdered_ = false;
 };
+
+// Sets the Tab order of the controls on `area` to the order a reader takes in: rows from the
+// top, each from left to right; a control joins a row when its middle lies beside the row's
+// first control.
+void tabInReadingOrder(QWidget* area);
 
 // A window made the first time it is wanted and kept afterwards.
 template <class F>

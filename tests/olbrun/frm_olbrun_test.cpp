@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "accessible_names.h"
 #include "frm_Olbrun.h"
 #include "run_until_end.h"
 #include "scripted_random.h"
@@ -246,6 +247,19 @@ TEST_F(OlbrunFensterFixture, TheTextsFitAndThePointsLinesShareOneSize) {
     EXPECT_EQ(spieler->font().pointSizeF(), computer->font().pointSizeF());
     ASSERT_NE(fenster->statistik(), nullptr);
     expectTextsFitAndGroupsAgree(*fenster->statistik(), "frm_Statistik");
+}
+
+TEST_F(OlbrunFensterFixture, EveryControlIsNamedAndEscapeClosesTheStatistics) {
+    klicken("cmd_Statistik");
+    expectEveryControlNamed(*fenster, "frm_Olbrun");
+    ASSERT_NE(fenster->statistik(), nullptr);
+    expectEveryControlNamed(*fenster->statistik(), "frm_Statistik");
+    EXPECT_EQ(spieler(2)->accessibleName(), "Ihre 2. Zahl");
+    ASSERT_TRUE(fenster->statistik()->isVisible());
+    QTest::keyClick(fenster->statistik(), Qt::Key_Escape);
+    EXPECT_FALSE(fenster->statistik()->isVisible());
+    QTest::keyClick(fenster.get(), Qt::Key_Escape);
+    EXPECT_TRUE(fenster->isVisible());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessible_names.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Varnelle.h"
@@ -635,6 +636,58 @@ TEST_F(VarnelleWindow, ClosingTheTableEndsTheProgramWhileSideWindowsAreOpen) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->Erwartung()->isVisible());
     EXPECT_FALSE(w->Werbung()->isVisible());
+}
+
+// ---- keyboard and assistive technology --------------------------------------------------
+
+TEST_F(VarnelleWindow, EveryControlIsNamedAFieldByItsPairAndDescribedByItsStake) {
+    expectEveryControlNamed(*w, "frm_Varnelle");
+    QPushButton* f = feld(VarnelleRegeln::index(3, 7));
+    EXPECT_EQ(f->accessibleName(), "3-7");
+    EXPECT_EQ(feld(VarnelleRegeln::index(1, 1))->accessibleName(), "1-1");
+    EXPECT_EQ(control<QLineEdit>("txt_Kredit")->accessibleName(), "Kredit");
+    EXPECT_EQ(f->accessibleDescription(), "kein Einsatz");
+    leftClick(f);
+    EXPECT_EQ(f->accessibleDescription(), "Einsatz 10 Euro");
+}
+
+// With the focus on the first field, Enter at start laid a chip nobody asked for.
+TEST_F(VarnelleWindow, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), wuerfelKnopf());
+    zufall.pushGeordnet(5, 4, 7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->tisch().Spiel_Nr, 1);
+    EXPECT_EQ(w->tisch().Einsatz, 0);
+}
+
+TEST_F(VarnelleWindow, TabWalksTheGridRowByRowFromTheTopThenTheButtons) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    feld(VarnelleRegeln::index(1, 9))->setFocus();
+    for (int r = 9; r >= 1; --r)
+        for (int c = r == 9 ? 2 : 1; c <= 9; ++c) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), feld(VarnelleRegeln::index(c, r)))
+                << c << "-" << r;
+        }
+    for (const char* name : {"cmd_Wuerfeln", "cmd_Loesch"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+}
+
+TEST_F(VarnelleWindow, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
+    QPushButton* f = feld(40);
+    leftClick(f);
+    leftClick(f);
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    EXPECT_EQ(f->text(), "10");
+    QTest::keyClick(f, Qt::Key_Delete);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(text("txt_Einsatz"), "0");
 }
 
 }  // namespace

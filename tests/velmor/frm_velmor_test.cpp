@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "accessible_names.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Velmor.h"
@@ -525,6 +526,89 @@ TEST_F(VelmorFenster, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
     EXPECT_EQ(bis_zum_ende([&] { f->close(); }), 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(f->werbung().get().isVisible());
+}
+
+// ---- keyboard and assistive technology --------------------------------------------------
+
+TEST_F(VelmorFenster, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
+    for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
+        suche<QAction>(m)->trigger();
+    expectEveryControlNamed(*f, "frm_Velmor");
+    expectEveryControlNamed(*f->regeln().get().client(), "frm_Regeln");
+    EXPECT_EQ(suche("txt_Kredit")->accessibleName(), "Kredit");
+    EXPECT_EQ(suche("txt_Einsatz")->accessibleName(), "Einsatz");
+    EXPECT_EQ(knopf("cmd_MQ_1(5)")->accessibleName(), "5");
+    EXPECT_EQ(knopf("cmd_loesch")->accessibleName(), "Einsätze löschen");
+    QPushButton* feld = knopf("cmd_Tinn(2)");
+    EXPECT_EQ(feld->accessibleDescription(), "kein Einsatz");
+    links(feld);
+    links(feld);
+    EXPECT_EQ(feld->accessibleDescription(), "Einsatz 20 Euro");
+    rechts(feld);
+    EXPECT_EQ(feld->accessibleDescription(), "Einsatz 10 Euro");
+    links(knopf("cmd_loesch"));
+    EXPECT_EQ(feld->accessibleDescription(), "kein Einsatz");
+}
+
+// With the focus on the first field, Enter at start laid a chip nobody asked for.
+TEST_F(VelmorFenster, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Wuerfeln"));
+    zufall.pushGeordnet(5, 4, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f->tisch().Spiel_Nr, 1);
+    EXPECT_EQ(f->tisch().Einsatz, 0);
+}
+
+TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    knopf("cmd_2W_10(1)")->setFocus();
+    const char* const reihenfolge[] = {
+        "cmd_2W_10(2)", "cmd_Gag",     "cmd_2W_5(1)", "cmd_2W_5(2)", "cmd_MQ_1(6)",
+        "cmd_MQ_1(7)",  "cmd_MQ_1(2)", "cmd_3W(1)",   "cmd_MQ_2(6)", "cmd_MQ_2(7)",
+        "cmd_MQ_2(2)",  "cmd_MQ_1(1)", "cmd_MQ_1(5)", "cmd_MQ_1(9)", "cmd_3W(2)",
+    };
+    for (const char* name : reihenfolge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+    knopf("cmd_Tinn(3)")->setFocus();
+    for (const char* name : {"cmd_Wuerfeln", "cmd_loesch"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+}
+
+TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
+    QPushButton* feld = knopf("cmd_MQ_2(5)");
+    for (int i = 0; i < 3; ++i) links(feld);
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    EXPECT_EQ(text("lbl_MQ_2(5)"), "20");
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    QTest::keyClick(feld, Qt::Key_Delete);
+    EXPECT_EQ(text("lbl_MQ_2(5)"), "");
+    EXPECT_EQ(text("txt_Einsatz"), "0");
+    EXPECT_EQ(knopffarbe(feld), knopfflaeche());
+}
+
+TEST_F(VelmorFenster, EscapeClosesASideWindowButNotTheTable) {
+    for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
+        suche<QAction>(m)->trigger();
+    std::vector<Form*> seiten{&f->regeln().get(), &f->brk().get(), &f->erwart().get(),
+                              &f->werbung().get()};
+    for (Form* s : seiten) {
+        ASSERT_TRUE(s->isVisible());
+        // In the rules window the key goes to its text box, which lets Escape pass.
+        QWidget* ziel = s->findChild<QPlainTextEdit*>();
+        if (!ziel) ziel = s;
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        EXPECT_FALSE(s->isVisible()) << s->objectName().toStdString();
+    }
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
 }
 
 }  // namespace
