@@ -1,8 +1,10 @@
 #include "velmor_seitenfenster.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "controls.h"
@@ -247,6 +249,10 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
         (z.punkte == Titel ? titel : z.punkte == Klein ? formeln : text).push_back(l);
     }
     for (const auto* gruppe : {&titel, &text, &formeln}) fitGroup(*gruppe, 4);
+    // The small formulas stand on the baseline of the text beside them, not above it.
+    const int grundlinie = QFontMetrics(text.front()->font()).ascent();
+    for (QLabel* l : formeln)
+        l->setContentsMargins(0, std::max(0, grundlinie - QFontMetrics(l->font()).ascent()), 0, 0);
 }
 
 frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
