@@ -185,6 +185,7 @@ class Monkey final : public QObject {
         }
         program_->check(report_);
         allgemein_pruefen();
+        report_.presses = 1;
         // Scheduled before the event: the event may open a modal window or wait, and that
         // loop must go on receiving events.
         weiter();
@@ -323,6 +324,7 @@ class Monkey final : public QObject {
                 klicken(h, Qt::RightButton, p, false);
             } else {
                 notieren(name + "double click on " + stelle);
+                report_.presses = 2;
                 klicken(h, Qt::LeftButton, p, true);
             }
             return;

@@ -61,6 +61,9 @@ struct MonkeyContext {
 // Where a check reports a broken invariant; the run stops at the first one.
 class MonkeyReport {
   public:
+    // The presses of the event just played: 2 for a double click (a button takes both), else 1.
+    int presses = 1;
+
     void fail(const std::string& why);
     bool failed() const { return !failures_.empty(); }
     const std::vector<std::string>& failures() const { return failures_; }

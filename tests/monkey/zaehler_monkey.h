@@ -1,7 +1,7 @@
 #pragma once
 
 // The monkey's checks of a game that counts won, lost (and drawn) games: a counter never goes
-// back except all to 0 together (clearing), one event finishes at most one game, a game that
+// back except all to 0 together (clearing), one press finishes at most one game, a game that
 // saves after every finished game has it in its file at once, and the file the program leaves
 // behind holds its counters.
 
@@ -47,8 +47,11 @@ class ZaehlerMonkey final : public MonkeyProgram {
             }
             dazu += jetzt[i] - vorher_[i];
         }
-        if (dazu > 1) r.fail(std::to_string(dazu) + " games counted by one event");
-        if (dazu == 1 && jedes_spiel_) {
+        if (dazu > r.presses) {
+            r.fail(std::to_string(dazu) + " games counted by " + std::to_string(r.presses) +
+                   " press(es)");
+        }
+        if (dazu > 0 && jedes_spiel_) {
             expectSoundFile(r, programm_, verzeichnis_, stand_(*fenster_), FileCheck::counters);
         }
         vorher_ = jetzt;
