@@ -206,8 +206,10 @@ void Canvas::drawSmooth(const QRectF& bounds, Rgb colour, int width,
                            .adjusted(-grow, -grow, grow, grow)
                            .intersected(image_.rect());
     if (area.isEmpty()) return;
-    QImage mask(area.size(), QImage::Format_Alpha8);
-    mask.fill(0);
+    // In the raster engine's own format: smoothing into an 8-bit alpha image takes a slow
+    // path in Qt 6.4, about ten times as long, and a board of long lines felt it at every paint.
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
     {
         QPainter m(&mask);
         m.setRenderHint(QPainter::Antialiasing);
@@ -218,10 +220,10 @@ void Canvas::drawSmooth(const QRectF& bounds, Rgb colour, int width,
     const bool erase = colour == background_;
     const QRgb solid = qRgb(colour.r, colour.g, colour.b);
     for (int y = 0; y < area.height(); ++y) {
-        const uchar* cover = mask.constScanLine(y);
+        const auto* cover = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
         for (int x = 0; x < area.width(); ++x) {
-            const int a = cover[x];
+            const int a = qAlpha(cover[x]);
             if (a == 0) continue;
             if (erase || a == 255) {
                 line[x] = solid;
