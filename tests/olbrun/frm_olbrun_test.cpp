@@ -262,4 +262,15 @@ TEST_F(OlbrunFensterFixture, EveryControlIsNamedAndEscapeClosesTheStatistics) {
     EXPECT_TRUE(fenster->isVisible());
 }
 
+// Fusion shaded the silver button in a gradient beside the flat colours of the tables.
+TEST_F(OlbrunFensterFixture, TheStatisticsButtonIsFlatInItsSilver) {
+    auto* b = fenster->findChild<QPushButton*>("cmd_Statistik");
+    ASSERT_NE(b, nullptr);
+    const QImage bild = b->grab().toImage();
+    const int r = static_cast<int>(bild.devicePixelRatio() * 4);
+    for (QPoint p : {QPoint(r, r), QPoint(bild.width() - r, r), QPoint(r, bild.height() - r),
+                     QPoint(bild.width() - r, bild.height() - r)})
+        EXPECT_EQ(bild.pixelColor(p), QColor(192, 192, 192)) << p.x() << "," << p.y();
+}
+
 }  // namespace
