@@ -1,0 +1,293 @@
+#include "brettfenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+
+#include "canvas.h"
+#include "controls.h"
+#include "flatbutton.h"
+#include "programm_beenden.h"
+#include "statistik_datei.h"
+#include "units.h"
+#include "wait.h"
+
+namespace kit {
+
+namespace {
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
+    : p_(p),
+      umgebung_(std::move(umgebung)),
+      statistik_([this] {
+          auto f = std::make_unique<frm_Statistik>(p_.programm, stand, umgebung_.verzeichnis, this);
+          f->sprache_anwenden();
+          return f;
+      }),
+      geld_([this] {
+          return std::make_unique<frm_Geld>(stand, *geldregeln_, text(p_.titel) + " - Win", this);
+      }),
+      brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
+      regeln_([this] {
+          return std::make_unique<frm_Regeln>(p_.info, stand, [this] { return regeltext(); },
+                                              this);
+      }) {
+    setObjectName(QStringLiteral("frm_%1").arg(text(p_.titel)));
+    setWindowTitle(text(p_.titel));
+    setBackground(p_.hintergrund);
+    menue_bauen();
+    setOuterSize(p_.aussen_breite, p_.aussen_hoehe);
+
+    Canvas& f = flaeche();
+    f.setScale(0, 0, p_.skala_breite, p_.skala_hoehe);
+    connect(&f, &Canvas::paintRequested, this, [this] { fenster_malen(); });
+    connect(&f, &Canvas::clicked, this, [this] { ausfuehren([this] { hintergrund_dunkel(); }); });
+
+    Bild_ = new Canvas(client());
+    Bild_->setObjectName(QStringLiteral("Bild"));
+    Bild_->setBackground(p_.bild_hintergrund);
+    Bild_->resize(unitSize(p_.bild_groesse, p_.bild_groesse));
+    bild_platzieren();
+    connect(Bild_, &Canvas::paintRequested, this, [this] { bild_malen(); });
+    connect(Bild_, &Canvas::mousePressed, this, [this](Qt::MouseButton knopf, double x, double y) {
+        ausfuehren([&] { bild_gedrueckt(knopf, x, y); });
+    });
+}
+
+Brettfenster::~Brettfenster() = default;
+
+Canvas& Brettfenster::flaeche() {
+    return canvas();
+}
+
+void Brettfenster::menue_bauen() {
+    QHash<QString, QMenu*> menues;
+    for (const Befehl& b : p_.menue) {
+        const QString name = text(b.name);
+        const QString caption = text(b.anfang ? b.anfang : (b.deutsch ? b.deutsch : ""));
+        if (b.kommando == Kommando::untermenue) {
+            QMenu* m = addMenu(name, caption);
+            menues.insert(name, m);
+            befehle_.insert(name, m->menuAction());
+            continue;
+        }
+        QMenu* in = b.menue ? menues.value(text(b.menue)) : nullptr;
+        const Kommando k = b.kommando;
+        QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
+        befehle_.insert(name, a);
+    }
+}
+
+QAction* Brettfenster::befehl(const QString& name) const {
+    return befehle_.value(name);
+}
+
+void Brettfenster::kommando(Kommando k) {
+    // A close or exit while an operation runs is carried out once it has settled.
+    if (k == Kommando::beenden && busy_.active()) {
+        schliessen_vorgemerkt_ = true;
+        return;
+    }
+    ausfuehren([this, k] {
+        switch (k) {
+            case Kommando::untermenue:
+            case Kommando::eigener:
+                break;
+            case Kommando::neu:
+                neues_spiel();
+                break;
+            case Kommando::beenden:
+                schliessen_vorgemerkt_ = true;
+                break;
+            case Kommando::statistik:
+                modal_zeigen(statistik_.get(), false);
+                break;
+            case Kommando::regeln:
+                modal_zeigen(regeln_.get(), true);
+                break;
+            case Kommando::wuerfel:
+                modal_zeigen(brk_.get(), true);
+                break;
+            case Kommando::geld:
+                modal_zeigen(geld_.get(), true);
+                break;
+            case Kommando::sprache:
+                sprache_wechseln();
+                break;
+        }
+    });
+}
+
+void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
+    fenster.showModal();
+    if (danach_meldungen) meldungen_zeigen();
+}
+
+void Brettfenster::ausfuehren(const std::function<void()>& operation) {
+    if (busy_.active() || beendet_) return;
+    {
+        const auto halten = busy_.hold();
+        operation();
+    }
+    if (schliessen_vorgemerkt_) Programm_beenden();
+}
+
+void Brettfenster::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (beendet_) return;
+    if (busy_.active()) {
+        schliessen_vorgemerkt_ = true;
+        return;
+    }
+    Programm_beenden();
+}
+
+void Brettfenster::Programm_beenden() {
+    if (beendet_) return;
+    beendet_ = true;
+    schliessen_vorgemerkt_ = false;
+    kit::Programm_beenden(stand, p_.programm, umgebung_.verzeichnis, umgebung_.beenden);
+}
+
+void Brettfenster::starten(Geldregeln& geld) {
+    geldregeln_ = &geld;
+    Statistik_laden(stand, p_.programm, umgebung_.verzeichnis);
+    stand.Tysk = true;
+    platzieren();
+    ausfuehren([this] { neues_spiel(); });
+}
+
+void Brettfenster::platzieren() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    placeAt(units(s.x()) + units(s.width()) / 4.4, units(s.y()) + units(s.height()) / 5);
+}
+
+ClickableLabel* Brettfenster::meldungen_anlegen(double links, double oben, double breite,
+                                                double hoehe) {
+    ClickableLabel* l =
+        makeClickableLabel(client(), "lbl_Meldungen", QString(), links, oben, breite, hoehe);
+    connect(l, &ClickableLabel::clicked, this, [this] {
+        ausfuehren([this] {
+            const Emblemplatz& e = p_.emblem_gross;
+            emblem_zeichnen(flaeche(), p_.emblem, e.x, e.y, e.groesse, e.farbe);
+        });
+    });
+    return l;
+}
+
+void Brettfenster::bild_platzieren() {
+    // The picture's place is given in the window's scale, which spans the client area.
+    const double sx = client()->width() / p_.skala_breite;
+    const double sy = client()->height() / p_.skala_hoehe;
+    Bild_->move(static_cast<int>(std::lround(p_.bild_x * sx)),
+                static_cast<int>(std::lround(p_.bild_y * sy)));
+}
+
+void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
+    wurf_zeigen(flaeche(), wurfanzeige_, wurf, Wurfparameter{p_.bild_x, randlos});
+}
+
+void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
+    flaeche().clear();
+    wurfanzeige_.neues_spiel(zaehler_zuruecksetzen);
+}
+
+void Brettfenster::fenster_malen() {
+    Canvas& f = flaeche();
+    zahlenreihe_zeichnen(f);
+    const Emblemplatz& e = p_.emblem_klein;
+    emblem_zeichnen(f, p_.emblem, e.x, e.y, e.groesse, e.farbe);
+}
+
+void Brettfenster::hintergrund_dunkel() {
+    Canvas& f = flaeche();
+    setBackground(Dunkel);
+    dunkel_zeichnen(f, p_.titel, p_.skala_breite, p_.dunkel_rand);
+    for (const Dunkelfarben& d : p_.dunkel_labels)
+        if (auto* l = findChild<QLabel*>(text(d.name))) setColours(l, d.hintergrund, d.schrift);
+    dunkel_nachher();
+    const Emblemplatz& e = p_.emblem_klein;
+    emblem_zeichnen(f, p_.emblem, e.x, e.y, e.groesse, e.farbe);
+}
+
+void Brettfenster::beschriften() {
+    const bool Tysk = stand.Tysk;
+    for (const Befehl& b : p_.menue) {
+        if (!b.deutsch || !b.englisch) continue;
+        if (QAction* a = befehl(text(b.name))) a->setText(text(Tysk ? b.deutsch : b.englisch));
+    }
+    for (const Beschriftung& b : p_.beschriftungen) {
+        const QString t = text(Tysk ? b.deutsch : b.englisch);
+        QWidget* w = findChild<QWidget*>(text(b.name));
+        if (auto* knopf = qobject_cast<QAbstractButton*>(w)) knopf->setText(t);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(t);
+            fitText(label);
+        }
+    }
+    if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
+    if (auto* f = geld_.ifExists()) f->sprache_anwenden();
+    if (auto* f = brk_.ifExists()) f->sprache_anwenden();
+    if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
+}
+
+void Brettfenster::sprache_wechseln() {
+    stand.Tysk = !stand.Tysk;
+    beschriften();
+    neues_spiel();
+}
+
+void Brettfenster::geldmenue_freigeben(bool frei) {
+    if (QAction* a = befehl(QStringLiteral("mnu_Geld"))) a->setEnabled(frei);
+}
+
+void Brettfenster::geldmeldung_zeigen(std::string_view t) {
+    if (auto* f = geld_.ifExists())
+        f->meldung_zeigen(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+}
+
+void Brettfenster::kredit_zeigen(std::int32_t Kredit) {
+    if (auto* f = geld_.ifExists()) f->kredit_zeigen(Kredit);
+}
+
+void Brettfenster::geldfenster_zeigen(Fensterart art) {
+    frm_Geld& f = geld_.get();
+    if (art == Fensterart::modal)
+        f.showModal();
+    else
+        f.showBeside();
+}
+
+void Brettfenster::stand_zeigen() {
+    if (auto* f = geld_.ifExists()) f->anzeigen();
+    if (auto* f = statistik_.ifExists(); f && f->isVisible()) f->aktualisieren();
+}
+
+void Brettfenster::ereignisse_verarbeiten() {
+    letEventsRun();
+}
+
+void Brettfenster::statistik_zeigen() {
+    statistik_.get().showModal();
+}
+
+void Brettfenster::statistik_speichern() {
+    Statistik_speichern(stand, p_.programm, umgebung_.verzeichnis);
+}
+
+void Brettfenster::partieende_zeigen(bool laeuft) {
+    partieende_ = laeuft;
+}
+
+}  // namespace kit

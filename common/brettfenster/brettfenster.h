@@ -1,0 +1,235 @@
+#pragma once
+
+// The main window of a board game (Rilo, Kastun, Murrin), all but what its game does
+// differently. A game window derives from Brettfenster and from its game's display interface
+// (which derives virtually from kit::Brettanzeige, so the shared calls are answered here):
+//
+//   class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
+//     public:
+//       frm_Kastun(kit::Brettumgebung umgebung)
+//           : Brettfenster(Kastun_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+//           ... controls on client(); lbl_Meldungen via meldungen_anlegen() ...
+//           starten(regeln.geld);          // statistics file, placement, first new game
+//       }
+//     protected:  // what the kit asks of the game
+//       void neues_spiel() override;       // mnu_neu, the language switch, the start
+//       void bild_malen() override;        // paint of Bild
+//       void bild_gedrueckt(Qt::MouseButton, double x, double y) override;  // Bild mouse-down
+//       void meldungen_zeigen() override;  // labels from the state, after a modal window
+//       QString regeltext() const override;
+//   };
+//
+// What the kit does:
+// - Menu: built from Brettparameter::menue, one table of commands with object names and both
+//   captions; the standard commands (new, exit, statistics, rules, dice, money, language) are
+//   wired by their Kommando; a game's own commands (Kommando::eigener) it connects to befehl().
+// - Busy guard: every menu command, every Bild press, the window click and the message
+//   label's click run through ausfuehren(), which ignores input while an operation (a throw, a
+//   stone, the end of a game, with its modal windows and waits) is being settled. A close or
+//   mnu_exit meanwhile is noted and carried out once the operation has settled. A game's own
+//   input handlers (cmd_Wuerfeln) call ausfuehren() too.
+// - Shared windows: statistics, money (with its help), dice information and rules, each made
+//   on first use; the Brettanzeige calls of the rules show them.
+// - Language switch: stand.Tysk inverted, the menu captions, the captions of
+//   Brettparameter::beschriftungen (buttons and labels by object name) and those of the shared
+//   windows set, then neues_spiel().
+// - Dark background on a click of the window's free area; the throw display (wurf_anzeigen);
+//   the window's paint (number row and emblem, fenster_malen); placement at a quarter and a
+//   bit of the screen; leaving through Programm_beenden, on mnu_exit and on close.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <span>
+
+#include "brettanzeige.h"
+#include "brettbild.h"
+#include "busy.h"
+#include "clock.h"
+#include "form.h"
+#include "frm_Geld.h"
+#include "frm_Statistik.h"
+#include "info_fenster.h"
+#include "spielstand.h"
+#include "statistik_layout.h"
+#include "zeichnen.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace kit {
+
+class Canvas;
+class ClickableLabel;
+class RandomSource;
+
+// What a menu entry does.
+enum class Kommando {
+    untermenue,  // a menu of the bar holding the entries that name it
+    eigener,     // the game connects it itself (befehl())
+    neu,
+    beenden,
+    statistik,
+    regeln,
+    wuerfel,
+    geld,
+    sprache,
+};
+
+// One entry of the menu: object name, German and English caption, the submenu it sits in
+// (nullptr: on the bar). `anfang`, where given, is the caption at start when it differs from
+// the German one. An entry without captions keeps whatever the game sets.
+struct Befehl {
+    const char* name;
+    const char* deutsch;
+    const char* englisch;
+    const char* menue;
+    Kommando kommando;
+    const char* anfang = nullptr;
+};
+
+// A button's or label's caption in both languages, found by its object name.
+struct Beschriftung {
+    const char* name;
+    const char* deutsch;
+    const char* englisch;
+};
+
+// A label's colours on the dark background.
+struct Dunkelfarben {
+    const char* name;
+    Rgb hintergrund;
+    Rgb schrift;
+};
+
+// The data that tells one board window from another.
+struct Brettparameter {
+    Programm programm;
+    Infoprogramm info;
+    const char* titel;  // the caption: "Kastun"
+    Emblemvariante emblem;
+    double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
+    double aussen_breite, aussen_hoehe;  // the outer size set at start, in units
+    Rgb hintergrund = Gruen;
+    std::span<const Befehl> menue;
+    std::span<const Beschriftung> beschriftungen;
+    // The board picture: place in the window's scale, size in units, its own background.
+    double bild_x = 168, bild_y = 40, bild_groesse = 4455;
+    Rgb bild_hintergrund = rgb(240, 240, 240);
+    // The dark background: space right of the names, the labels' colours.
+    double dunkel_rand = 1;
+    std::span<const Dunkelfarben> dunkel_labels;
+    // The emblem of the paint, a new game and the dark background; the large one of a click
+    // on the message line.
+    Emblemplatz emblem_klein{450, 355, 7};
+    Emblemplatz emblem_gross{90, 209, 20};
+};
+
+// What a board window is given from outside: randomness, time, where the statistics file
+// lives (empty: the working directory) and how the program ends (empty: the application
+// quits; tests keep theirs running).
+struct Brettumgebung {
+    RandomSource& zufall;
+    Clock& uhr;
+    QString verzeichnis = QString();
+    std::function<void()> beenden = {};
+};
+
+class Brettfenster : public Form, public virtual Brettanzeige {
+    Q_OBJECT
+  public:
+    Brettfenster(const Brettparameter& p, Brettumgebung umgebung);
+    ~Brettfenster() override;
+
+    // Counters, stake, credit, points and language; the shared windows read and write it.
+    Spielstand stand;
+
+    // The window's drawing layer in its user scale, and the board picture.
+    Canvas& flaeche();
+    Canvas& Bild() { return *Bild_; }
+    const Brettparameter& parameter() const { return p_; }
+
+    // A menu entry by object name.
+    QAction* befehl(const QString& name) const;
+    // The shared windows, once made.
+    frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
+    frm_Geld* geldfenster() const { return geld_.ifExists(); }
+    frm_BRK* wuerfelfenster() const { return brk_.ifExists(); }
+    frm_Regeln* regelfenster() const { return regeln_.ifExists(); }
+
+    // Runs an operation under the busy guard; returns at once while another one runs.
+    void ausfuehren(const std::function<void()>& operation);
+    bool beschaeftigt() const { return busy_.active(); }
+    // True from the message of a finished game until the next new game.
+    bool partieende_laeuft() const { return partieende_; }
+
+    // Brettanzeige: the shared windows and the file.
+    void geldmenue_freigeben(bool frei) override;
+    void geldmeldung_zeigen(std::string_view text) override;
+    void kredit_zeigen(std::int32_t Kredit) override;
+    void geldfenster_zeigen(Fensterart art) override;
+    void stand_zeigen() override;
+    void ereignisse_verarbeiten() override;
+    void statistik_zeigen() override;
+    void statistik_speichern() override;
+    void partieende_zeigen(bool laeuft) override;
+
+    // The window's commands, also for tests.
+    void sprache_wechseln();
+    void hintergrund_dunkel();
+    void Programm_beenden();
+
+  protected:
+    RandomSource& zufall() { return umgebung_.zufall; }
+    Clock& uhr() { return umgebung_.uhr; }
+
+    // The end of construction: the statistics file read (or made), the money object shared
+    // with the money window, the window placed, the first new game.
+    void starten(Geldregeln& geld);
+    // lbl_Meldungen: the message line; a click draws the large emblem.
+    ClickableLabel* meldungen_anlegen(double links, double oben, double breite, double hoehe);
+
+    // A throw on the window (Rilo, Kastun).
+    void wurf_anzeigen(const Wurf& wurf, bool randlos = false);
+    // Every new game of the window: its drawing cleared, the throw display reset, the emblem.
+    void zeichnung_loeschen(bool zaehler_zuruecksetzen);
+    // The board picture put back at its place in the window's scale.
+    void bild_platzieren();
+
+    virtual void neues_spiel() = 0;
+    virtual void bild_malen() = 0;
+    virtual void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) = 0;
+    virtual void meldungen_zeigen() {}
+    virtual QString regeltext() const = 0;
+    // The window's paint: the number row and the small emblem.
+    virtual void fenster_malen();
+    // Murrin prints its board numbers again on the dark background.
+    virtual void dunkel_nachher() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void menue_bauen();
+    void kommando(Kommando k);
+    void beschriften();
+    void modal_zeigen(Form& fenster, bool danach_meldungen);
+    void platzieren();
+
+    const Brettparameter& p_;
+    Brettumgebung umgebung_;
+    Geldregeln* geldregeln_ = nullptr;
+    BusyGuard busy_;
+    bool schliessen_vorgemerkt_ = false;
+    bool beendet_ = false;
+    bool partieende_ = false;
+    Canvas* Bild_ = nullptr;
+    Wurfanzeige wurfanzeige_;
+    QHash<QString, QAction*> befehle_;
+    OnFirstUse<frm_Statistik> statistik_;
+    OnFirstUse<frm_Geld> geld_;
+    OnFirstUse<frm_BRK> brk_;
+    OnFirstUse<frm_Regeln> regeln_;
+};
+
+}  // namespace kit

@@ -1,0 +1,234 @@
+#include "frm_Geld.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "canvas.h"
+#include "controls.h"
+#include "flatbutton.h"
+#include "units.h"
+
+namespace kit {
+
+namespace {
+
+constexpr Rgb Grund = rgb(0, 0, 64);
+constexpr Rgb Grau = rgb(128, 128, 128);
+constexpr Rgb Schwarz = rgb(0, 0, 0);
+constexpr double Links_vom_Hauptfenster = 2700;
+
+struct Paar {
+    const char* deutsch;
+    const char* englisch;
+    QString text(bool Tysk) const { return QString::fromUtf8(Tysk ? deutsch : englisch); }
+};
+
+constexpr Paar Regelnbefehl{"&Spiel-Regeln", "&game-rules"};
+constexpr Paar Einsatztext{"Einsatz", "bet"};
+constexpr Paar Kredittext{"Kredit", "credit"};
+constexpr Paar Klicktext{"Klicken", "click"};
+constexpr Paar Loeschtext{"Löschen", "clear"};
+
+constexpr std::array<Paar, 7> Hilfetext{{
+    {"", ""},
+    {"Nur wenn Sie einen Einsatz geben, Spielen Sie mit!",
+     "Only, if you give a bet, you can play this game!"},
+    {"", ""},
+    {"Mit der linken Maustaste erhöhen Sie den Einsatz um 10",
+     "With the left Mouse-Click you raise the bet with 10"},
+    {"Mit der rechten Maustaste verringern Sie den Einsatz um 10",
+     "With the right Mouse-Click you minus the bet with 10"},
+    {"", ""},
+    {"Ist Ihr Kredit erschöpft, dann...", "If your credit is empty, then..."},
+}};
+
+// Both windows open where the main window's left edge was, moved 2700 units to the left.
+void neben_hauptfenster(Form& fenster, QWidget* hauptfenster) {
+    if (const auto* haupt = dynamic_cast<const Form*>(hauptfenster))
+        fenster.placeAt(haupt->leftUnits() - Links_vom_Hauptfenster, haupt->topUnits());
+}
+
+QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double links,
+                  double oben, double breite, double hoehe, Rgb schrift, double punkte,
+                  bool fett) {
+    QLabel* l = makeLabel(eltern, name, text, links, oben, breite, hoehe);
+    setColours(l, Grund, schrift);
+    setFontSize(l, punkte, fett);
+    return l;
+}
+
+FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, double links,
+                      double oben, double breite, double hoehe, Rgb farbe, double punkte,
+                      bool fett) {
+    FlatButton* b = makeFlatButton(eltern, name, text, links, oben, breite, hoehe);
+    setButtonColour(b, farbe);
+    setFontSize(b, punkte, fett);
+    return b;
+}
+
+}  // namespace
+
+frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel,
+                   QWidget* hauptfenster)
+    : Form(hauptfenster),
+      stand_(stand),
+      geld_(geld),
+      hauptfenster_(hauptfenster),
+      regeln_([this] { return std::make_unique<frm_GeldRegeln>(stand_.Tysk, *this, hauptfenster_); }) {
+    setObjectName("frm_Geld");
+    setWindowTitle(titel);
+    setBackground(Grund);
+    mnu_GeldRegeln_ = addCommand(nullptr, "mnu_GeldRegeln", Regelnbefehl.text(stand_.Tysk),
+                                 [this] { regeln_zeigen(); });
+    // The designed size is the client area's: as an outer size it would cut off cmd_OK.
+    setClientSize(4380, 2325);
+
+    QWidget* c = client();
+    lbl_Meldg_ = geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12,
+                           true);
+    lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", Einsatztext.text(stand_.Tysk), 240, 240, 855, 255,
+                             rgb(255, 0, 0), 12, false);
+    lbl_Kredit_ = geldlabel(c, "lbl_Kredit", Kredittext.text(stand_.Tysk), 240, 1200, 735, 255,
+                            rgb(255, 0, 0), 12, false);
+    // Read-only but enabled: a disabled box would grey the numbers.
+    txt_Einsatz_ = makeDisplayBox(c, "txt_Einsatz", 240, 600, 1695, 495,
+                                  Qt::AlignRight | Qt::AlignVCenter, Grau, Schwarz);
+    setFontSize(txt_Einsatz_, 18);
+    txt_Kredit_ = makeDisplayBox(c, "txt_Kredit", 240, 1560, 1695, 495,
+                                 Qt::AlignRight | Qt::AlignVCenter, Grau, Schwarz);
+    setFontSize(txt_Kredit_, 18, true);
+    txt_Kredit_->setText(QStringLiteral("5000"));
+
+    cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", Klicktext.text(stand_.Tysk), 2160, 600, 975, 495,
+                             rgb(192, 0, 0), 9.75, false);
+    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", Loeschtext.text(stand_.Tysk), 3240, 600, 975,
+                              495, rgb(128, 128, 0), 9.75, false);
+    cmd_OK_ = geldknopf(c, "cmd_OK", QStringLiteral("&OK"), 2160, 1320, 2055, 735,
+                        rgb(192, 0, 192), 13.5, true);
+    for (QLabel* l : {lbl_Meldg_, lbl_Einsatz_, lbl_Kredit_}) fitText(l);
+
+    connect(cmd_Einsatz_, &QPushButton::clicked, this, [this] { einsatz_Click(); });
+    connect(cmd_Einsatz_, &FlatButton::rightPressed, this, [this] { einsatz_rechts(); });
+    connect(cmd_Loeschen_, &QPushButton::clicked, this, [this] { loeschen_Click(); });
+    connect(cmd_OK_, &QPushButton::clicked, this, [this] { OK_Click(); });
+
+    neben_hauptfenster(*this, hauptfenster);
+}
+
+frm_Geld::~frm_Geld() = default;
+
+void frm_Geld::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    anzeigen();
+}
+
+void frm_Geld::anzeigen() {
+    txt_Einsatz_->setText(QString::number(stand_.Einsatz));
+    txt_Kredit_->setText(QString::number(stand_.Kredit));
+    meldung_zeigen(QString::fromStdString(geld_.Meldg));
+}
+
+void frm_Geld::meldung_zeigen(const QString& text) {
+    lbl_Meldg_->setText(text);
+    fitText(lbl_Meldg_);
+}
+
+void frm_Geld::kredit_zeigen(std::int32_t Kredit) {
+    txt_Kredit_->setText(QString::number(Kredit));
+}
+
+void frm_Geld::sprache_anwenden() {
+    const bool Tysk = stand_.Tysk;
+    mnu_GeldRegeln_->setText(Regelnbefehl.text(Tysk));
+    lbl_Einsatz_->setText(Einsatztext.text(Tysk));
+    lbl_Kredit_->setText(Kredittext.text(Tysk));
+    cmd_Einsatz_->setText(Klicktext.text(Tysk));
+    cmd_Loeschen_->setText(Loeschtext.text(Tysk));
+    for (QLabel* l : {lbl_Einsatz_, lbl_Kredit_}) fitText(l);
+    if (frm_GeldRegeln* r = regeln_.ifExists(); r && r->isVisible()) r->malen();
+}
+
+void frm_Geld::einsatz_Click() {
+    geld_.erhoehen();
+    anzeigen();
+}
+
+void frm_Geld::einsatz_rechts() {
+    geld_.verringern();
+    anzeigen();
+}
+
+void frm_Geld::loeschen_Click() {
+    geld_.loeschen();
+    anzeigen();
+}
+
+void frm_Geld::OK_Click() {
+    if (geld_.ok()) {
+        hide();
+        return;
+    }
+    anzeigen();
+}
+
+void frm_Geld::regeln_zeigen() {
+    hide();
+    regeln_.get().showBeside();
+}
+
+frm_GeldRegeln::frm_GeldRegeln(const bool& Tysk, frm_Geld& geld, QWidget* hauptfenster)
+    : Form(hauptfenster), Tysk_(Tysk), geld_(geld) {
+    setObjectName("frm_GeldRegeln");
+    setWindowTitle(QStringLiteral("Regeln"));
+    setClientSize(4800, 1710);
+    cmd_OK_ = makeButton(client(), "cmd_OK", QStringLiteral("&OK"), 2880, 1080, 1575, 495);
+    setFontSize(cmd_OK_, 12, true);
+    connect(cmd_OK_, &QPushButton::clicked, this, [this] {
+        hide();
+        geld_.showBeside();
+    });
+    connect(&canvas(), &Canvas::paintRequested, this, [this] { malen(); });
+    neben_hauptfenster(*this, hauptfenster);
+}
+
+void frm_GeldRegeln::malen() {
+    Canvas& c = canvas();
+    c.clear();
+    c.setTextColour(fromQColor(client()->palette().color(QPalette::WindowText)));
+
+    // The lines must stand inside the window and clear of the OK button: the largest size
+    // at which they do, from the window's own font size down.
+    constexpr double Rand = 60, Abstand = 60;
+    const double breite = units(client()->width()), hoehe = units(client()->height());
+    const QRect ok = cmd_OK_->geometry();
+    const double ok_links = units(ok.left()), ok_oben = units(ok.top()),
+                 ok_unten = units(ok.bottom() + 1);
+    for (double pt = 10; pt >= 5; pt -= 0.25) {
+        c.setFont(pt);
+        const double h = c.textHeight();
+        const double einzug = 5 * c.textWidth(" ");
+        std::vector<Zeile> z;
+        bool passt = 7 * h + Rand <= hoehe;
+        for (std::size_t i = 0; i < Hilfetext.size() && passt; ++i) {
+            const std::string text = Hilfetext[i].text(Tysk_).toStdString();
+            const double oben = Rand / 2 + static_cast<double>(i) * h;
+            if (text.empty()) continue;
+            const Zeile zeile{einzug, oben, c.textWidth(text), h};
+            const double rechts = zeile.links + zeile.breite;
+            const bool neben_ok = oben < ok_unten + Abstand && oben + h > ok_oben - Abstand;
+            passt = rechts <= breite - Rand && (!neben_ok || rechts <= ok_links - Abstand);
+            z.push_back(zeile);
+        }
+        punkte_ = pt;
+        zeilen_ = std::move(z);
+        if (passt) break;
+    }
+    for (std::size_t i = 0; i < Hilfetext.size(); ++i) {
+        c.setPrintPosition(5 * c.textWidth(" "), Rand / 2 + static_cast<double>(i) * c.textHeight());
+        c.print(Hilfetext[i].text(Tysk_).toStdString());
+    }
+}
+
+}  // namespace kit

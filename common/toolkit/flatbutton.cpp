@@ -1,0 +1,115 @@
+#include "flatbutton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls.h"
+#include "units.h"
+
+namespace kit {
+
+void FlatButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        emit rightPressed();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void FlatButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click has already come as a press; the widget's default
+    // would report it once more.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QPushButton::mouseDoubleClickEvent(event);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QColor face = palette().color(QPalette::Button);
+    if (isDown()) face = face.darker(120);
+    p.fillRect(rect(), face);
+    p.setPen(face.darker(160));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        // Enter and the space bar act on the focused button, so show which one it is.
+        QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+FlatButton* makeFlatButton(QWidget* parent, const QString& name, const QString& caption,
+                           double left, double top, double width, double height) {
+    auto* b = new FlatButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(unitRect(left, top, width, height));
+    setButtonColour(b, buttonFace());
+    return b;
+}
+
+Rgb buttonFace() {
+    return fromQColor(QApplication::palette("QPushButton").color(QPalette::Button));
+}
+
+void setButtonColour(QPushButton* button, Rgb colour) {
+    setColours(button, colour);
+}
+
+Rgb buttonColour(const QPushButton* button) {
+    return fromQColor(button->palette().color(QPalette::Button));
+}
+
+QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, double left, double top,
+                          double width, double height, Qt::Alignment alignment, Rgb background,
+                          Rgb text) {
+    QLineEdit* t = makeTextBox(parent, name, left, top, width, height);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setAlignment(alignment);
+    t->setContextMenuPolicy(Qt::NoContextMenu);
+    setColours(t, background, text);
+    return t;
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+ClickableLabel* makeClickableLabel(QWidget* parent, const QString& name, const QString& caption,
+                                   double left, double top, double width, double height) {
+    auto* l = new ClickableLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(unitRect(left, top, width, height));
+    return l;
+}
+
+}  // namespace kit

@@ -1,0 +1,74 @@
+#pragma once
+
+// Controls of the games' own kind, on top of Qt's:
+//   FlatButton     a button painted flat in its exact colour, reporting a right-button press
+//                  (the tables take a chip back with it, the money window lowers the stake);
+//                  Enter clicks it as the space bar does.
+//   makeDisplayBox a read-only box the program writes and the player only reads: it keeps its
+//                  colours (a disabled box would grey its text) and never takes the focus.
+//   ClickableLabel a label that reports a completed left click (a board game's message line
+//                  draws the emblem large).
+//
+//   auto* b = makeFlatButton(client(), "cmd_Einsatz", "Klicken", 2160, 600, 975, 495);
+//   setButtonColour(b, rgb(192, 0, 0));
+//   connect(b, &QPushButton::clicked, ...);  connect(b, &FlatButton::rightPressed, ...);
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "surface.h"
+
+namespace kit {
+
+class FlatButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  signals:
+    void rightPressed();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The style's shaded face would lighten the colours that tell buttons apart.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// In the system's button face until setButtonColour.
+FlatButton* makeFlatButton(QWidget* parent, const QString& name, const QString& caption,
+                           double left, double top, double width, double height);
+
+// The system's button face.
+Rgb buttonFace();
+// Paints a button in a colour. The button stays opaque: a drawing layer under it must not
+// take its repaints for an uncovering.
+void setButtonColour(QPushButton* button, Rgb colour);
+Rgb buttonColour(const QPushButton* button);
+
+QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, double left, double top,
+                          double width, double height, Qt::Alignment alignment, Rgb background,
+                          Rgb text);
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+ClickableLabel* makeClickableLabel(QWidget* parent, const QString& name, const QString& caption,
+                                   double left, double top, double width, double height);
+
+}  // namespace kit

@@ -1,0 +1,142 @@
+#include "frm_Kastun.h"
+
+#include "canvas.h"
+#include "controls.h"
+#include "flatbutton.h"
+#include "kastun_regeltext.h"
+
+namespace kastun {
+
+using namespace kit;
+
+namespace {
+
+constexpr Befehl Menue[] = {
+    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
+    {"mnu_neu", "&neu", "&new", "mnu_Spiel", Kommando::neu},
+    {"mnu_exit", "&Beenden", "&exit", "mnu_Spiel", Kommando::beenden},
+    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
+    {"mnu_Statistik", "&Statistik", "&statistics", "mnu_Optionen", Kommando::statistik},
+    {"mnu_Regeln", "&Regeln", "&rules", nullptr, Kommando::regeln},
+    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice", nullptr, Kommando::wuerfel},
+    {"mnu_Geld", "&Geld", "&Money", nullptr, Kommando::geld},
+    {"mnu_Sprache", "&englisch", "&german", nullptr, Kommando::sprache},
+};
+
+constexpr Beschriftung Beschriftungen[] = {
+    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+};
+
+constexpr Dunkelfarben Dunkle_Labels[] = {
+    {"lbl_Zug", Dunkel, classic::c3},
+    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
+};
+
+const Brettparameter Kastun_Fenster{
+    .programm = Programm::Kastun,
+    .info = Infoprogramm::Kastun,
+    .titel = "Kastun",
+    .emblem = Emblemvariante::Kastun,
+    .skala_breite = 495,
+    .skala_hoehe = 400,
+    .aussen_breite = 7545,
+    .aussen_hoehe = 6735,
+    .menue = Menue,
+    .beschriftungen = Beschriftungen,
+    .dunkel_rand = 1,
+    .dunkel_labels = Dunkle_Labels,
+};
+
+constexpr Brettbild Bildmass{};
+
+}  // namespace
+
+frm_Kastun::frm_Kastun(Brettumgebung umgebung)
+    : Brettfenster(Kastun_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+    flaeche().setFont(8.25, true);
+
+    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 120, 4440, 1935, 735);
+    setFontSize(cmd_Wuerfeln_, 12, true);
+    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
+            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
+
+    lbl_Meldungen_ = meldungen_anlegen(360, 5280, 2175, 255);
+    setColours(lbl_Meldungen_, Gruen, rgb(192, 64, 0));
+    setFontSize(lbl_Meldungen_, 9.75);
+    lbl_Zug_ = makeLabel(client(), "lbl_Zug", QString(), 360, 5640, 2175, 255);
+    setColours(lbl_Zug_, Gruen, rgb(0, 0, 0));
+    setFontSize(lbl_Zug_, 9.75);
+
+    starten(regeln.geld);
+}
+
+void frm_Kastun::neues_spiel() {
+    regeln.neues_spiel();
+}
+
+void frm_Kastun::neues_spiel_zeigen() {
+    zeichnung_loeschen(false);
+    lbl_Meldungen_->clear();
+    lbl_Zug_->clear();
+    bild_malen();
+    const Emblemplatz& e = parameter().emblem_klein;
+    emblem_zeichnen(flaeche(), parameter().emblem, e.x, e.y, e.groesse, e.farbe);
+}
+
+void frm_Kastun::bild_malen() {
+    Canvas& b = Bild();
+    bild_platzieren();
+    brett_zeichnen(b, Bildmass);
+    for (int s = 1; s <= Brettgroesse; ++s) {
+        for (int z = 1; z <= Brettgroesse; ++z) {
+            if (regeln.rote_steine[z][s] != 0) kit::stein_zeichnen(b, Bildmass, {z, s}, Steinrot);
+            if (regeln.blaue_steine[z][s] != 0) kit::stein_zeichnen(b, Bildmass, {z, s}, Steinblau);
+        }
+    }
+    // The strokes follow from the board, so an uncovering keeps them.
+    for (int n : {Rote_Linie, Blaue_Linie}) {
+        const Brett& steine = n == Rote_Linie ? regeln.rote_steine : regeln.blaue_steine;
+        for (const Lauf& lauf : alle_laeufe(n))
+            if (lauf_voll(steine, lauf)) linie_durchstreichen(lauf);
+    }
+    // While a finished game is shown its message stands.
+    if (!partieende_laeuft()) meldungen_zeigen();
+}
+
+void frm_Kastun::bild_gedrueckt(Qt::MouseButton, double x, double y) {
+    const Feld f = Feld_bei(x, y);
+    regeln.stein_setzen(f.zeile, f.spalte);
+}
+
+void frm_Kastun::meldungen_zeigen() {
+    meldung_zeigen(regeln.meldung_aus_zustand());
+    zug_zeigen(regeln.zug_aus_zustand());
+}
+
+QString frm_Kastun::regeltext() const {
+    return QString::fromStdString(kastun_regeltext());
+}
+
+void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
+    wurf_anzeigen(wurf);
+}
+
+void frm_Kastun::meldung_zeigen(std::string_view text) {
+    lbl_Meldungen_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void frm_Kastun::zug_zeigen(std::string_view text) {
+    lbl_Zug_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {
+    kit::stein_zeichnen(Bild(), Bildmass, {feld.zeile, feld.spalte},
+                        farbe == Steinfarbe::rot ? Steinrot : Steinblau);
+}
+
+void frm_Kastun::linie_durchstreichen(const Lauf& lauf) {
+    const Feld a = lauf.anfang, e = lauf.ende();
+    strich_zeichnen(Bild(), Bildmass, {a.zeile, a.spalte}, {e.zeile, e.spalte});
+}
+
+}  // namespace kastun

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "brettfenster.h"
+#include "kastun_regeln.h"
+
+namespace kastun {
+
+// The Kastun window: the board picture, the throw display, two labels, the throw button.
+// Everything the board games share comes from kit::Brettfenster; this holds Kastun's
+// controls, its board and how its rules are drawn.
+class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
+    Q_OBJECT
+  public:
+    explicit frm_Kastun(kit::Brettumgebung umgebung);
+
+    KastunRegeln regeln;
+
+    // KastunAnzeige
+    void neues_spiel_zeigen() override;
+    void wurf_zeigen(const kit::Wurf& wurf) override;
+    void meldung_zeigen(std::string_view text) override;
+    void zug_zeigen(std::string_view text) override;
+    void stein_zeichnen(Feld feld, Steinfarbe farbe) override;
+    void linie_durchstreichen(const Lauf& lauf) override;
+
+  protected:
+    void neues_spiel() override;
+    void bild_malen() override;
+    void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
+    void meldungen_zeigen() override;
+    QString regeltext() const override;
+
+  private:
+    QPushButton* cmd_Wuerfeln_;
+    QLabel* lbl_Meldungen_;
+    QLabel* lbl_Zug_;
+};
+
+}  // namespace kastun

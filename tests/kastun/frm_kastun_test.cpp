@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "clock.h"
+#include "frm_Kastun.h"
+#include "kastun_recorder.h"
+#include "statistik_datei.h"
+#include "units.h"
+
+namespace {
+
+using namespace kastun;
+using namespace kit;
+
+// Closes every window that opens modally, once its event loop runs, and notes its name;
+// `waehrenddessen` runs first, while the window is open.
+class Modalwaechter : public QObject {
+  public:
+    Modalwaechter() { qApp->installEventFilter(this); }
+    ~Modalwaechter() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::string> geoeffnet;
+    std::function<void(QWidget*)> waehrenddessen;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
+            geoeffnet.push_back(w->objectName().toStdString());
+            QTimer::singleShot(0, w, [this, w] {
+                if (waehrenddessen) waehrenddessen(w);
+                w->hide();
+            });
+        }
+        return false;
+    }
+};
+
+struct KastunFenster : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedRandom zufall;
+    FakeClock uhr;
+    int beendet = 0;
+    std::unique_ptr<Modalwaechter> waechter = std::make_unique<Modalwaechter>();
+    std::unique_ptr<frm_Kastun> f;
+
+    void SetUp() override { oeffnen(); }
+    void TearDown() override {
+        f.reset();
+        waechter.reset();
+    }
+
+    void oeffnen() {
+        f = std::make_unique<frm_Kastun>(Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    template <class T = QWidget>
+    T* teil(const char* name) const {
+        T* t = f->findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    QAction* befehl(const char* name) const { return f->befehl(name); }
+    QString meldung() const { return teil<QLabel>("lbl_Meldungen")->text(); }
+    QString zug() const { return teil<QLabel>("lbl_Zug")->text(); }
+    QPoint feldpunkt(int zeile, int spalte) const {
+        const double s = f->Bild().width() / 4500.0;
+        return QPoint(static_cast<int>((500 * spalte - 250) * s),
+                      static_cast<int>((500 * zeile - 250) * s));
+    }
+    void setzen(int zeile, int spalte) const {
+        QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, feldpunkt(zeile, spalte));
+    }
+    void wuerfeln(int q1, int q2, int q3) {
+        werfen(zufall, q1, q2, q3);
+        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+    }
+    void am_zug(const Stellung& s) {
+        legen(f->regeln, s);
+        f->regeln.Spieler = true;
+        f->regeln.zweiter_stein = false;
+    }
+    QByteArray datei() const {
+        QFile d(statistikpfad(Programm::Kastun, dir.path()));
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("<missing>");
+    }
+    QColor bildpixel(QPoint p) const { return f->Bild().grab().toImage().pixelColor(p); }
+    QColor fensterpixel(double x, double y) const {
+        const QImage b = f->flaeche().grab().toImage();
+        return b.pixelColor(static_cast<int>(x * b.width() / 495.0),
+                            static_cast<int>(y * b.height() / 400.0));
+    }
+    int steine() const {
+        int n = 0;
+        for (int z = 1; z <= 9; ++z)
+            for (int s = 1; s <= 9; ++s)
+                n += f->regeln.rote_steine[z][s] + f->regeln.blaue_steine[z][s];
+        return n;
+    }
+};
+
+constexpr Stellung vier_rote{".........", ".........", ".........", ".........", ".........",
+                             ".........", ".........", ".........", "RRRR....."};
+constexpr Stellung drei_blaue{".........", ".........", ".........", ".........", ".........",
+                              ".........", ".........", ".........", "BBB......"};
+constexpr Stellung spalte5_bis_zeile2{".........", "....B....", "....R....",
+                                      "....B....", "....R....", "....B....",
+                                      "....R....", "....B....", "....R...."};
+constexpr Stellung spalte2_bis_zeile2{".........", ".B.......", ".R.......", ".B.......",
+                                      ".R.......", ".B.......", ".R.......", ".B.......",
+                                      ".R......."};
+
+struct Ende {
+    const char* name;
+    std::function<void(KastunFenster&)> spielen;
+    const char* meldung;
+    std::vector<std::string> modal;
+    bool geld_daneben;
+    std::int32_t Kredit;
+    const char* datei;
+};
+
+class KastunEnden : public KastunFenster, public ::testing::WithParamInterface<Ende> {};
+
+TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
+    const Ende& e = GetParam();
+    f->stand.Einsatz = 100;
+    QString waehrend;
+    waechter->waehrenddessen = [&](QWidget* w) {
+        if (w->objectName() == "frm_Statistik") waehrend = meldung();
+    };
+    e.spielen(*this);
+    EXPECT_EQ(waehrend, QString::fromUtf8(e.meldung));
+    EXPECT_EQ(waechter->geoeffnet, e.modal);
+    frm_Geld* geld = f->geldfenster();
+    EXPECT_EQ(geld && geld->isVisible(), e.geld_daneben);
+    EXPECT_EQ(f->stand.Kredit, e.Kredit);
+    if (geld) EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Kredit")->text(), QString::number(e.Kredit));
+    EXPECT_EQ(datei(), QByteArray(e.datei));
+    // The next game has begun.
+    EXPECT_EQ(steine(), 0);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enden, KastunEnden,
+    ::testing::Values(
+        Ende{"Won",
+             [](KastunFenster& t) {
+                 t.am_zug(vier_rote);
+                 t.setzen(9, 5);
+             },
+             "Sie haben gewonnen", {"frm_Statistik"}, true, 5100,
+             "1\r\n0\r\n0\r\n1\r\n100\r\n5100\r\n0\r\n"},
+        Ende{"Lost",
+             [](KastunFenster& t) {
+                 legen(t.f->regeln, drei_blaue);
+                 t.wuerfeln(4, 9, 8);
+             },
+             "Sie haben verloren!", {"frm_Statistik", "frm_Geld"}, false, 4900,
+             "0\r\n1\r\n0\r\n1\r\n100\r\n4900\r\n0\r\n"},
+        Ende{"DrawnByBlue",
+             [](KastunFenster& t) {
+                 legen(t.f->regeln, spalte5_bis_zeile2);
+                 t.wuerfeln(5, 9, 8);
+             },
+             "unendschieden!", {"frm_Statistik"}, false, 5000,
+             "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"},
+        Ende{"DrawnByRed",
+             [](KastunFenster& t) {
+                 t.am_zug(spalte2_bis_zeile2);
+                 t.setzen(1, 2);
+             },
+             "unendschieden!", {"frm_Statistik"}, false, 5000,
+             "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A click that waits in the queue while a game ends must not throw on the finished board:
+// the loss would be counted and the stake taken twice.
+TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
+    f->stand.Einsatz = 100;
+    legen(f->regeln, drei_blaue);
+    werfen(zufall, 4, 9, 8);
+    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    const QPointF mitte = knopf->rect().center();
+    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(knopf, new QMouseEvent(typ, mitte, knopf->mapToGlobal(mitte),
+                                                           Qt::LeftButton, Qt::LeftButton,
+                                                           Qt::NoModifier));
+    f->ausfuehren([&] { f->regeln.wurf_ausfuehren(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->stand.verlorene_partien, 1);
+    EXPECT_EQ(f->stand.Kredit, 4900);
+    EXPECT_EQ(steine(), 0);
+    EXPECT_EQ(zufall.left(), 0u);
+}
+
+TEST_F(KastunFenster, TheModalMoneyWindowBlocksTheMainWindow) {
+    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    bool geklickt = false;
+    waechter->waehrenddessen = [&](QWidget*) {
+        werfen(zufall, 1, 2, 3);
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                          knopf->mapTo(f.get(), knopf->rect().center()));
+        geklickt = true;
+    };
+    befehl("mnu_Geld")->trigger();
+    EXPECT_TRUE(geklickt);
+    EXPECT_EQ(steine(), 0);
+    EXPECT_EQ(zufall.left(), 5u);
+}
+
+TEST_F(KastunFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
+    f->stand.Einsatz = 5010;
+    wuerfeln(1, 2, 3);  // refused: the money window opens beside with the message
+    zufall = ScriptedRandom();
+    frm_Geld* geld = f->geldfenster();
+    ASSERT_NE(geld, nullptr);
+    EXPECT_TRUE(geld->isVisible());
+    EXPECT_FALSE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_EQ(steine(), 0);
+    auto* einsatz = geld->findChild<QPushButton*>("cmd_Einsatz");
+    QTest::mousePress(einsatz, Qt::RightButton);
+    QTest::mouseRelease(einsatz, Qt::RightButton);
+    EXPECT_EQ(f->stand.Einsatz, 5000);
+
+    wuerfeln(1, 2, 3);
+    EXPECT_EQ(steine(), 3);
+    QTest::mouseClick(einsatz, Qt::LeftButton);
+    QTest::mousePress(einsatz, Qt::RightButton);
+    QTest::mouseRelease(einsatz, Qt::RightButton);
+    QTest::mouseClick(geld->findChild<QPushButton*>("cmd_Loeschen"), Qt::LeftButton);
+    EXPECT_EQ(f->stand.Einsatz, 5000);
+    EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Einsatz")->text(), "5000");
+}
+
+TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
+    // The shared windows exist, so their captions must follow too.
+    befehl("mnu_Statistik")->trigger();
+    befehl("mnu_Geld")->trigger();
+    befehl("mnu_Regeln")->trigger();
+    befehl("mnu_BrenkWuerfel")->trigger();
+    wuerfeln(1, 2, 3);
+    ASSERT_EQ(steine(), 3);
+    const std::vector<std::pair<const char*, const char*>> englisch{
+        {"mnu_Spiel", "&game"},         {"mnu_neu", "&new"},
+        {"mnu_exit", "&exit"},          {"mnu_Optionen", "&options"},
+        {"mnu_Statistik", "&statistics"}, {"mnu_Regeln", "&rules"},
+        {"mnu_BrenkWuerfel", "&Brenk'ian Dice"}, {"mnu_Geld", "&Money"},
+        {"mnu_Sprache", "&german"}};
+    befehl("mnu_Sprache")->trigger();
+    EXPECT_FALSE(f->stand.Tysk);
+    for (const auto& [name, text] : englisch) EXPECT_EQ(befehl(name)->text(), text) << name;
+    EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(), "Throw Dice");
+    EXPECT_EQ(meldung(), "Play dice");
+    EXPECT_EQ(steine(), 0);
+    EXPECT_EQ(f->windowTitle(), "Kastun");
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), "statistics");
+    EXPECT_EQ(f->regelfenster()->windowTitle(), "rules");
+    EXPECT_EQ(f->wuerfelfenster()->windowTitle(), "Brenk'ian Dice");
+    EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(), "bet");
+    EXPECT_EQ(f->geldfenster()->findChild<QAction*>("mnu_GeldRegeln")->text(), "&game-rules");
+    EXPECT_EQ(f->geldfenster()->windowTitle(), "Kastun - Win");
+
+    befehl("mnu_Sprache")->trigger();
+    EXPECT_TRUE(f->stand.Tysk);
+    EXPECT_EQ(befehl("mnu_Spiel")->text(), "&Spiel");
+    EXPECT_EQ(befehl("mnu_BrenkWuerfel")->text(), "&Brenk'sche Würfel");
+    EXPECT_EQ(befehl("mnu_Sprache")->text(), "&englisch");
+    EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(), "Würfeln");
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), "Statistik");
+    EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Kredit")->text(), "Kredit");
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien + f->stand.remis_partien, 0);
+}
+
+TEST_F(KastunFenster, DarkBackgroundByPixels) {
+    // The free area right of the board and below the labels.
+    QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
+                      QPoint(f->flaeche().width() - 5, f->flaeche().height() / 2));
+    EXPECT_EQ(fensterpixel(480, 300), QColor(0, 0, 128));
+    EXPECT_EQ(fensterpixel(140, 395), QColor(0, 0, 128));
+    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    // Text in the dark window's print colour along both edges.
+    const QImage b = f->flaeche().grab().toImage();
+    const auto gedruckt = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = x0; x < x1; ++x) n += b.pixelColor(x, y) == QColor(128, 0, 128);
+        return n;
+    };
+    EXPECT_GT(gedruckt(0, 40), 100);
+    EXPECT_GT(gedruckt(b.width() - 40, b.width()), 100);
+    // The next throw draws the dice in green.
+    wuerfeln(1, 2, 3);
+    EXPECT_EQ(fensterpixel(250 + 25, 330 + 25), QColor(0, 255, 0));
+}
+
+TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
+    am_zug(vier_rote);
+    QString meldung_danach;
+    QColor strich;
+    waechter->waehrenddessen = [&](QWidget*) {
+        f->Bild().requestPaint();
+        f->flaeche().requestPaint();
+        QCoreApplication::processEvents();
+        meldung_danach = meldung();
+        // Between the centres of (9, 2) and (9, 3): on the stroke, off the stones.
+        const QPoint a = feldpunkt(9, 2), e = feldpunkt(9, 3);
+        strich = bildpixel((a + e) / 2);
+    };
+    setzen(9, 5);
+    EXPECT_EQ(meldung_danach, "Sie haben gewonnen");
+    EXPECT_EQ(strich, QColor(0, 0, 0));
+}
+
+TEST_F(KastunFenster, ClosingDuringAnEndingEndsTheProgramOnceTheGameIsCounted) {
+    am_zug(vier_rote);
+    waechter->waehrenddessen = [&](QWidget*) {
+        f->close();
+        EXPECT_EQ(beendet, 0);
+    };
+    setzen(9, 5);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n0\r\n"));
+}
+
+TEST_F(KastunFenster, ExitAndCloseEndTheProgramAndSave) {
+    f->stand.Punkte = 3;
+    befehl("mnu_exit")->trigger();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n3\r\n"));
+}
+
+TEST_F(KastunFenster, ABoardClickSetsTheStoneOfItsFieldAndADoubleClickOnlyTwo) {
+    wuerfeln(1, 2, 3);
+    // A double click on an empty base field: the first press sets the stone, the second
+    // (its double-click press) is refused as a neighbour on the occupied field.
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
+                       f->Bild().mapTo(f.get(), feldpunkt(9, 7)));
+    EXPECT_EQ(f->regeln.rote_steine[9][7], 1);
+    EXPECT_TRUE(f->regeln.zweiter_stein);
+    EXPECT_EQ(zug(), "Zweiter Zug");
+}
+
+TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {
+    const QColor vorher = fensterpixel(90, 209);
+    QTest::mouseClick(teil<QLabel>("lbl_Meldungen"), Qt::LeftButton);
+    const QImage b = f->flaeche().grab().toImage();
+    int rot = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width() / 2; ++x) rot += b.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(rot, 50);
+    (void)vorher;
+}
+
+TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced) {
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(zug(), "");
+    EXPECT_EQ(f->windowTitle(), "Kastun");
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(f->leftUnits(), units(s.width()) / 4.4, 15);
+    EXPECT_NEAR(f->topUnits(), units(s.height()) / 5, 15);
+    // Grid line between the first two columns, black; a field's inside in the face colour.
+    EXPECT_EQ(bildpixel(QPoint(static_cast<int>(500 * f->Bild().width() / 4500.0), 100)),
+              QColor(0, 0, 0));
+    // Every control inside the client area.
+    for (const char* name : {"cmd_Wuerfeln", "lbl_Meldungen", "lbl_Zug", "Bild"})
+        EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+}
+
+}  // namespace
