@@ -1,6 +1,6 @@
 #include "kastun_regeln.h"
 
-#include <limits>
+#include <cmath>
 
 #include "zufall.h"
 
@@ -45,16 +45,16 @@ constexpr std::array<std::array<std::string_view, 2>, 8> Texte{{
     {"unendschieden!", "remis!"},
 }};
 
-// The counters come from a file the player can edit: one at its limit stays there.
-void zaehlen(std::int32_t& zaehler) {
-    if (zaehler < std::numeric_limits<std::int32_t>::max()) ++zaehler;
-}
-
 bool auf_dem_brett(int zeile, int spalte) {
     return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
 }
 
 }  // namespace
+
+Feld Feld_bei(double x, double y) {
+    // floor, not truncation: a point just left of or above the board is off it.
+    return {static_cast<int>(std::floor(y / 500)) + 1, static_cast<int>(std::floor(x / 500)) + 1};
+}
 
 std::span<const Lauf> alle_laeufe(int n) {
     if (n == Rote_Linie) return rote_laeufe;
@@ -82,6 +82,7 @@ void KastunRegeln::neues_spiel() {
     blaue_steine = {};
     Spieler = false;
     zweiter_stein = false;
+    geld.einsatz_aenderbar = true;
     anzeige_.neues_spiel_zeigen();
     anzeige_.geldmenue_freigeben(true);
 }
@@ -90,12 +91,15 @@ void KastunRegeln::wurf_ausfuehren() {
     anzeige_.geldmenue_freigeben(false);
     if (!geld.vor_wurf()) {
         anzeige_.geldmeldung_zeigen(geld.Meldg);
-        anzeige_.geldfenster_zeigen(Fensterart::daneben);
+        anzeige_.geldfenster_zeigen(kit::Fensterart::daneben);
         return;
     }
     anzeige_.geldmeldung_zeigen(geld.Meldg);
     if (Spieler) return;
 
+    // From the game's first throw on the stake is fixed, whether or not the money window
+    // is still open beside the game.
+    geld.einsatz_aenderbar = false;
     aktueller_wurf = Wurf_gemischt(zufall_);
     anzeige_.wurf_zeigen(aktueller_wurf);
     anzeige_.meldung_zeigen(text(Text::sie_muessen_ziehen));
@@ -109,9 +113,9 @@ void KastunRegeln::wurf_ausfuehren() {
     Spieler = true;
 
     if (vier_blaue) {
-        spiel_verloren();
+        spiel_beenden(Partieausgang::verloren, true);
     } else if (blau_auf_oberster_linie()) {
-        spiel_remis(true);
+        spiel_beenden(Partieausgang::remis, true);
     } else {
         zweiter_stein = false;
     }
@@ -131,7 +135,7 @@ void KastunRegeln::stein_setzen(int zeile, int spalte) {
     }
 
     if (linien_durchstreichen(rote_steine, Rote_Linie)) {
-        spiel_gewonnen();
+        spiel_beenden(Partieausgang::gewonnen, false);
         return;
     }
 
@@ -144,7 +148,7 @@ void KastunRegeln::stein_setzen(int zeile, int spalte) {
         anzeige_.zug_zeigen(text(Text::leer));
     }
 
-    if (zeile == 1) spiel_remis(false);
+    if (zeile == 1) spiel_beenden(Partieausgang::remis, false);
 }
 
 bool KastunRegeln::stein_erlaubt(int zeile, int spalte) const {
@@ -203,48 +207,23 @@ bool KastunRegeln::blau_auf_oberster_linie() const {
     return false;
 }
 
-void KastunRegeln::spiel_gewonnen() {
-    zaehlen(stand_.gewonnene_partien);
+// A loss, and a draw caused by a blue stone, let the pending window events run once before
+// the message; the money window waits after a loss and opens beside after a win.
+void KastunRegeln::spiel_beenden(Partieausgang ausgang, bool ereignisse) {
     Spieler = false;
     zweiter_stein = false;
-    anzeige_.meldung_zeigen(text(Text::gewonnen));
-    anzeige_.zug_zeigen(text(Text::leer));
-    anzeige_.statistik_zeigen();
-    einsatz_abrechnen(Partieausgang::gewonnen, Fensterart::daneben);
+    const Text meldung = ausgang == Partieausgang::gewonnen   ? Text::gewonnen
+                         : ausgang == Partieausgang::verloren ? Text::verloren
+                                                              : Text::remis;
+    const kit::Partieende ende{Programm::Kastun, ausgang == Partieausgang::verloren
+                                                     ? kit::Fensterart::modal
+                                                     : kit::Fensterart::daneben};
+    kit::Partie_beenden(stand_, anzeige_, ausgang, ende, [&] {
+        if (ereignisse) anzeige_.ereignisse_verarbeiten();
+        anzeige_.meldung_zeigen(text(meldung));
+        anzeige_.zug_zeigen(text(Text::leer));
+    });
     neues_spiel();
-}
-
-void KastunRegeln::spiel_verloren() {
-    zaehlen(stand_.verlorene_partien);
-    Spieler = false;
-    zweiter_stein = false;
-    anzeige_.ereignisse_abarbeiten();
-    anzeige_.meldung_zeigen(text(Text::verloren));
-    anzeige_.zug_zeigen(text(Text::leer));
-    anzeige_.statistik_zeigen();
-    einsatz_abrechnen(Partieausgang::verloren, Fensterart::modal);
-    neues_spiel();
-}
-
-void KastunRegeln::spiel_remis(bool durch_blau) {
-    zaehlen(stand_.remis_partien);
-    Spieler = false;
-    zweiter_stein = false;
-    if (durch_blau) anzeige_.ereignisse_abarbeiten();
-    anzeige_.meldung_zeigen(text(Text::remis));
-    anzeige_.zug_zeigen(text(Text::leer));
-    anzeige_.statistik_zeigen();
-    neues_spiel();
-}
-
-// A stake of 0 leaves the credit alone and opens no window.
-void KastunRegeln::einsatz_abrechnen(Partieausgang ausgang, Fensterart art) {
-    if (stand_.Einsatz <= 0) return;
-    Einsatz_verrechnen(stand_, ausgang);
-    anzeige_.kredit_zeigen(stand_.Kredit);
-    anzeige_.geldfenster_zeigen(art);
-    if (ausgang == Partieausgang::gewonnen && Bank_gesprengt(stand_, Programm::Kastun))
-        anzeige_.statistikdatei_schreiben();
 }
 
 }  // namespace kastun

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "brettanzeige.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
 #include "wuerfel.h"
@@ -63,33 +64,23 @@ enum class Text {
 };
 std::string_view kastun_text(Text text, bool Tysk);
 
-enum class Fensterart { daneben, modal };
+// The field under a point of the board picture (scale 4500 x 4500); the left and upper
+// border lines belong to the field. Points off the board give a field off the board.
+Feld Feld_bei(double x, double y);
 
-// What the window shows while an operation is still running. Each call returns once
-// its drawing is visible (or, for modal windows, once the window is closed again).
-class KastunAnzeige {
+// What the window shows while an operation is still running, beside the calls all board
+// games share (kit::Brettanzeige). Each call returns once its drawing is visible.
+class KastunAnzeige : public virtual kit::Brettanzeige {
   public:
-    virtual ~KastunAnzeige() = default;
-
     // The window side of a new game: drawing cleared, empty board repainted, labels
     // set from the state.
-    virtual void neues_spiel_zeigen() = 0;
-    virtual void geldmenue_freigeben(bool frei) = 0;
-    // The money window's message label (lbl_Meldg) and credit box (txt_Kredit).
-    virtual void geldmeldung_zeigen(std::string_view text) = 0;
-    virtual void kredit_zeigen(std::int32_t Kredit) = 0;
-    virtual void geldfenster_zeigen(Fensterart art) = 0;
+    virtual void neues_spiel_zeigen() {}
     // Dice picture, chart and column marks of a new throw.
-    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
-    virtual void meldung_zeigen(std::string_view text) = 0;  // lbl_Meldungen
-    virtual void zug_zeigen(std::string_view text) = 0;      // lbl_Zug
-    virtual void stein_zeichnen(Feld feld, Steinfarbe farbe) = 0;
-    virtual void linie_durchstreichen(const Lauf& lauf) = 0;
-    virtual void ereignisse_abarbeiten() = 0;
-    // Modal: returns once the player has closed the statistics window.
-    virtual void statistik_zeigen() = 0;
-    // After a broken bank the file must hold the new-file values at once.
-    virtual void statistikdatei_schreiben() = 0;
+    virtual void wurf_zeigen(const kit::Wurf& /*wurf*/) {}
+    virtual void meldung_zeigen(std::string_view /*text*/) {}  // lbl_Meldungen
+    virtual void zug_zeigen(std::string_view /*text*/) {}      // lbl_Zug
+    virtual void stein_zeichnen(Feld /*feld*/, Steinfarbe /*farbe*/) {}
+    virtual void linie_durchstreichen(const Lauf& /*lauf*/) {}
 };
 
 // Kastun: the dice drop blue stones, the player sets two red stones a turn; five red
@@ -125,10 +116,7 @@ class KastunRegeln {
     void blauer_stein_fallen_lassen(int spalte);
     bool linien_durchstreichen(const Brett& steine, int n);
     bool blau_auf_oberster_linie() const;
-    void spiel_gewonnen();
-    void spiel_verloren();
-    void spiel_remis(bool durch_blau);
-    void einsatz_abrechnen(kit::Partieausgang ausgang, Fensterart art);
+    void spiel_beenden(kit::Partieausgang ausgang, bool ereignisse);
 
     kit::RandomSource& zufall_;
     kit::Spielstand& stand_;

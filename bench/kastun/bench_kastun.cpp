@@ -12,18 +12,6 @@ namespace {
 class Stumm final : public KastunAnzeige {
   public:
     void neues_spiel_zeigen() override { ++neue_spiele; }
-    void geldmenue_freigeben(bool) override {}
-    void geldmeldung_zeigen(std::string_view) override {}
-    void kredit_zeigen(std::int32_t) override {}
-    void geldfenster_zeigen(Fensterart) override {}
-    void wurf_zeigen(const Wurf&) override {}
-    void meldung_zeigen(std::string_view) override {}
-    void zug_zeigen(std::string_view) override {}
-    void stein_zeichnen(Feld, Steinfarbe) override {}
-    void linie_durchstreichen(const Lauf&) override {}
-    void ereignisse_abarbeiten() override {}
-    void statistik_zeigen() override {}
-    void statistikdatei_schreiben() override {}
 
     long neue_spiele = 0;
 };

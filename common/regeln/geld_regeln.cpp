@@ -16,6 +16,7 @@ std::int32_t geklemmt(std::int64_t v) {
 }  // namespace
 
 void Geldregeln::erhoehen() {
+    if (!einsatz_aenderbar) return;
     if (stand_.Kredit < stand_.Einsatz) {
         Meldg = Meldung_zu_hoch;
         return;
@@ -24,12 +25,14 @@ void Geldregeln::erhoehen() {
 }
 
 void Geldregeln::verringern() {
+    if (!einsatz_aenderbar) return;
     if (stand_.Einsatz < Schritt) return;
     stand_.Einsatz -= Schritt;
     if (stand_.Kredit >= stand_.Einsatz) Meldg.clear();
 }
 
 void Geldregeln::loeschen() {
+    if (!einsatz_aenderbar) return;
     stand_.Einsatz = 0;
     Meldg.clear();
 }

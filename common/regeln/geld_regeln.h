@@ -10,8 +10,10 @@ namespace kit {
 
 inline constexpr const char* Meldung_zu_hoch = "Einsatz zu hoch!!!";
 
-// The rules of the stake and the credit in Rilo, Kastun and Murrin. The money window
-// shows Meldg in its message label; the game calls vor_wurf() before every throw.
+// The rules of the stake and the credit in Rilo, Kastun and Murrin. The game's rules own
+// one object and the money window works on the same one, so both show one message (Meldg).
+// The game calls vor_wurf() before every throw, and einsatz_aenderbar closes the stake from
+// the first throw of a game until the next new game.
 class Geldregeln {
   public:
     static constexpr std::int32_t Schritt = 10;
@@ -26,6 +28,9 @@ class Geldregeln {
     void verringern();
     // The clear button.
     void loeschen();
+    // While false, the three stake buttons change nothing: a money window left open beside
+    // a running game must not raise the stake before a sure win.
+    bool einsatz_aenderbar = true;
     // The OK button: true when the window may be hidden.
     bool ok();
     // Before every throw: true when the throw may go on.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -130,6 +131,12 @@ double Form::topUnits() const {
 
 void Form::showModal() {
     if (modalRunning_) return;
+    // Qt ignores a modality change on a shown window: one open beside the game would stay
+    // modeless and leave the main window clickable. Hiding it for the change is no closing.
+    if (isVisible()) {
+        const QSignalBlocker still(this);
+        hide();
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     bringToFront();

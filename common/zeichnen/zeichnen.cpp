@@ -65,6 +65,11 @@ void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil
                 y + 33 * g + 2 * rho, colour, 1);
 }
 
+void zahlenreihe_zeichnen(Surface& s) {
+    s.setPrintPosition(12, 262);
+    for (int i = 1; i <= 9; ++i) s.print(zahlformat(i), false);
+}
+
 void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {
     const Rgb bg = s.background();
     const bool dunkel = bg == Dunkel;
@@ -75,8 +80,7 @@ void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {
     if (w2 == w3) pasch = w2;
     if (pasch) ++z.pasch_zaehler[static_cast<size_t>(pasch)];
 
-    s.setPrintPosition(12, 262);
-    for (int i = 1; i <= 9; ++i) s.print(zahlformat(i), false);
+    zahlenreihe_zeichnen(s);
 
     for (int i = 1; i <= 9; ++i) {
         const double a = 16 * i + 3, b = 16 * i + 6;

@@ -36,6 +36,10 @@ inline constexpr Rgb Dunkel = classic::c1;
 // background is the surface's: the window counts as dark exactly when it is classic colour 1.
 void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3);
 
+// The chart's number row, 1 to 9 at (12, 262) in the surface's text colour; the board games'
+// paint prints it too.
+void zahlenreihe_zeichnen(Surface& s);
+
 // The program variants of the emblem.
 enum class Emblemvariante { Velmor, Kastun, Rilo, Zantor };  // Varnelle as Velmor, Murrin as Kastun
 

@@ -49,6 +49,25 @@ TEST(Geld, LoweringKeepsTheMessageWhileTheStakeIsStillTooHigh) {
     EXPECT_TRUE(g.vor_wurf());
 }
 
+// From the first throw of a game the stake is fixed: none of the three buttons moves it,
+// while OK and the throw's check still judge it.
+TEST(Geld, ClosedStakeIgnoresEveryButton) {
+    Spielstand s;
+    s.Einsatz = 5010;
+    Geldregeln g(s);
+    g.einsatz_aenderbar = false;
+    g.erhoehen();
+    g.verringern();
+    g.loeschen();
+    EXPECT_EQ(s.Einsatz, 5010);
+    EXPECT_FALSE(g.ok());
+    EXPECT_EQ(g.Meldg, "Einsatz zu hoch!!!");
+    g.einsatz_aenderbar = true;
+    g.verringern();
+    EXPECT_EQ(s.Einsatz, 5000);
+    EXPECT_EQ(g.Meldg, "");
+}
+
 TEST(Geld, StakeOfZeroIsAcceptedAgainstANegativeCredit) {
     Spielstand s;
     s.Kredit = -50;

@@ -107,6 +107,17 @@ struct KastunFenster : ::testing::Test {
         return b.pixelColor(static_cast<int>(x * b.width() / 495.0),
                             static_cast<int>(y * b.height() / 400.0));
     }
+    // Pixels of the window's drawing in a rectangle of its scale that pass a test.
+    int fensterpixel_zaehlen(double x0, double y0, double x1, double y1,
+                             const std::function<bool(QColor)>& test) const {
+        const QImage b = f->flaeche().grab().toImage();
+        const double sx = b.width() / 495.0, sy = b.height() / 400.0;
+        int n = 0;
+        for (int y = static_cast<int>(y0 * sy); y < static_cast<int>(y1 * sy); ++y)
+            for (int x = static_cast<int>(x0 * sx); x < static_cast<int>(x1 * sx); ++x)
+                n += test(b.pixelColor(x, y));
+        return n;
+    }
     int steine() const {
         int n = 0;
         for (int z = 1; z <= 9; ++z)
@@ -152,7 +163,9 @@ TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
     frm_Geld* geld = f->geldfenster();
     EXPECT_EQ(geld && geld->isVisible(), e.geld_daneben);
     EXPECT_EQ(f->stand.Kredit, e.Kredit);
-    if (geld) EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Kredit")->text(), QString::number(e.Kredit));
+    if (geld) {
+        EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Kredit")->text(), QString::number(e.Kredit));
+    }
     EXPECT_EQ(datei(), QByteArray(e.datei));
     // The next game has begun.
     EXPECT_EQ(steine(), 0);
@@ -296,25 +309,24 @@ TEST_F(KastunFenster, DarkBackgroundByPixels) {
     // The free area right of the board and below the labels.
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 5, f->flaeche().height() / 2));
-    EXPECT_EQ(fensterpixel(480, 300), QColor(0, 0, 128));
+    EXPECT_EQ(fensterpixel(200, 380), QColor(0, 0, 128));
     EXPECT_EQ(fensterpixel(140, 395), QColor(0, 0, 128));
     EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
     EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText),
               QColor(255, 0, 0));
-    // Text in the dark window's print colour along both edges.
-    const QImage b = f->flaeche().grab().toImage();
-    const auto gedruckt = [&](int x0, int x1) {
-        int n = 0;
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = x0; x < x1; ++x) n += b.pixelColor(x, y) == QColor(128, 0, 128);
-        return n;
+    // Text in the dark window's print colour down both edges, the emblem's place left out.
+    const auto purpur = [](QColor c) {
+        return c.red() > 40 && c.red() < 200 && c.green() < 40 && c.blue() > 100;
     };
-    EXPECT_GT(gedruckt(0, 40), 100);
-    EXPECT_GT(gedruckt(b.width() - 40, b.width()), 100);
+    EXPECT_GT(fensterpixel_zaehlen(0, 0, 40, 330, purpur), 100);
+    EXPECT_GT(fensterpixel_zaehlen(455, 0, 495, 330, purpur), 100);
+    EXPECT_EQ(fensterpixel_zaehlen(60, 160, 440, 330, purpur), 0);
     // The next throw draws the dice in green.
+    const auto gruen = [](QColor c) { return c == QColor(0, 255, 0); };
+    EXPECT_EQ(fensterpixel_zaehlen(250, 330, 380, 370, gruen), 0);
     wuerfeln(1, 2, 3);
-    EXPECT_EQ(fensterpixel(250 + 25, 330 + 25), QColor(0, 255, 0));
+    EXPECT_GT(fensterpixel_zaehlen(250, 330, 380, 370, gruen), 10);
 }
 
 TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
@@ -326,9 +338,9 @@ TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
         f->flaeche().requestPaint();
         QCoreApplication::processEvents();
         meldung_danach = meldung();
-        // Between the centres of (9, 2) and (9, 3): on the stroke, off the stones.
-        const QPoint a = feldpunkt(9, 2), e = feldpunkt(9, 3);
-        strich = bildpixel((a + e) / 2);
+        // Between the stones of (9, 2) and (9, 3), clear of the grid line: on the stroke only.
+        const double s = f->Bild().width() / 4500.0;
+        strich = bildpixel(QPoint(static_cast<int>(975 * s), static_cast<int>(4250 * s)));
     };
     setzen(9, 5);
     EXPECT_EQ(meldung_danach, "Sie haben gewonnen");

@@ -17,23 +17,11 @@ namespace {
 // game clears the board before the operation returns.
 class Beobachter final : public KastunAnzeige {
   public:
-    void neues_spiel_zeigen() override {}
-    void geldmenue_freigeben(bool) override {}
-    void geldmeldung_zeigen(std::string_view) override {}
-    void kredit_zeigen(std::int32_t) override {}
-    void geldfenster_zeigen(Fensterart) override {}
-    void wurf_zeigen(const Wurf&) override {}
-    void meldung_zeigen(std::string_view) override {}
-    void zug_zeigen(std::string_view) override {}
-    void stein_zeichnen(Feld, Steinfarbe) override {}
-    void linie_durchstreichen(const Lauf&) override {}
-    void ereignisse_abarbeiten() override {}
     void statistik_zeigen() override {
         ++statistiken;
         rot_am_ende = regeln->rote_steine;
         blau_am_ende = regeln->blaue_steine;
     }
-    void statistikdatei_schreiben() override {}
 
     const KastunRegeln* regeln = nullptr;
     int statistiken = 0;

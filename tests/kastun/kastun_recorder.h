@@ -26,8 +26,8 @@ class Recorder final : public KastunAnzeige {
     void kredit_zeigen(std::int32_t Kredit) override {
         log.push_back("kredit " + std::to_string(Kredit));
     }
-    void geldfenster_zeigen(Fensterart art) override {
-        log.push_back(art == Fensterart::modal ? "geldfenster modal" : "geldfenster daneben");
+    void geldfenster_zeigen(kit::Fensterart art) override {
+        log.push_back(art == kit::Fensterart::modal ? "geldfenster modal" : "geldfenster daneben");
     }
     void wurf_zeigen(const kit::Wurf& wurf) override {
         log.push_back("wurf " + std::to_string(wurf.Zahl(1)) + std::to_string(wurf.Zahl(2)) +
@@ -52,12 +52,12 @@ class Recorder final : public KastunAnzeige {
                       std::to_string(lauf.anfang.spalte) + "-" + std::to_string(lauf.ende().zeile) +
                       "," + std::to_string(lauf.ende().spalte));
     }
-    void ereignisse_abarbeiten() override { log.push_back("ereignisse"); }
+    void ereignisse_verarbeiten() override { log.push_back("ereignisse"); }
     void statistik_zeigen() override {
         log.push_back("statistik");
         if (bei_statistik) bei_statistik();
     }
-    void statistikdatei_schreiben() override { log.push_back("datei"); }
+    void statistik_speichern() override { log.push_back("datei"); }
 
     void vergessen() {
         log.clear();

@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "form.h"
+#include "units.h"
 
 namespace {
 
