@@ -3,14 +3,16 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "kastun_kennung.h"
+#include "programm.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
+    kit::programm_anmelden(app, kastun::kennung);
     kit::ClockSeededRandom zufall;
-    kit::SteadyClock uhr;
-    kastun::frm_Kastun fenster({zufall, uhr});
+    kastun::frm_Kastun fenster({zufall, kit::systemClock()});
     fenster.show();
     return app.exec();
 }

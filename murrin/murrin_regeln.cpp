@@ -26,19 +26,16 @@ constexpr std::array<Zugzustand, 3> Zugzustaende{{
     {true, true, {"Sie müssen ziehen", "Move your stones"}, {"Zweiter Zug", "second draw"}},
 }};
 
-// What a finished game counts and says.
-struct Partieende {
+// What a finished game says.
+struct Endmeldung {
     Partieausgang ausgang;
-    std::int32_t Spielstand::*zaehler;
     Murrintext meldung;
 };
 
-constexpr std::array<Partieende, 3> Partieenden{{
-    {Partieausgang::gewonnen, &Spielstand::gewonnene_partien, {"Sie haben gewonnen", "You win"}},
-    {Partieausgang::verloren,
-     &Spielstand::verlorene_partien,
-     {"Sie haben verloren!", "You lost !"}},
-    {Partieausgang::remis, &Spielstand::remis_partien, {"unendschieden!", "remis!"}},
+constexpr std::array<Endmeldung, 3> Endmeldungen{{
+    {Partieausgang::gewonnen, {"Sie haben gewonnen", "You win"}},
+    {Partieausgang::verloren, {"Sie haben verloren!", "You lost !"}},
+    {Partieausgang::remis, {"unendschieden!", "remis!"}},
 }};
 
 // The four neighbours along a row or a column, as (row, column) steps.
@@ -51,11 +48,6 @@ constexpr bool auf_dem_brett(int zeile, int spalte) {
 
 // The groups of numbers that two dice share: {1, 5, 9}, {2, 6, 7}, {3, 4, 8}.
 constexpr std::array<int, 10> Gruppe{0, 1, 2, 3, 3, 1, 2, 2, 3, 1};
-
-// Counters come from a file the player can edit; a full counter stays full.
-void hochzaehlen(std::int32_t& zaehler) {
-    if (zaehler < std::numeric_limits<std::int32_t>::max()) ++zaehler;
-}
 
 // Ignores a call that arrives while another operation is still running.
 class Sperre {
@@ -83,7 +75,7 @@ MurrinRegeln::Feldart MurrinRegeln::feldart(int zeile, int spalte) {
 }
 
 MurrinRegeln::MurrinRegeln(RandomSource& zufall, Spielstand& stand, MurrinAnzeige& anzeige)
-    : zufall_(zufall), stand_(stand), anzeige_(anzeige), geld_(stand) {}
+    : geld(stand), zufall_(zufall), stand_(stand), anzeige_(anzeige) {}
 
 void MurrinRegeln::neues_spiel() {
     Sperre sperre(beschaeftigt_);
@@ -98,13 +90,14 @@ void MurrinRegeln::neues_spiel_beginnen() {
     rot_gesamt = 0;
     blau_gesamt = 0;
     freier_erster_stein = true;
+    geld.einsatz_aenderbar = true;
     Spieler = false;
     zweiter_stein = false;
     spielende = false;
     ausgang.reset();
     anzeige_.neues_spiel_zeigen();
     labels_setzen();
-    anzeige_.geld_menue_freigeben(true);
+    anzeige_.geldmenue_freigeben(true);
 }
 
 void MurrinRegeln::wurf_ausfuehren() {
@@ -112,16 +105,19 @@ void MurrinRegeln::wurf_ausfuehren() {
     if (!sperre.frei()) return;
 
     // The stake is chosen between games.
-    anzeige_.geld_menue_freigeben(false);
+    anzeige_.geldmenue_freigeben(false);
     // No throw with a stake above the credit.
-    if (!geld_.vor_wurf()) {
-        anzeige_.geld_meldung_zeigen(geld_.Meldg);
-        anzeige_.geldfenster_zeigen();
+    if (!geld.vor_wurf()) {
+        anzeige_.geldmeldung_zeigen(geld.Meldg);
+        anzeige_.geldfenster_zeigen(Fensterart::daneben);
         return;
     }
-    anzeige_.geld_meldung_zeigen(geld_.Meldg);
+    anzeige_.geldmeldung_zeigen(geld.Meldg);
     // The player has stones left to set.
     if (Spieler) return;
+    // From the game's first throw on the stake is fixed, even in a money window still open
+    // beside the game.
+    geld.einsatz_aenderbar = false;
     wurf = Wurf_geordnet(zufall_);
     anzeige_.wurf_zeigen(wurf);
     // Each pair is (column, row); a taken field sets nothing.
@@ -267,21 +263,13 @@ void MurrinRegeln::zaehlen_und_pruefen() {
         ausgang = Partieausgang::remis;
 }
 
+// The money window waits after every outcome, a draw's too, with the credit unchanged.
 void MurrinRegeln::spiel_beenden() {
-    for (const auto& e : Partieenden) {
-        if (e.ausgang != *ausgang) continue;
-        hochzaehlen(stand_.*(e.zaehler));
-        anzeige_.meldung_zeigen(text(e.meldung));
-    }
-    anzeige_.zug_zeigen("");
-    anzeige_.statistik_zeigen_und_warten();
-    // The money window opens after a draw too, with the credit unchanged.
-    if (stand_.Einsatz > 0) {
-        Einsatz_verrechnen(stand_, *ausgang);
-        anzeige_.kredit_zeigen(stand_.Kredit);
-        anzeige_.geldfenster_zeigen_und_warten();
-        if (Bank_gesprengt(stand_, Programm::Murrin)) anzeige_.statistikdatei_schreiben();
-    }
+    Partie_beenden(stand_, anzeige_, *ausgang, {Programm::Murrin, Fensterart::modal, true}, [&] {
+        for (const auto& e : Endmeldungen)
+            if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(text(e.meldung));
+        anzeige_.zug_zeigen("");
+    });
 }
 
 std::string_view MurrinRegeln::text(const Murrintext& t) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "brettanzeige.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
 #include "wuerfel.h"
@@ -14,40 +15,26 @@ namespace murrin {
 
 enum class Steinfarbe { rot, blau };
 
-// What the Murrin window shows while an operation of the rules is still running.
-class MurrinAnzeige {
+// What the Murrin window shows while an operation of the rules is still running, beside the
+// calls all board games share (kit::Brettanzeige: money window and command, statistics
+// window and file).
+class MurrinAnzeige : public virtual kit::Brettanzeige {
   public:
-    virtual ~MurrinAnzeige() = default;
-
-    // The money menu: disabled from the first throw of a game until the next new game.
-    virtual void geld_menue_freigeben(bool frei) = 0;
-    // The message label of the money window.
-    virtual void geld_meldung_zeigen(std::string_view text) = 0;
-    // The money window beside the game, without waiting.
-    virtual void geldfenster_zeigen() = 0;
-    // The credit box of the money window.
-    virtual void kredit_zeigen(std::int32_t Kredit) = 0;
-    // The money window, modal: returns when the player has closed it.
-    virtual void geldfenster_zeigen_und_warten() = 0;
-    // The statistics window, modal.
-    virtual void statistik_zeigen_und_warten() = 0;
-    // A broken bank has reset the counters and the money: the file must follow at once.
-    virtual void statistikdatei_schreiben() = 0;
-
     // A new game: the window's drawing is cleared, the board repainted, the labels emptied.
-    virtual void neues_spiel_zeigen() = 0;
+    virtual void neues_spiel_zeigen() {}
     // The dice, the doubles, the squares, the numbers and the chart of a throw.
-    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
+    virtual void wurf_zeigen(const kit::Wurf& /*wurf*/) {}
     // A new stone, drawn at once.
-    virtual void stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) = 0;
+    virtual void stein_zeichnen(int /*zeile*/, int /*spalte*/, Steinfarbe /*farbe*/) {}
     // A captured stone flashes and its field is painted empty; the waits let window
     // events run.
-    virtual void gefangen_zeigen(int zeile, int spalte) = 0;
+    virtual void gefangen_zeigen(int /*zeile*/, int /*spalte*/) {}
     // The three count labels.
-    virtual void zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t Punkte) = 0;
+    virtual void zaehlung_zeigen(int /*rot_gesamt*/, int /*blau_gesamt*/,
+                                 std::int32_t /*Punkte*/) {}
     // The message line and the turn line.
-    virtual void meldung_zeigen(std::string_view text) = 0;
-    virtual void zug_zeigen(std::string_view text) = 0;
+    virtual void meldung_zeigen(std::string_view /*text*/) {}
+    virtual void zug_zeigen(std::string_view /*text*/) {}
 };
 
 // A text in both languages; the language flag of the Spielstand picks one.
@@ -91,6 +78,8 @@ class MurrinRegeln {
     bool spielende = false;
     std::optional<kit::Partieausgang> ausgang;
     kit::Wurf wurf;  // the last throw: A, B and C are places 1, 2 and 3
+    // The stake rules; the money window shares them, and with them its message.
+    kit::Geldregeln geld;
 
   private:
     bool frei(int zeile, int spalte) const;
@@ -106,7 +95,6 @@ class MurrinRegeln {
     kit::RandomSource& zufall_;
     kit::Spielstand& stand_;
     MurrinAnzeige& anzeige_;
-    kit::Geldregeln geld_;
     // Set while an operation runs: the window lets events run during a capture's flash,
     // and a click then must not start a second move.
     bool beschaeftigt_ = false;

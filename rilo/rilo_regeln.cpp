@@ -1,22 +1,10 @@
 #include "rilo_regeln.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace rilo {
 
 using namespace kit;
-
-namespace {
-
-// Counters and points come from a file the player can edit: a step at the limit stays there.
-void zaehlen(std::int32_t& wert, int schritt) {
-    if (schritt > 0 && wert == std::numeric_limits<std::int32_t>::max()) return;
-    if (schritt < 0 && wert == std::numeric_limits<std::int32_t>::min()) return;
-    wert += schritt;
-}
-
-}  // namespace
 
 std::string_view meldungstext(Meldung m, bool Tysk) {
     const Textpaar& paar = Meldungstexte[static_cast<std::size_t>(m)];
@@ -47,7 +35,8 @@ void RiloRegeln::neues_spiel() {
     anzeige_.anzeige_zuruecksetzen();
     anzeige_.aufstellung_beschriften(y_aufstellung);
     meldung(Meldung::keine);
-    anzeige_.geldbefehl_freigeben(true);
+    geld.einsatz_aenderbar = true;
+    anzeige_.geldmenue_freigeben(true);
     // 4
     anzeige_.brett_zeichnen();
     Spieler = false;
@@ -58,14 +47,16 @@ void RiloRegeln::wurf_ausfuehren() {
     // 1
     if (!geld.vor_wurf()) {
         anzeige_.geldmeldung_zeigen(geld.Meldg);
-        anzeige_.geld_zeigen();
+        anzeige_.geldfenster_zeigen(Fensterart::daneben);
         return;
     }
     // 2: vor_wurf has emptied the message.
     anzeige_.geldmeldung_zeigen(geld.Meldg);
     // 3
     if (Spieler) return;
-    // 4
+    // 4: from the game's first throw on the stake is fixed, even in a money window still
+    // open beside the game.
+    geld.einsatz_aenderbar = false;
     const Wurf wurf = Wurf_gemischt(zufall_);
     // 5
     anzeige_.wurf_zeigen(wurf);
@@ -77,7 +68,7 @@ void RiloRegeln::wurf_ausfuehren() {
         if (stein_ziehen(wurf.Zahl(k))) return;
     // 8
     anzeige_.ereignisse_verarbeiten();
-    anzeige_.geldbefehl_freigeben(false);
+    anzeige_.geldmenue_freigeben(false);
 }
 
 bool RiloRegeln::stein_ziehen(int c) {
@@ -195,31 +186,21 @@ void RiloRegeln::punkte_zeigen() {
     anzeige_.punkte_zeigen(punktetext());
 }
 
+// The money window opens beside the game after a settled stake.
 void RiloRegeln::gewonnen() {
-    zaehlen(stand.gewonnene_partien, +1);
-    anzeige_.blinken(Blinkart::sieg, rilo_spalte, rilo_zeile);
-    meldung(Meldung::gewonnen);
-    anzeige_.statistik_zeigen();
-    abrechnen(Partieausgang::gewonnen);
+    Partie_beenden(stand, anzeige_, Partieausgang::gewonnen, {Programm::Rilo}, [&] {
+        anzeige_.blinken(Blinkart::sieg, rilo_spalte, rilo_zeile);
+        meldung(Meldung::gewonnen);
+    });
     neues_spiel();
 }
 
 void RiloRegeln::verloren(Blinkart art, int spalte, int zeile) {
-    anzeige_.blinken(art, spalte, zeile);
-    zaehlen(stand.verlorene_partien, +1);
-    meldung(Meldung::verloren);
-    anzeige_.statistik_zeigen();
-    abrechnen(Partieausgang::verloren);
+    Partie_beenden(stand, anzeige_, Partieausgang::verloren, {Programm::Rilo}, [&] {
+        anzeige_.blinken(art, spalte, zeile);
+        meldung(Meldung::verloren);
+    });
     neues_spiel();
-}
-
-void RiloRegeln::abrechnen(Partieausgang ausgang) {
-    if (stand.Einsatz <= 0) return;
-    Einsatz_verrechnen(stand, ausgang);
-    anzeige_.geld_zeigen();
-    // A win can break the bank: everything starts afresh, the file too.
-    if (ausgang == Partieausgang::gewonnen && Bank_gesprengt(stand, Programm::Rilo))
-        anzeige_.statistik_speichern();
 }
 
 void RiloRegeln::randlos_umschalten() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "brettanzeige.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
 #include "wuerfel.h"
@@ -37,47 +38,34 @@ enum class Blinkart {
     rilo_getroffen,  // a blue stone landed on the red piece
 };
 
-// What the window shows while a rule is running. The rules call these in the order in which
-// the player must see them; each call returns once its drawing is done (statistik_zeigen once
-// the player has closed the window).
-class RiloAnzeige {
+// What the window shows while a rule is running, beside the calls all board games share
+// (kit::Brettanzeige: the money window and command, the statistics window and file, the
+// pending events). The rules call these in the order in which the player must see them;
+// each call returns once its drawing is done.
+class RiloAnzeige : public virtual kit::Brettanzeige {
   public:
-    virtual ~RiloAnzeige() = default;
-
     // The window's drawing is cleared and the throw display reset.
-    virtual void anzeige_zuruecksetzen() = 0;
+    virtual void anzeige_zuruecksetzen() {}
     // The setup command names the setup a click switches to.
-    virtual void aufstellung_beschriften(bool y_aufstellung) = 0;
-    // The money command is enabled between games and disabled during one.
-    virtual void geldbefehl_freigeben(bool frei) = 0;
+    virtual void aufstellung_beschriften(bool /*y_aufstellung*/) {}
     // The whole board with every piece.
-    virtual void brett_zeichnen() = 0;
+    virtual void brett_zeichnen() {}
     // The message line shows the text (empty clears it).
-    virtual void meldung_zeigen(std::string_view text) = 0;
+    virtual void meldung_zeigen(std::string_view /*text*/) {}
     // The points label shows the text.
-    virtual void punkte_zeigen(std::string_view text) = 0;
+    virtual void punkte_zeigen(std::string_view /*text*/) {}
 
     // Dice, squares, chart and column marks of a throw, before any stone moves.
-    virtual void wurf_zeigen(const kit::Wurf& wurf) = 0;
+    virtual void wurf_zeigen(const kit::Wurf& /*wurf*/) {}
     // A blue stone changed its row: erased at the old field, drawn at the new one at once.
-    virtual void stein_bewegt(int spalte, int alte_zeile, int neue_zeile) = 0;
+    virtual void stein_bewegt(int /*spalte*/, int /*alte_zeile*/, int /*neue_zeile*/) {}
     // The red piece changed its field, likewise.
-    virtual void rilo_bewegt(int alte_spalte, int alte_zeile, int neue_spalte, int neue_zeile) = 0;
+    virtual void rilo_bewegt(int /*alte_spalte*/, int /*alte_zeile*/, int /*neue_spalte*/,
+                             int /*neue_zeile*/) {}
     // The pass mark.
-    virtual void verzicht_zeigen() = 0;
+    virtual void verzicht_zeigen() {}
     // The piece on (spalte, zeile) flashes as the end of the game demands.
-    virtual void blinken(Blinkart art, int spalte, int zeile) = 0;
-    // Let pending window events run.
-    virtual void ereignisse_verarbeiten() = 0;
-
-    // The statistics window, modal: returns when the player has closed it.
-    virtual void statistik_zeigen() = 0;
-    // The statistics file is rewritten from the counters (after the bank was broken).
-    virtual void statistik_speichern() = 0;
-    // The money window's message label shows the text.
-    virtual void geldmeldung_zeigen(std::string_view text) = 0;
-    // The money window, with the current stake and credit, beside the game (not modal).
-    virtual void geld_zeigen() = 0;
+    virtual void blinken(Blinkart /*art*/, int /*spalte*/, int /*zeile*/) {}
 };
 
 // The board and rules of Rilo. Columns and rows run 1 to 9; row 1 is the blue stones' base
@@ -129,7 +117,6 @@ class RiloRegeln {
     bool stein_ziehen(int c);
     void gewonnen();
     void verloren(Blinkart art, int spalte, int zeile);
-    void abrechnen(kit::Partieausgang ausgang);
     // The neighbour column to the left (-1) or right (+1), or 0 where the board has none.
     int nachbarspalte(int spalte, int richtung) const;
 

@@ -60,17 +60,17 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
 
     for (int i = 0; i < VarnelleRegeln::Feldanzahl; ++i) {
         const int c = VarnelleRegeln::spalte(i), r = VarnelleRegeln::reihe(i);
-        Tischknopf* b = makeTischknopf(client(), QStringLiteral("cmd_Feld(%1)").arg(i), QString(),
+        FlatButton* b = makeFlatButton(client(), QStringLiteral("cmd_Feld(%1)").arg(i), QString(),
                                        Feld_links(c), Feld_oben(r), Feldgroesse, Feldgroesse);
         const Rgb farbe = Feldfarbe(i);
-        knopf_faerben(b, farbe);
+        setButtonColour(b, farbe);
         // Captions stay readable on the dark fields.
         setColours(b, std::nullopt, farbe == Rot || farbe == Blau ? rgb(255, 255, 255) : Schwarz);
         setFontSize(b, 8.25, true);
         // The caption shows the stake; the name is the field's pair of numbers.
         b->setAccessibleName(QStringLiteral("%1-%2").arg(c).arg(r));
         connect(b, &QPushButton::clicked, this, [this, i] { chip_setzen(i); });
-        connect(b, &Tischknopf::rechtsGedrueckt, this, [this, i] { chip_zuruecknehmen(i); });
+        connect(b, &FlatButton::rightPressed, this, [this, i] { chip_zuruecknehmen(i); });
         cmd_Feld_[static_cast<size_t>(i)] = b;
     }
     for (int k = 0; k < 9; ++k) {
@@ -86,7 +86,7 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     lbl_oben_->setWordWrap(true);
 
     cmd_Wuerfeln_ =
-        makeTischknopf(client(), "cmd_Wuerfeln", QStringLiteral("Würfeln"), 7800, 5880, 1335, 615);
+        makeFlatButton(client(), "cmd_Wuerfeln", QStringLiteral("Würfeln"), 7800, 5880, 1335, 615);
     QFont f = cmd_Wuerfeln_->font();
     f.setPointSizeF(12);
     f.setBold(true);
@@ -95,8 +95,8 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
 
     cmd_Loesch_ =
-        makeTischknopf(client(), "cmd_Loesch", QStringLiteral("Löschen"), 7800, 6720, 1335, 375);
-    knopf_faerben(cmd_Loesch_, Gruen);
+        makeFlatButton(client(), "cmd_Loesch", QStringLiteral("Löschen"), 7800, 6720, 1335, 375);
+    setButtonColour(cmd_Loesch_, Gruen);
     connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
 
     for (int k = 0; k < 3; ++k)

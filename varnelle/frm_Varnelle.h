@@ -9,7 +9,7 @@
 #include "clock.h"
 #include "form.h"
 #include "geldanzeige.h"
-#include "tischknopf.h"
+#include "flatbutton.h"
 #include "varnelle_regeln.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"
@@ -75,7 +75,7 @@ class frm_Varnelle : public kit::Form {
     kit::Tisch tisch_;
     kit::BusyGuard busy_;
 
-    std::array<kit::Tischknopf*, VarnelleRegeln::Feldanzahl> cmd_Feld_{};
+    std::array<kit::FlatButton*, VarnelleRegeln::Feldanzahl> cmd_Feld_{};
     QLabel* lbl_oben_ = nullptr;
     QPushButton* cmd_Wuerfeln_ = nullptr;
     QPushButton* cmd_Loesch_ = nullptr;

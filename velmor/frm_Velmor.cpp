@@ -172,14 +172,14 @@ void frm_Velmor::felder_anlegen() {
         const std::string cmd = "cmd_" + std::string(daten.name);
         const Platz p = feldplatz(f);
         const std::string_view text = VelmorRegeln::beschriftung(f);
-        Tischknopf* k =
-            makeTischknopf(client(), feldname(cmd.c_str(), f),
+        FlatButton* k =
+            makeFlatButton(client(), feldname(cmd.c_str(), f),
                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                            p.links, p.oben, p.breite, p.hoehe);
         setFontSize(k, 12, true);
         k->setToolTip(tooltip(f));
         connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
-        connect(k, &Tischknopf::rechtsGedrueckt, this, [this, nr] { reduzieren(nr); });
+        connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
         felder_[static_cast<std::size_t>(nr)] = k;
     }
     // The stake labels come after the buttons, so they lie above their edges.
@@ -198,12 +198,12 @@ void frm_Velmor::felder_anlegen() {
 void frm_Velmor::uebrige_anlegen() {
     geld_ = std::make_unique<Geldanzeige>(client(), Velmor_Geld);
 
-    cmd_loesch_ = makeTischknopf(client(), "cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495);
-    knopf_faerben(cmd_loesch_, Loeschknopf);
+    cmd_loesch_ = makeFlatButton(client(), "cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495);
+    setButtonColour(cmd_loesch_, Loeschknopf);
     connect(cmd_loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
 
-    cmd_Wuerfeln_ = makeTischknopf(client(), "cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735);
-    knopf_faerben(cmd_Wuerfeln_, Wurfknopf);
+    cmd_Wuerfeln_ = makeFlatButton(client(), "cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735);
+    setButtonColour(cmd_Wuerfeln_, Wurfknopf);
     QFont f = cmd_Wuerfeln_->font();
     f.setPointSizeF(13.5);
     f.setBold(true);
@@ -217,8 +217,8 @@ void frm_Velmor::uebrige_anlegen() {
     lbl_oben_->setAlignment(Qt::AlignCenter);
     lbl_oben_->setWordWrap(true);
 
-    cmd_Gag_ = makeTischknopf(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
-    knopf_faerben(cmd_Gag_, Wurfknopf);
+    cmd_Gag_ = makeFlatButton(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
+    setButtonColour(cmd_Gag_, Wurfknopf);
     cmd_Gag_->setToolTip("haha");
     cmd_Gag_->setAccessibleName("Gag");
     connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
@@ -249,7 +249,7 @@ void frm_Velmor::malen() {
 void frm_Velmor::einsaetze_loeschen_anzeigen() {
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         einsatzlabels_[static_cast<std::size_t>(nr)]->clear();
-        knopf_faerben(felder_[static_cast<std::size_t>(nr)], knopfflaeche());
+        setButtonColour(felder_[static_cast<std::size_t>(nr)], buttonFace());
         einsatz_beschreiben(felder_[static_cast<std::size_t>(nr)], 0);
     }
     geld_->zeigen(Geldanzeige::Einsatz, 0);
@@ -279,7 +279,7 @@ void frm_Velmor::setzen(int feld) {
     const std::int16_t vorher = tisch_.Feldeinsatz(feld);
     const std::int16_t e = tisch_.setzen(feld);
     if (e == vorher) return;
-    knopf_faerben(felder_[static_cast<std::size_t>(feld)], Gesetzt);
+    setButtonColour(felder_[static_cast<std::size_t>(feld)], Gesetzt);
     einsatzlabels_[static_cast<std::size_t>(feld)]->setNum(e);
     einsatz_beschreiben(felder_[static_cast<std::size_t>(feld)], e);
     geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
@@ -292,7 +292,7 @@ void frm_Velmor::reduzieren(int feld) {
     QLabel* l = einsatzlabels_[static_cast<std::size_t>(feld)];
     if (e == 0) {
         l->clear();
-        knopf_faerben(felder_[static_cast<std::size_t>(feld)], knopfflaeche());
+        setButtonColour(felder_[static_cast<std::size_t>(feld)], buttonFace());
     } else {
         l->setNum(e);
     }
@@ -305,7 +305,7 @@ void frm_Velmor::wuerfeln() {
     // The gag has no other effect: a throw during its flash goes ahead and ends the flash.
     if (gag_blinkt_) {
         gag_blinkt_ = false;
-        knopf_faerben(cmd_Gag_, Wurfknopf);
+        setButtonColour(cmd_Gag_, Wurfknopf);
     }
     auto hold = busy_.hold();
     wurf_ausspielen(

@@ -67,12 +67,12 @@ class frm_Velmor : public kit::Form {
     bool gag_blinkt_ = false;  // the gag's flash runs; a throw ends it
     kit::Clock& uhr_;
 
-    std::array<kit::Tischknopf*, VelmorRegeln::Feldanzahl> felder_{};
+    std::array<kit::FlatButton*, VelmorRegeln::Feldanzahl> felder_{};
     std::array<QLabel*, VelmorRegeln::Feldanzahl> einsatzlabels_{};
     QLabel* lbl_oben_ = nullptr;
-    kit::Tischknopf* cmd_Wuerfeln_ = nullptr;
-    kit::Tischknopf* cmd_loesch_ = nullptr;
-    kit::Tischknopf* cmd_Gag_ = nullptr;
+    kit::FlatButton* cmd_Wuerfeln_ = nullptr;
+    kit::FlatButton* cmd_loesch_ = nullptr;
+    kit::FlatButton* cmd_Gag_ = nullptr;
     std::array<QLabel*, 3> lbl_w_{};
     QLabel* lbl_scala_ = nullptr;
     std::unique_ptr<kit::Geldanzeige> geld_;

@@ -14,20 +14,7 @@ namespace {
 // Shows nothing; counts finished games.
 class OhneAnzeige final : public MurrinAnzeige {
   public:
-    void geld_menue_freigeben(bool) override {}
-    void geld_meldung_zeigen(std::string_view) override {}
-    void geldfenster_zeigen() override {}
-    void kredit_zeigen(std::int32_t) override {}
-    void geldfenster_zeigen_und_warten() override {}
-    void statistik_zeigen_und_warten() override { ++enden; }
-    void statistikdatei_schreiben() override {}
-    void neues_spiel_zeigen() override {}
-    void wurf_zeigen(const Wurf&) override {}
-    void stein_zeichnen(int, int, Steinfarbe) override {}
-    void gefangen_zeigen(int, int) override {}
-    void zaehlung_zeigen(int, int, std::int32_t) override {}
-    void meldung_zeigen(std::string_view) override {}
-    void zug_zeigen(std::string_view) override {}
+    void statistik_zeigen() override { ++enden; }
 
     long enden = 0;
 };

@@ -15,21 +15,6 @@ class StilleAnzeige final : public RiloAnzeige {
     long beendet = 0;
 
     void statistik_zeigen() override { ++beendet; }
-    void anzeige_zuruecksetzen() override {}
-    void aufstellung_beschriften(bool) override {}
-    void geldbefehl_freigeben(bool) override {}
-    void brett_zeichnen() override {}
-    void meldung_zeigen(std::string_view) override {}
-    void punkte_zeigen(std::string_view) override {}
-    void wurf_zeigen(const Wurf&) override {}
-    void stein_bewegt(int, int, int) override {}
-    void rilo_bewegt(int, int, int, int) override {}
-    void verzicht_zeigen() override {}
-    void blinken(Blinkart, int, int) override {}
-    void ereignisse_verarbeiten() override {}
-    void statistik_speichern() override {}
-    void geldmeldung_zeigen(std::string_view) override {}
-    void geld_zeigen() override {}
 };
 
 // Complete games through the rules: the dice throw, a random player moves mostly forward.

@@ -4,16 +4,9 @@
 
 namespace kit {
 
-QLineEdit* makeAnzeigebox(QWidget* parent, const QString& name, double left, double top,
-                          double width, double height, Qt::Alignment ausrichtung, Rgb hintergrund,
-                          Rgb schrift) {
-    QLineEdit* t = makeTextBox(parent, name, left, top, width, height);
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setAlignment(ausrichtung);
-    t->setContextMenuPolicy(Qt::NoContextMenu);
-    setColours(t, hintergrund, schrift);
-    return t;
+void einsatz_beschreiben(QPushButton* feld, int einsatz) {
+    feld->setAccessibleDescription(einsatz > 0 ? QStringLiteral("Einsatz %1 Euro").arg(einsatz)
+                                               : QStringLiteral("kein Einsatz"));
 }
 
 QLabel* makeTischlabel(QWidget* parent, const QString& name, const QString& caption, double left,
@@ -33,7 +26,7 @@ Geldanzeige::Geldanzeige(QWidget* client, const Geldparameter& p) {
                            f.label_hoehe, p.label_hintergrund, p.label_schrift);
         setFontSize(labels_[static_cast<std::size_t>(i)], p.label_punkte);
         QLineEdit* box =
-            makeAnzeigebox(client, "txt_" + name, f.links, f.oben, f.breite, f.hoehe,
+            makeDisplayBox(client, "txt_" + name, f.links, f.oben, f.breite, f.hoehe,
                            Qt::AlignRight | Qt::AlignVCenter, p.box_hintergrund, p.box_schrift);
         setFontSize(box, p.box_punkte, p.box_fett);
         box->setAccessibleName(name);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "flatbutton.h"
 #include "surface.h"
 
 namespace kit {
@@ -72,10 +73,8 @@ class Geldanzeige {
     std::array<QLineEdit*, 3> boxen_{};
 };
 
-// A read-only display box that never takes the focus; opaque, like every control on a table.
-QLineEdit* makeAnzeigebox(QWidget* parent, const QString& name, double left, double top,
-                          double width, double height, Qt::Alignment ausrichtung, Rgb hintergrund,
-                          Rgb schrift);
+// A field's description for a screen reader: the stake on it.
+void einsatz_beschreiben(QPushButton* feld, int einsatz);
 // A plain label, opaque.
 QLabel* makeTischlabel(QWidget* parent, const QString& name, const QString& caption, double left,
                        double top, double width, double height, Rgb hintergrund, Rgb schrift);

@@ -10,7 +10,7 @@
 #include "geldanzeige.h"
 #include "surface.h"
 #include "tisch.h"
-#include "tischknopf.h"
+#include "flatbutton.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"
 #include "wurflistenanzeige.h"

@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "controls.h"
-#include "tischknopf.h"
+#include "flatbutton.h"
 
 namespace kit {
 
@@ -15,7 +15,7 @@ void Wurfanimation::warten_bis(double start, double sekunden) const {
 }
 
 void Wurfanimation::farbe(QPushButton* knopf, Rgb c) {
-    knopf_faerben(knopf, c);
+    setButtonColour(knopf, c);
     if (bei_knopffarbe) bei_knopffarbe(knopf, c);
 }
 

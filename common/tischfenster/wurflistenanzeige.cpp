@@ -17,7 +17,7 @@ Wurflistenanzeige::Wurflistenanzeige(QWidget* client, const Listenparameter& p) 
             const QString name =
                 QStringLiteral("%1%2(%3)").arg(QLatin1String(p.name)).arg(r).arg(k);
             zeile[static_cast<std::size_t>(k - 1)] =
-                makeAnzeigebox(client, name, p.links[static_cast<std::size_t>(k - 1)],
+                makeDisplayBox(client, name, p.links[static_cast<std::size_t>(k - 1)],
                                p.oben + p.zeilenabstand * (r - 1), p.breite, p.hoehe,
                                Qt::AlignCenter, Listenweiss, rgb(0, 0, 0));
             zeile[static_cast<std::size_t>(k - 1)]->setAccessibleName(
@@ -26,7 +26,7 @@ Wurflistenanzeige::Wurflistenanzeige(QWidget* client, const Listenparameter& p) 
         boxen_.push_back(zeile);
     }
     spiel_nr_ =
-        makeAnzeigebox(client, "txt_Spiel_Nr", p.nr_links, p.nr_oben, p.nr_breite, p.nr_hoehe,
+        makeDisplayBox(client, "txt_Spiel_Nr", p.nr_links, p.nr_oben, p.nr_breite, p.nr_hoehe,
                        Qt::AlignRight | Qt::AlignVCenter, Listenweiss, rgb(0, 0, 0));
     spiel_nr_->setAccessibleName(QStringLiteral("Anzahl der Würfe"));
 }

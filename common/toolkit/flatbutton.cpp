@@ -10,12 +10,18 @@
 
 namespace kit {
 
+FlatButton::FlatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Qt gives click focus on a press of any button, before the press reaches the button.
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void FlatButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         emit rightPressed();
         return;
     }
+    if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
     QPushButton::mousePressEvent(event);
 }
 
@@ -36,6 +42,12 @@ void FlatButton::keyPressEvent(QKeyEvent* event) {
         click();
         return;
     }
+    // The keyboard's way to a right press (a table takes a chip back).
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        event->accept();
+        emit rightPressed();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 
@@ -46,8 +58,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), face);
     p.setPen(face.darker(160));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
-                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
@@ -63,6 +74,7 @@ FlatButton* makeFlatButton(QWidget* parent, const QString& name, const QString& 
     auto* b = new FlatButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(unitRect(left, top, width, height));
+    setAccessibleCaption(b, caption);
     setButtonColour(b, buttonFace());
     return b;
 }

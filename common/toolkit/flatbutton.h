@@ -2,8 +2,9 @@
 
 // Controls of the games' own kind, on top of Qt's:
 //   FlatButton     a button painted flat in its exact colour, reporting a right-button press
-//                  (the tables take a chip back with it, the money window lowers the stake);
-//                  Enter clicks it as the space bar does.
+//                  (the tables take a chip back with it, the money window lowers the stake),
+//                  or Delete or Backspace while it has the focus; Enter clicks it as the space
+//                  bar does.
 //   makeDisplayBox a read-only box the program writes and the player only reads: it keeps its
 //                  colours (a disabled box would grey its text) and never takes the focus.
 //   ClickableLabel a label that reports a completed left click (a board game's message line
@@ -21,10 +22,13 @@
 
 namespace kit {
 
+// Only a left press takes the keyboard focus: a right press must leave it where it is, or the
+// next Space or Enter acts on this button instead of doing what the focus was for.
 class FlatButton : public QPushButton {
     Q_OBJECT
   public:
-    using QPushButton::QPushButton;
+    explicit FlatButton(const QString& caption, QWidget* parent = nullptr);
+    explicit FlatButton(QWidget* parent = nullptr) : FlatButton(QString(), parent) {}
 
   signals:
     void rightPressed();

@@ -40,26 +40,15 @@ class ZaehlenderZufall final : public RandomSource {
 // next game empties it.
 class Merker final : public MurrinAnzeige {
   public:
-    void geld_menue_freigeben(bool) override {}
-    void geld_meldung_zeigen(std::string_view) override {}
-    void geldfenster_zeigen() override {}
-    void kredit_zeigen(std::int32_t) override {}
-    void geldfenster_zeigen_und_warten() override {}
-    void statistik_zeigen_und_warten() override {
+    void statistik_zeigen() override {
         ++enden;
         end_rot = regeln->rote_steine;
         end_blau = regeln->blaue_steine;
         end_rot_gesamt = regeln->rot_gesamt;
         end_blau_gesamt = regeln->blau_gesamt;
     }
-    void statistikdatei_schreiben() override {}
     void neues_spiel_zeigen() override { ++neue_spiele; }
-    void wurf_zeigen(const Wurf&) override {}
-    void stein_zeichnen(int, int, Steinfarbe) override {}
     void gefangen_zeigen(int z, int s) override { gefangen.push_back({z, s}); }
-    void zaehlung_zeigen(int, int, std::int32_t) override {}
-    void meldung_zeigen(std::string_view) override {}
-    void zug_zeigen(std::string_view) override {}
 
     void schritt() {
         gefangen.clear();

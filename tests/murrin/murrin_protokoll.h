@@ -19,19 +19,22 @@ class MurrinProtokoll final : public MurrinAnzeige {
   public:
     explicit MurrinProtokoll(const kit::Spielstand& stand) : stand_(stand) {}
 
-    void geld_menue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
-    void geld_meldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
-    void geldfenster_zeigen() override { zeile("geldfenster", ""); }
+    void geldmenue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
+    void geldmeldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
     void kredit_zeigen(std::int32_t Kredit) override { zeile("kredit ", std::to_string(Kredit)); }
-    void geldfenster_zeigen_und_warten() override {
+    void geldfenster_zeigen(kit::Fensterart art) override {
+        if (art == kit::Fensterart::daneben) {
+            zeile("geldfenster", "");
+            return;
+        }
         kredit_im_geldfenster.push_back(stand_.Kredit);
         zeile("geldfenster_warten", "");
     }
-    void statistik_zeigen_und_warten() override {
+    void statistik_zeigen() override {
         kredit_in_der_statistik.push_back(stand_.Kredit);
         zeile("statistik_warten", "");
     }
-    void statistikdatei_schreiben() override { zeile("statistikdatei", ""); }
+    void statistik_speichern() override { zeile("statistikdatei", ""); }
     void neues_spiel_zeigen() override { zeile("neues_spiel", ""); }
     void wurf_zeigen(const kit::Wurf& w) override {
         zeile("wurf ", std::to_string(w.Zahl(1)) + " " + std::to_string(w.Zahl(2)) + " " +

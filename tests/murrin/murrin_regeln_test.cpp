@@ -486,7 +486,7 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
         erwartet.push_back("kredit " + std::to_string(f.Kredit_danach));
         erwartet.push_back("geldfenster_warten");
     }
-    for (const char* z : {"neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
+    for (const char* z : {"statistikdatei", "neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
         erwartet.push_back(z);
     EXPECT_EQ(anzeige.zeilen, erwartet);
     // The statistics window comes before the money is settled, the money window after.
@@ -556,13 +556,14 @@ TEST_F(MurrinTest, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) 
     EXPECT_EQ(neu, datei + 1);
 }
 
-TEST_F(MurrinTest, FileIsNotRewrittenWithoutABrokenBank) {
+// A crash or a kill after a game must not undo it: the file is written once per game.
+TEST_F(MurrinTest, FileIsWrittenOnceAfterEveryGame) {
     stand.Einsatz = 100;
     legen(regeln, zugemauert);
     regeln.gefangene = 6;
     am_zug(true);
     regeln.stein_setzen(3, 5);
-    EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 0);
+    EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 1);
 }
 
 // Murrin tests the limit after every settled game, not only after a win: a credit

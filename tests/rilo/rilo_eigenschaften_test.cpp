@@ -36,21 +36,6 @@ class Schiedsrichter final : public RiloAnzeige {
         }
     }
     void statistik_zeigen() override { ++beendet; }
-
-    void anzeige_zuruecksetzen() override {}
-    void aufstellung_beschriften(bool) override {}
-    void geldbefehl_freigeben(bool) override {}
-    void brett_zeichnen() override {}
-    void meldung_zeigen(std::string_view) override {}
-    void punkte_zeigen(std::string_view) override {}
-    void wurf_zeigen(const Wurf&) override {}
-    void stein_bewegt(int, int, int) override {}
-    void rilo_bewegt(int, int, int, int) override {}
-    void verzicht_zeigen() override {}
-    void ereignisse_verarbeiten() override {}
-    void statistik_speichern() override {}
-    void geldmeldung_zeigen(std::string_view) override {}
-    void geld_zeigen() override {}
 };
 
 struct Zustand {

@@ -657,7 +657,8 @@ TEST_P(Spielende, CountsTheGameThenSettlesTheStakeAndStartsANewGame) {
 
     EXPECT_EQ(stand.Kredit, c.kredit_danach);
     EXPECT_EQ(anzeige.geld_gezeigt, c.geld_gezeigt ? 1 : 0);
-    EXPECT_EQ(anzeige.statistik_gespeichert, c.bank_gesprengt ? 1 : 0);
+    // Saved after every game, so a crash or a kill loses nothing; a broken bank is in it.
+    EXPECT_EQ(anzeige.statistik_gespeichert, 1);
     if (c.bank_gesprengt) {
         EXPECT_EQ(stand.gewonnene_partien, 0);
         EXPECT_EQ(stand.verlorene_partien, 0);
@@ -698,7 +699,7 @@ TEST_F(SpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
     beenden(true);
     const std::vector<std::string> erwartet{
         "rilo 5,2->5,1", "stein 4 1->1", "stein 6 1->1", "blinken", "meldung Sie haben gewonnen",
-        "statistik",     "geld",         "zuruecksetzen"};
+        "statistik",     "geld",         "speichern",   "zuruecksetzen"};
     ASSERT_GE(anzeige.protokoll.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(anzeige.protokoll.begin(),
                                        anzeige.protokoll.begin() + erwartet.size()),
@@ -706,12 +707,15 @@ TEST_F(SpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
     EXPECT_EQ(anzeige.bei_statistik->stand.gewonnene_partien, 1);
 }
 
-TEST_F(SpielendeAblauf, LossFlashesBeforeTheGameIsCounted) {
+TEST_F(SpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
     stand.Tysk = false;
     beenden(false);
     ASSERT_EQ(anzeige.geblinkt.size(), 1u);
-    EXPECT_EQ(anzeige.geblinkt[0].lage.stand.verlorene_partien, 0);
+    EXPECT_EQ(anzeige.geblinkt[0].lage.rilo_zeile, 6);
     EXPECT_EQ(anzeige.bei_statistik->stand.verlorene_partien, 1);
+    const auto blinken = std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "blinken");
+    EXPECT_LT(blinken, std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(),
+                                 "meldung You lost !"));
     const auto meldung =
         std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "meldung You lost !");
     const auto statistik =

@@ -39,7 +39,7 @@ class RiloRecorder final : public RiloAnzeige {
 
     void anzeige_zuruecksetzen() override { log("zuruecksetzen"); }
     void aufstellung_beschriften(bool y) override { log(y ? "beschriften Y" : "beschriften T"); }
-    void geldbefehl_freigeben(bool frei) override {
+    void geldmenue_freigeben(bool frei) override {
         geldbefehl_frei = frei;
         log(frei ? "geld frei" : "geld gesperrt");
     }
@@ -82,7 +82,7 @@ class RiloRecorder final : public RiloAnzeige {
         log("speichern");
     }
     void geldmeldung_zeigen(std::string_view text) override { geldmeldung = text; }
-    void geld_zeigen() override {
+    void geldfenster_zeigen(kit::Fensterart) override {
         ++geld_gezeigt;
         log("geld");
     }

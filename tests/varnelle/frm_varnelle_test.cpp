@@ -131,7 +131,7 @@ TEST_F(VarnelleWindow, EveryFieldShowsTheColourOfItsPlaceOnTheGrid) {
             const int r = 9 - screenRow;
             const int i = 9 * (col - 1) + (r - 1);
             const Rgb expected = expectedColour(Raster[screenRow][col - 1]);
-            EXPECT_EQ(knopffarbe(feld(i)), expected) << "column " << col << " row " << r;
+            EXPECT_EQ(buttonColour(feld(i)), expected) << "column " << col << " row " << r;
             const QPoint face = feld(i)->mapTo(w.get(), QPoint(4, 4)) * shot.devicePixelRatio();
             EXPECT_EQ(shot.pixelColor(face), colour(expected)) << "column " << col << " row " << r;
         }
@@ -172,7 +172,7 @@ TEST_F(VarnelleWindow, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(w->windowTitle(), "Varnelle");
     EXPECT_EQ(text("cmd_Wuerfeln"), QStringLiteral("Würfeln"));
     EXPECT_EQ(text("cmd_Loesch"), QStringLiteral("Löschen"));
-    EXPECT_EQ(knopffarbe(control<QPushButton>("cmd_Loesch")), rgb(0, 255, 0));
+    EXPECT_EQ(buttonColour(control<QPushButton>("cmd_Loesch")), rgb(0, 255, 0));
     // The black square behind the fields shows between them.
     EXPECT_EQ(pixel(2100, 420), QColor(0, 0, 0));
     EXPECT_EQ(pixel(7380, 5700), QColor(0, 0, 0));
@@ -218,7 +218,7 @@ TEST_F(VarnelleWindow, NineChipsMakeNinetyAndTheTenthOnlyMovesTheFocus) {
         EXPECT_EQ(text("txt_Einsatz"), QString::number(stake)) << n;
         EXPECT_EQ(w->focusWidget(), wuerfelKnopf()) << n;
     }
-    EXPECT_EQ(knopffarbe(f), rgb(255, 0, 0));  // 5-5 stays red with a stake
+    EXPECT_EQ(buttonColour(f), rgb(255, 0, 0));  // 5-5 stays red with a stake
 }
 
 TEST_F(VarnelleWindow, RightClickTakesAChipBackAndAnEmptiedFieldHandsTheFocusOn) {
@@ -240,7 +240,7 @@ TEST_F(VarnelleWindow, RightClickTakesAChipBackAndAnEmptiedFieldHandsTheFocusOn)
 
     rightClick(f);  // nothing left to take back
     EXPECT_EQ(text("txt_Einsatz"), "10");
-    EXPECT_EQ(knopffarbe(f), rgb(128, 255, 128));
+    EXPECT_EQ(buttonColour(f), rgb(128, 255, 128));
 }
 
 TEST_F(VarnelleWindow, EnterAfterAChipThrows) {
@@ -281,7 +281,7 @@ TEST_F(VarnelleWindow, WinnersFlashInIndexOrderAndTheThrowIsShown) {
         for (size_t s = 0; s < 3; ++s) EXPECT_EQ(wechsel[3 * k + s].knopf, feld(i)) << i;
         EXPECT_EQ(wechsel[3 * k].farbe, rgb(200, 0, 200));
         EXPECT_EQ(wechsel[3 * k + 1].farbe, rgb(255, 255, 0));
-        EXPECT_EQ(wechsel[3 * k + 2].farbe, knopffarbe(feld(i)));
+        EXPECT_EQ(wechsel[3 * k + 2].farbe, buttonColour(feld(i)));
     }
     const std::vector<QString> blinks{
         "Varnelle", "", "Varnelle", "", "Varnelle", "", "Machen Sie Ihr Spiel!"};
@@ -326,11 +326,11 @@ TEST_F(VarnelleWindow, WinnersFlashInIndexOrderAndTheThrowIsShown) {
 
 TEST_F(VarnelleWindow, FieldsKeepTheirOwnColoursAfterAThrow) {
     std::vector<Rgb> before;
-    for (int i = 0; i < 81; ++i) before.push_back(knopffarbe(feld(i)));
+    for (int i = 0; i < 81; ++i) before.push_back(buttonColour(feld(i)));
     allFieldsAt10();
     throwDice(1, 3, 2);
     for (int i = 0; i < 81; ++i) {
-        EXPECT_EQ(knopffarbe(feld(i)), before[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(buttonColour(feld(i)), before[static_cast<size_t>(i)]) << i;
         EXPECT_EQ(feld(i)->text(), "10") << i;
     }
     EXPECT_EQ(text("txt_Gewinn"), "720");

@@ -170,10 +170,10 @@ TEST_F(VelmorFenster, TableAreasButtonsAndLabelsShowTheirColours) {
         {11000, 3000, QColor(0, 128, 0)},
     };
     for (const Farbprobe& p : proben) EXPECT_EQ(pixel(p.x, p.y), p.farbe) << p.x << "," << p.y;
-    EXPECT_EQ(knopffarbe(knopf("cmd_Wuerfeln")), rgb(128, 128, 255));
-    EXPECT_EQ(knopffarbe(knopf("cmd_Gag")), rgb(128, 128, 255));
-    EXPECT_EQ(knopffarbe(knopf("cmd_loesch")), rgb(255, 0, 0));
-    EXPECT_EQ(knopffarbe(knopf("cmd_MQ_1(5)")), knopfflaeche());
+    EXPECT_EQ(buttonColour(knopf("cmd_Wuerfeln")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(knopf("cmd_loesch")), rgb(255, 0, 0));
+    EXPECT_EQ(buttonColour(knopf("cmd_MQ_1(5)")), buttonFace());
     EXPECT_EQ(suche<QLabel>("lbl_3W(1)")->palette().color(QPalette::WindowText), Qt::white);
     EXPECT_EQ(suche<QLabel>("lbl_Tinn(1)")->palette().color(QPalette::Window), QColor(64, 0, 64));
     EXPECT_EQ(suche<QLineEdit>("txt_Kredit")->palette().color(QPalette::Base), QColor(0, 192, 0));
@@ -190,7 +190,7 @@ TEST_F(VelmorFenster, NineChipsShowNinetyAndTheTenthChangesNothing) {
         EXPECT_EQ(text("lbl_MQ_1(5)"), QString::number(erwartet)) << i;
         EXPECT_EQ(text("txt_Einsatz"), QString::number(erwartet)) << i;
     }
-    EXPECT_EQ(knopffarbe(feld), Gesetzt);
+    EXPECT_EQ(buttonColour(feld), Gesetzt);
 }
 
 TEST_F(VelmorFenster, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
@@ -200,11 +200,11 @@ TEST_F(VelmorFenster, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
     links(knopf("cmd_Tinn(1)"));
     rechts(feld);
     EXPECT_EQ(text("lbl_seq(3)"), "10");
-    EXPECT_EQ(knopffarbe(feld), Gesetzt);
+    EXPECT_EQ(buttonColour(feld), Gesetzt);
     EXPECT_EQ(text("txt_Einsatz"), "20");
     rechts(feld);
     EXPECT_EQ(text("lbl_seq(3)"), "");
-    EXPECT_EQ(knopffarbe(feld), knopfflaeche());
+    EXPECT_EQ(buttonColour(feld), buttonFace());
     EXPECT_EQ(text("txt_Einsatz"), "10");
     rechts(feld);
     EXPECT_EQ(text("txt_Einsatz"), "10") << "an empty field gives nothing back";
@@ -223,7 +223,7 @@ TEST_F(VelmorFenster, ClearingTheStakesEmptiesLabelsAndKeepsTheCredit) {
     werfen(9, 4, 2);  // 15: "= 15" wins 150
     links(knopf("cmd_loesch"));
     EXPECT_EQ(text("lbl_3W(2)"), "");
-    EXPECT_EQ(knopffarbe(knopf("cmd_3W(2)")), knopfflaeche());
+    EXPECT_EQ(buttonColour(knopf("cmd_3W(2)")), buttonFace());
     EXPECT_EQ(text("txt_Einsatz"), "0");
     EXPECT_EQ(text("txt_Gewinn"), "0");
     EXPECT_EQ(text("txt_Kredit"), "50140");
@@ -254,7 +254,7 @@ TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_EQ(text("txt_Kredit"), QString::number(50000 - 350 + 2480));
     EXPECT_EQ(text("txt_Einsatz"), "350");
     EXPECT_EQ(text("lbl_2W_10(1)"), "10") << "stakes stay on the table";
-    EXPECT_EQ(knopffarbe(knopf("cmd_Seq(1)")), Gesetzt);
+    EXPECT_EQ(buttonColour(knopf("cmd_Seq(1)")), Gesetzt);
 
     // Dice: a one's centre pip at 500 from the origin; a two's pips at 400 and 600.
     EXPECT_EQ(pixel(8550 + 500, 4500 + 500), QColor(0, 0, 255));
@@ -323,7 +323,7 @@ TEST_F(VelmorFenster, ABrokenBankRestoresTheStartAndLeavesTheDice) {
     EXPECT_EQ(text("txt_Einsatz"), "0");
     EXPECT_EQ(text("txt_Gewinn"), "0");
     EXPECT_EQ(text("txt_Spiel_Nr"), "");
-    for (const QString& n : alle_felder()) EXPECT_EQ(knopffarbe(knopf(n)), knopfflaeche());
+    for (const QString& n : alle_felder()) EXPECT_EQ(buttonColour(knopf(n)), buttonFace());
     for (QLabel* l : f->findChildren<QLabel*>(QRegularExpression("^lbl_(2W|MQ|3W|seq|Tinn)")))
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     for (int r = 1; r <= 7; ++r)
@@ -401,7 +401,7 @@ TEST_F(VelmorFenster, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowin
     QTest::keyClick(fokus, Qt::Key_Return);
     EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
     EXPECT_EQ(f->tisch().Spiel_Nr, 1);
-    EXPECT_EQ(knopffarbe(knopf("cmd_Gag")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255));
 }
 
 TEST_F(VelmorFenster, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
@@ -434,7 +434,7 @@ TEST_F(VelmorFenster, AThrowClickedDuringTheGagIsThrownNotDropped) {
         EXPECT_EQ(f->tisch().Spiel_Nr, vorher + 1) << nach << " s into the gag";
         EXPECT_EQ(zufall.left(), 0u) << nach;
         EXPECT_EQ(text("lbl_w3"), "2") << nach;
-        EXPECT_EQ(knopffarbe(knopf("cmd_Gag")), rgb(128, 128, 255)) << nach;
+        EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255)) << nach;
         EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag")) << nach;
     }
 }
@@ -591,7 +591,7 @@ TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
     QTest::keyClick(feld, Qt::Key_Delete);
     EXPECT_EQ(text("lbl_MQ_2(5)"), "");
     EXPECT_EQ(text("txt_Einsatz"), "0");
-    EXPECT_EQ(knopffarbe(feld), knopfflaeche());
+    EXPECT_EQ(buttonColour(feld), buttonFace());
 }
 
 TEST_F(VelmorFenster, EscapeClosesASideWindowButNotTheTable) {

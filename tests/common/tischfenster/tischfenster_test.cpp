@@ -81,8 +81,8 @@ TEST_F(Tischflaeche, EachDieIsDrawnInItsColourAtItsPlaceAndItsValueShown) {
 }
 
 TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour) {
-    QPushButton* b1 = makeTischknopf(form->client(), "a", "", 720, 480, 1215, 495);
-    QPushButton* b2 = makeTischknopf(form->client(), "b", "", 2280, 480, 1215, 495);
+    QPushButton* b1 = makeFlatButton(form->client(), "a", "", 720, 480, 1215, 495);
+    QPushButton* b2 = makeFlatButton(form->client(), "b", "", 2280, 480, 1215, 495);
     Wurfanimation a = animation();
     struct Schritt {
         QPushButton* knopf;
@@ -103,8 +103,8 @@ TEST_F(Tischflaeche, WinningFieldsFlashOneAfterTheOtherAndEndInTheCallersColour)
     }
     const double zeiten[6] = {0, 0.1, 0.2, 0.2, 0.3, 0.4};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(schritte[i].zeit, zeiten[i], 1e-9) << i;
-    EXPECT_EQ(knopffarbe(b1), ende);
-    EXPECT_EQ(knopffarbe(b2), ende);
+    EXPECT_EQ(buttonColour(b1), ende);
+    EXPECT_EQ(buttonColour(b2), ende);
 }
 
 TEST_F(Tischflaeche, TheNameBlinksThreeTimesEachCycleTimedFromItsStartThenThePrompt) {
@@ -129,14 +129,14 @@ TEST_F(Tischflaeche, ATimeScaleShortensTheWaits) {
 }
 
 TEST_F(Tischflaeche, ChangingControlsOnTheTableIsNotTakenForAnUncovering) {
-    QPushButton* b = makeTischknopf(form->client(), "a", "", 720, 480, 1215, 495);
+    QPushButton* b = makeFlatButton(form->client(), "a", "", 720, 480, 1215, 495);
     Geldanzeige geld(form->client(), Velmor_Geld);
     Wurflistenanzeige liste(form->client(), Velmor_Liste);
     for (QWidget* w : form->client()->findChildren<QWidget*>()) w->show();
     systemClock().waitFor(0.05);
     QSignalSpy paints(bild, &Canvas::paintRequested);
     oben->setText("Velmor");
-    knopf_faerben(b, rgb(200, 0, 200));
+    setButtonColour(b, rgb(200, 0, 200));
     geld.zeigen(Geldanzeige::Kredit, 50000);
     liste.eintragen(1, Wurf::geordnet(1, 1, 2));
     werte[0]->setText("1");
@@ -170,9 +170,9 @@ struct Steuerelemente : ::testing::Test {
 };
 
 TEST_F(Steuerelemente, RightPressReportsWithoutAClickAndEnterClicks) {
-    Tischknopf* b = makeTischknopf(form->client(), "k", "x", 720, 480, 1215, 495);
+    FlatButton* b = makeFlatButton(form->client(), "k", "x", 720, 480, 1215, 495);
     b->show();
-    QSignalSpy rechts(b, &Tischknopf::rechtsGedrueckt);
+    QSignalSpy rechts(b, &FlatButton::rightPressed);
     QSignalSpy klicks(b, &QPushButton::clicked);
     QTest::mousePress(b, Qt::RightButton);
     QTest::mouseRelease(b, Qt::RightButton);
