@@ -30,8 +30,8 @@ class MurrinAnzeige : public virtual kit::Brettanzeige {
     // events run.
     virtual void gefangen_zeigen(int /*zeile*/, int /*spalte*/) {}
     // The three count labels.
-    virtual void zaehlung_zeigen(int /*rot_gesamt*/, int /*blau_gesamt*/,
-                                 std::int32_t /*Punkte*/) {}
+    virtual void zaehlung_zeigen(int /*rot_gesamt*/, int /*blau_gesamt*/, std::int32_t /*Punkte*/) {
+    }
     // The message line and the turn line.
     virtual void meldung_zeigen(std::string_view /*text*/) {}
     virtual void zug_zeigen(std::string_view /*text*/) {}

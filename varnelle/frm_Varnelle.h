@@ -7,9 +7,9 @@
 
 #include "busy.h"
 #include "clock.h"
+#include "flatbutton.h"
 #include "form.h"
 #include "geldanzeige.h"
-#include "flatbutton.h"
 #include "varnelle_regeln.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"

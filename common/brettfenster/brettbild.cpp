@@ -35,8 +35,7 @@ Spaltenmarke spaltenmarke(const Wurfparameter& p, int spalte) {
     return {33.0 * spalte + L - 26, 33.0 * spalte + L - 6};
 }
 
-void wurf_zeigen(Surface& fenster, Wurfanzeige& anzeige, const Wurf& wurf,
-                 const Wurfparameter& p) {
+void wurf_zeigen(Surface& fenster, Wurfanzeige& anzeige, const Wurf& wurf, const Wurfparameter& p) {
     constexpr std::array<double, 3> x{250, 290, 330};
     constexpr double y = 330;
     constexpr Rgb Marke = rgb(255, 0, 255);
@@ -75,8 +74,7 @@ void wurf_zeigen(Surface& fenster, Wurfanzeige& anzeige, const Wurf& wurf,
     }
 }
 
-void dunkel_zeichnen(Surface& fenster, std::string_view name, double breite,
-                     double rechter_rand) {
+void dunkel_zeichnen(Surface& fenster, std::string_view name, double breite, double rechter_rand) {
     fenster.setBackground(Dunkel);
     fenster.clear();
     fenster.setTextColour(classic::c5);

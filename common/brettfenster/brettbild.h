@@ -6,8 +6,8 @@
 //   The board picture (Bild): brett_zeichnen clears it, sets its scale and draws grid and
 //   frame; stein_zeichnen and strich_zeichnen add stones and struck-through lines.
 //   The window around it (495 x 400): wurf_zeigen draws a throw (dice, squares, chart,
-//   column marks; Rilo and Kastun), zahlenreihe_zeichnen and emblem_zeichnen (zeichnen.h) the paint,
-//   dunkel_zeichnen the dark background.
+//   column marks; Rilo and Kastun), zahlenreihe_zeichnen and emblem_zeichnen (zeichnen.h) the
+//   paint, dunkel_zeichnen the dark background.
 //
 //   Brettbild bild;                       // 9 fields of 500, no margin
 //   brett_zeichnen(Bild, bild);

@@ -38,8 +38,8 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       }),
       brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
       regeln_([this] {
-          return std::make_unique<frm_Regeln>(p_.info, stand, [this] { return regeltext(); },
-                                              this);
+          return std::make_unique<frm_Regeln>(
+              p_.info, stand, [this] { return regeltext(); }, this);
       }) {
     setObjectName(QStringLiteral("frm_%1").arg(text(p_.titel)));
     setWindowTitle(text(p_.titel));

@@ -50,9 +50,8 @@ void neben_hauptfenster(Form& fenster, QWidget* hauptfenster) {
         fenster.placeAt(haupt->leftUnits() - Links_vom_Hauptfenster, haupt->topUnits());
 }
 
-QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double links,
-                  double oben, double breite, double hoehe, Rgb schrift, double punkte,
-                  bool fett) {
+QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double links, double oben,
+                  double breite, double hoehe, Rgb schrift, double punkte, bool fett) {
     QLabel* l = makeLabel(eltern, name, text, links, oben, breite, hoehe);
     setColours(l, Grund, schrift);
     setFontSize(l, punkte, fett);
@@ -70,13 +69,10 @@ FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, do
 
 }  // namespace
 
-frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel,
-                   QWidget* hauptfenster)
-    : Form(hauptfenster),
-      stand_(stand),
-      geld_(geld),
-      hauptfenster_(hauptfenster),
-      regeln_([this] { return std::make_unique<frm_GeldRegeln>(stand_.Tysk, *this, hauptfenster_); }) {
+frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QWidget* hauptfenster)
+    : Form(hauptfenster), stand_(stand), geld_(geld), hauptfenster_(hauptfenster), regeln_([this] {
+          return std::make_unique<frm_GeldRegeln>(stand_.Tysk, *this, hauptfenster_);
+      }) {
     setObjectName("frm_Geld");
     setWindowTitle(titel);
     setBackground(Grund);
@@ -86,8 +82,8 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel,
     setClientSize(4380, 2325);
 
     QWidget* c = client();
-    lbl_Meldg_ = geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12,
-                           true);
+    lbl_Meldg_ =
+        geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12, true);
     lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", Einsatztext.text(stand_.Tysk), 240, 240, 855, 255,
                              rgb(255, 0, 0), 12, false);
     lbl_Kredit_ = geldlabel(c, "lbl_Kredit", Kredittext.text(stand_.Tysk), 240, 1200, 735, 255,
@@ -103,10 +99,10 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel,
 
     cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", Klicktext.text(stand_.Tysk), 2160, 600, 975, 495,
                              rgb(192, 0, 0), 9.75, false);
-    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", Loeschtext.text(stand_.Tysk), 3240, 600, 975,
-                              495, rgb(128, 128, 0), 9.75, false);
-    cmd_OK_ = geldknopf(c, "cmd_OK", QStringLiteral("&OK"), 2160, 1320, 2055, 735,
-                        rgb(192, 0, 192), 13.5, true);
+    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", Loeschtext.text(stand_.Tysk), 3240, 600, 975, 495,
+                              rgb(128, 128, 0), 9.75, false);
+    cmd_OK_ = geldknopf(c, "cmd_OK", QStringLiteral("&OK"), 2160, 1320, 2055, 735, rgb(192, 0, 192),
+                        13.5, true);
     for (QLabel* l : {lbl_Meldg_, lbl_Einsatz_, lbl_Kredit_}) fitText(l);
 
     connect(cmd_Einsatz_, &QPushButton::clicked, this, [this] { einsatz_Click(); });
@@ -226,7 +222,8 @@ void frm_GeldRegeln::malen() {
         if (passt) break;
     }
     for (std::size_t i = 0; i < Hilfetext.size(); ++i) {
-        c.setPrintPosition(5 * c.textWidth(" "), Rand / 2 + static_cast<double>(i) * c.textHeight());
+        c.setPrintPosition(5 * c.textWidth(" "),
+                           Rand / 2 + static_cast<double>(i) * c.textHeight());
         c.print(Hilfetext[i].text(Tysk_).toStdString());
     }
 }

@@ -6,11 +6,11 @@
 #include <QString>
 #include <functional>
 
+#include "flatbutton.h"
 #include "form.h"
 #include "geldanzeige.h"
 #include "surface.h"
 #include "tisch.h"
-#include "flatbutton.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"
 #include "wurflistenanzeige.h"

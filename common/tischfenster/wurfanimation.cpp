@@ -3,16 +3,13 @@
 #include "clock.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "steps.h"
 
 namespace kit {
 
 Wurfanimation::Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p,
                              Clock& uhr)
     : bild_(bild), werte_(werte), oben_(oben), p_(std::move(p)), uhr_(uhr) {}
-
-void Wurfanimation::warten_bis(double start, double sekunden) const {
-    uhr_.waitUntil(start + sekunden * p_.zeitfaktor);
-}
 
 void Wurfanimation::farbe(QPushButton* knopf, Rgb c) {
     setButtonColour(knopf, c);
@@ -43,12 +40,12 @@ void Wurfanimation::wuerfel_zeigen(const Wurf& vorher, const Wurf& neu) {
 void Wurfanimation::knopf_blinken(QPushButton* knopf, Rgb erste, Rgb zweite, Rgb ende,
                                   const std::function<bool()>& weiter) {
     const auto abgebrochen = [&] { return weiter && !weiter(); };
-    const double start = uhr_.now();
+    TimedSteps schritte(uhr_, p_.zeitfaktor);
     farbe(knopf, erste);
-    warten_bis(start, Blinkschritt);
+    schritte.waitUntil(Blinkschritt);
     if (abgebrochen()) return;
     farbe(knopf, zweite);
-    warten_bis(start, 2 * Blinkschritt);
+    schritte.waitUntil(2 * Blinkschritt);
     if (abgebrochen()) return;
     farbe(knopf, ende);
 }
@@ -62,11 +59,11 @@ void Wurfanimation::felder_blinken(std::span<const Gewinnfeld> gewinner,
 
 void Wurfanimation::name_blinken() {
     for (int i = 0; i < 3; ++i) {
-        const double start = uhr_.now();
+        TimedSteps schritte(uhr_, p_.zeitfaktor);
         oben(p_.name);
-        warten_bis(start, Blinkschritt);
+        schritte.waitUntil(Blinkschritt);
         oben(QString());
-        warten_bis(start, 2 * Blinkschritt);
+        schritte.waitUntil(2 * Blinkschritt);
     }
     oben(Aufforderung);
 }

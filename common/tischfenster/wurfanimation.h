@@ -74,7 +74,6 @@ class Wurfanimation {
     std::function<void(const QString&)> bei_oben;
 
   private:
-    void warten_bis(double start, double sekunden) const;
     void farbe(QPushButton* knopf, Rgb c);
     void oben(const QString& text);
 

@@ -434,6 +434,12 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(event->button(), u.x(), u.y());
 }
 
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click has come as a press already; the widget's default
+    // would hand it to mousePressEvent once more, and a board would take two presses.
+    event->accept();
+}
+
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressed_ &&
         rect().contains(event->position().toPoint())) {

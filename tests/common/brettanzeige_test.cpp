@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -41,6 +43,10 @@ struct Ende {
     std::vector<std::string> erwartet;
 };
 
+void PrintTo(const Ende& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class PartieBeenden : public ::testing::TestWithParam<Ende> {};
 
 TEST_P(PartieBeenden, CountsShowsSettlesAndSavesInOrder) {
@@ -61,26 +67,52 @@ const Partieende Murrin{Programm::Murrin, Fensterart::modal, true};
 INSTANTIATE_TEST_SUITE_P(
     Ausgaenge, PartieBeenden,
     ::testing::Values(
-        Ende{"WinPaysTheStakeBeside", Partieausgang::gewonnen, Kastun_gewonnen, 100, 5000,
+        Ende{"WinPaysTheStakeBeside",
+             Partieausgang::gewonnen,
+             Kastun_gewonnen,
+             100,
+             5000,
              {"ende an", "meldung", "statistik 1/0/0", "kredit 5100", "geld daneben", "datei",
               "ende aus"}},
-        Ende{"LossTakesTheStakeModal", Partieausgang::verloren, Kastun_verloren, 100, 5000,
+        Ende{"LossTakesTheStakeModal",
+             Partieausgang::verloren,
+             Kastun_verloren,
+             100,
+             5000,
              {"ende an", "meldung", "statistik 0/1/0", "kredit 4900", "geld modal", "datei",
               "ende aus"}},
-        Ende{"StakeOfZeroOpensNoMoneyWindow", Partieausgang::gewonnen, Kastun_gewonnen, 0, 5000,
+        Ende{"StakeOfZeroOpensNoMoneyWindow",
+             Partieausgang::gewonnen,
+             Kastun_gewonnen,
+             0,
+             5000,
              {"ende an", "meldung", "statistik 1/0/0", "datei", "ende aus"}},
-        Ende{"DrawLeavesTheMoneyAlone", Partieausgang::remis, Kastun_gewonnen, 100, 5000,
+        Ende{"DrawLeavesTheMoneyAlone",
+             Partieausgang::remis,
+             Kastun_gewonnen,
+             100,
+             5000,
              {"ende an", "meldung", "statistik 0/0/1", "datei", "ende aus"}},
-        Ende{"MurrinOpensTheMoneyWindowAfterADraw", Partieausgang::remis, Murrin, 100, 5000,
+        Ende{"MurrinOpensTheMoneyWindowAfterADraw",
+             Partieausgang::remis,
+             Murrin,
+             100,
+             5000,
              {"ende an", "meldung", "statistik 0/0/1", "kredit 5000", "geld modal", "datei",
               "ende aus"}},
         // The window shows the credit reached, then every box follows the reset.
-        Ende{"BrokenBankShowsTheCreditThenTheReset", Partieausgang::gewonnen, Kastun_gewonnen,
-             100, 4999950,
+        Ende{"BrokenBankShowsTheCreditThenTheReset",
+             Partieausgang::gewonnen,
+             Kastun_gewonnen,
+             100,
+             4999950,
              {"ende an", "meldung", "statistik 1/0/0", "kredit 5000050", "geld daneben",
               "stand 5000", "datei", "ende aus"}},
         // A loss never breaks the bank in Kastun, even from a credit an edited file set high.
-        Ende{"LossAboveTheLimitBreaksNoBank", Partieausgang::verloren, Kastun_verloren, 100,
+        Ende{"LossAboveTheLimitBreaksNoBank",
+             Partieausgang::verloren,
+             Kastun_verloren,
+             100,
              6000000,
              {"ende an", "meldung", "statistik 0/1/0", "kredit 5999900", "geld modal", "datei",
               "ende aus"}}),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -66,7 +68,8 @@ struct KastunFenster : ::testing::Test {
     }
 
     void oeffnen() {
-        f = std::make_unique<frm_Kastun>(Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
+        f = std::make_unique<frm_Kastun>(
+            Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
@@ -134,9 +137,9 @@ constexpr Stellung drei_blaue{".........", ".........", ".........", "........."
 constexpr Stellung spalte5_bis_zeile2{".........", "....B....", "....R....",
                                       "....B....", "....R....", "....B....",
                                       "....R....", "....B....", "....R...."};
-constexpr Stellung spalte2_bis_zeile2{".........", ".B.......", ".R.......", ".B.......",
-                                      ".R.......", ".B.......", ".R.......", ".B.......",
-                                      ".R......."};
+constexpr Stellung spalte2_bis_zeile2{".........", ".B.......", ".R.......",
+                                      ".B.......", ".R.......", ".B.......",
+                                      ".R.......", ".B.......", ".R......."};
 
 struct Ende {
     const char* name;
@@ -147,6 +150,10 @@ struct Ende {
     std::int32_t Kredit;
     const char* datei;
 };
+
+void PrintTo(const Ende& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class KastunEnden : public KastunFenster, public ::testing::WithParamInterface<Ende> {};
 
@@ -173,38 +180,48 @@ TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
     EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Enden, KastunEnden,
-    ::testing::Values(
-        Ende{"Won",
-             [](KastunFenster& t) {
-                 t.am_zug(vier_rote);
-                 t.setzen(9, 5);
-             },
-             "Sie haben gewonnen", {"frm_Statistik"}, true, 5100,
-             "1\r\n0\r\n0\r\n1\r\n100\r\n5100\r\n0\r\n"},
-        Ende{"Lost",
-             [](KastunFenster& t) {
-                 legen(t.f->regeln, drei_blaue);
-                 t.wuerfeln(4, 9, 8);
-             },
-             "Sie haben verloren!", {"frm_Statistik", "frm_Geld"}, false, 4900,
-             "0\r\n1\r\n0\r\n1\r\n100\r\n4900\r\n0\r\n"},
-        Ende{"DrawnByBlue",
-             [](KastunFenster& t) {
-                 legen(t.f->regeln, spalte5_bis_zeile2);
-                 t.wuerfeln(5, 9, 8);
-             },
-             "unendschieden!", {"frm_Statistik"}, false, 5000,
-             "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"},
-        Ende{"DrawnByRed",
-             [](KastunFenster& t) {
-                 t.am_zug(spalte2_bis_zeile2);
-                 t.setzen(1, 2);
-             },
-             "unendschieden!", {"frm_Statistik"}, false, 5000,
-             "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
+                         ::testing::Values(Ende{"Won",
+                                                [](KastunFenster& t) {
+                                                    t.am_zug(vier_rote);
+                                                    t.setzen(9, 5);
+                                                },
+                                                "Sie haben gewonnen",
+                                                {"frm_Statistik"},
+                                                true,
+                                                5100,
+                                                "1\r\n0\r\n0\r\n1\r\n100\r\n5100\r\n0\r\n"},
+                                           Ende{"Lost",
+                                                [](KastunFenster& t) {
+                                                    legen(t.f->regeln, drei_blaue);
+                                                    t.wuerfeln(4, 9, 8);
+                                                },
+                                                "Sie haben verloren!",
+                                                {"frm_Statistik", "frm_Geld"},
+                                                false,
+                                                4900,
+                                                "0\r\n1\r\n0\r\n1\r\n100\r\n4900\r\n0\r\n"},
+                                           Ende{"DrawnByBlue",
+                                                [](KastunFenster& t) {
+                                                    legen(t.f->regeln, spalte5_bis_zeile2);
+                                                    t.wuerfeln(5, 9, 8);
+                                                },
+                                                "unendschieden!",
+                                                {"frm_Statistik"},
+                                                false,
+                                                5000,
+                                                "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"},
+                                           Ende{"DrawnByRed",
+                                                [](KastunFenster& t) {
+                                                    t.am_zug(spalte2_bis_zeile2);
+                                                    t.setzen(1, 2);
+                                                },
+                                                "unendschieden!",
+                                                {"frm_Statistik"},
+                                                false,
+                                                5000,
+                                                "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A click that waits in the queue while a game ends must not throw on the finished board:
 // the loss would be counted and the stake taken twice.
@@ -215,9 +232,9 @@ TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
     auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
     const QPointF mitte = knopf->rect().center();
     for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(knopf, new QMouseEvent(typ, mitte, knopf->mapToGlobal(mitte),
-                                                           Qt::LeftButton, Qt::LeftButton,
-                                                           Qt::NoModifier));
+        QCoreApplication::postEvent(
+            knopf, new QMouseEvent(typ, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
+                                   Qt::LeftButton, Qt::NoModifier));
     f->ausfuehren([&] { f->regeln.wurf_ausfuehren(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(f->stand.verlorene_partien, 1);
@@ -274,10 +291,14 @@ TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     wuerfeln(1, 2, 3);
     ASSERT_EQ(steine(), 3);
     const std::vector<std::pair<const char*, const char*>> englisch{
-        {"mnu_Spiel", "&game"},         {"mnu_neu", "&new"},
-        {"mnu_exit", "&exit"},          {"mnu_Optionen", "&options"},
-        {"mnu_Statistik", "&statistics"}, {"mnu_Regeln", "&rules"},
-        {"mnu_BrenkWuerfel", "&Brenk'ian Dice"}, {"mnu_Geld", "&Money"},
+        {"mnu_Spiel", "&game"},
+        {"mnu_neu", "&new"},
+        {"mnu_exit", "&exit"},
+        {"mnu_Optionen", "&options"},
+        {"mnu_Statistik", "&statistics"},
+        {"mnu_Regeln", "&rules"},
+        {"mnu_BrenkWuerfel", "&Brenk'ian Dice"},
+        {"mnu_Geld", "&Money"},
         {"mnu_Sprache", "&german"}};
     befehl("mnu_Sprache")->trigger();
     EXPECT_FALSE(f->stand.Tysk);
@@ -365,15 +386,14 @@ TEST_F(KastunFenster, ExitAndCloseEndTheProgramAndSave) {
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n3\r\n"));
 }
 
-TEST_F(KastunFenster, ABoardClickSetsTheStoneOfItsFieldAndADoubleClickOnlyTwo) {
+TEST_F(KastunFenster, ABoardClickSetsTheStoneOfTheFieldUnderThePointerWithEitherButton) {
     wuerfeln(1, 2, 3);
-    // A double click on an empty base field: the first press sets the stone, the second
-    // (its double-click press) is refused as a neighbour on the occupied field.
-    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
-                       f->Bild().mapTo(f.get(), feldpunkt(9, 7)));
+    QTest::mouseClick(&f->Bild(), Qt::RightButton, {}, feldpunkt(9, 7));
     EXPECT_EQ(f->regeln.rote_steine[9][7], 1);
-    EXPECT_TRUE(f->regeln.zweiter_stein);
     EXPECT_EQ(zug(), "Zweiter Zug");
+    setzen(9, 9);
+    EXPECT_EQ(f->regeln.rote_steine[9][9], 1);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
 }
 
 TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {

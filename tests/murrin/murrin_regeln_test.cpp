@@ -486,7 +486,8 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
         erwartet.push_back("kredit " + std::to_string(f.Kredit_danach));
         erwartet.push_back("geldfenster_warten");
     }
-    for (const char* z : {"statistikdatei", "neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
+    for (const char* z :
+         {"statistikdatei", "neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
         erwartet.push_back(z);
     EXPECT_EQ(anzeige.zeilen, erwartet);
     // The statistics window comes before the money is settled, the money window after.

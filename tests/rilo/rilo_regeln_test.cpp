@@ -697,9 +697,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
     stand.Einsatz = 10;
     beenden(true);
-    const std::vector<std::string> erwartet{
-        "rilo 5,2->5,1", "stein 4 1->1", "stein 6 1->1", "blinken", "meldung Sie haben gewonnen",
-        "statistik",     "geld",         "speichern",   "zuruecksetzen"};
+    const std::vector<std::string> erwartet{"rilo 5,2->5,1",
+                                            "stein 4 1->1",
+                                            "stein 6 1->1",
+                                            "blinken",
+                                            "meldung Sie haben gewonnen",
+                                            "statistik",
+                                            "geld",
+                                            "speichern",
+                                            "zuruecksetzen"};
     ASSERT_GE(anzeige.protokoll.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(anzeige.protokoll.begin(),
                                        anzeige.protokoll.begin() + erwartet.size()),
@@ -714,8 +720,8 @@ TEST_F(SpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
     EXPECT_EQ(anzeige.geblinkt[0].lage.rilo_zeile, 6);
     EXPECT_EQ(anzeige.bei_statistik->stand.verlorene_partien, 1);
     const auto blinken = std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "blinken");
-    EXPECT_LT(blinken, std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(),
-                                 "meldung You lost !"));
+    EXPECT_LT(blinken,
+              std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "meldung You lost !"));
     const auto meldung =
         std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "meldung You lost !");
     const auto statistik =

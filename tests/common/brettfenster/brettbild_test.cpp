@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct Raster {
     std::vector<std::vector<double>> linien;  // in drawing order
     std::vector<double> rahmen;
 };
+
+void PrintTo(const Raster& f, std::ostream* os) {
+    *os << f.name;
+}
 
 std::vector<std::vector<double>> gewoehnliche_linien() {
     std::vector<std::vector<double>> l;
@@ -62,9 +68,9 @@ TEST_P(BrettRaster, GridAndFrameStandWhereTheFieldsAre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Varianten, BrettRaster,
-    ::testing::Values(Raster{"Ordinary", {}, 4500, gewoehnliche_linien(), {0, 0, 4490, 4490}},
-                      Raster{"Borderless", {500, 9, true}, 5500, randlose_linien(),
-                             {500, 500, 4990, 4990}}),
+    ::testing::Values(
+        Raster{"Ordinary", {}, 4500, gewoehnliche_linien(), {0, 0, 4490, 4490}},
+        Raster{"Borderless", {500, 9, true}, 5500, randlose_linien(), {500, 500, 4990, 4990}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrettStein, StoneSitsOnItsFieldsCentreAndTheMarginShiftsIt) {
@@ -135,10 +141,14 @@ TEST(Wurfanzeige, MarksEraseEveryColumnThenMarkTheThrowAndTheDouble) {
         std::vector<std::vector<double>> magenta;
     };
     const Fall faelle[] = {
-        {{}, Wurf{{1, 2, 3}, {4, 4, 9}},
+        {{},
+         Wurf{{1, 2, 3}, {4, 4, 9}},
          {{274, 25, 294, 30}, {274, 25, 294, 30}, {439, 25, 459, 30}, {274, 15, 294, 20}}},
-        {{}, Wurf{{1, 2, 3}, {1, 2, 3}}, {{175, 25, 195, 30}, {208, 25, 228, 30}, {241, 25, 261, 30}}},
-        {{168, true}, Wurf{{1, 2, 3}, {1, 5, 5}},
+        {{},
+         Wurf{{1, 2, 3}, {1, 2, 3}},
+         {{175, 25, 195, 30}, {208, 25, 228, 30}, {241, 25, 261, 30}}},
+        {{168, true},
+         Wurf{{1, 2, 3}, {1, 5, 5}},
          {{204, 25, 220, 30}, {312, 25, 328, 30}, {312, 25, 328, 30}, {312, 15, 328, 20}}},
     };
     for (const Fall& f : faelle) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +49,8 @@ struct GeldFixture : ::testing::Test {
     QString meldung() const { return teil<QLabel>("lbl_Meldg")->text(); }
     QString einsatz() const { return teil<QLineEdit>("txt_Einsatz")->text(); }
     void links(int mal) const {
-        for (int i = 0; i < mal; ++i) QTest::mouseClick(teil<QPushButton>("cmd_Einsatz"), Qt::LeftButton);
+        for (int i = 0; i < mal; ++i)
+            QTest::mouseClick(teil<QPushButton>("cmd_Einsatz"), Qt::LeftButton);
     }
     void rechts() const {
         auto* b = teil<QPushButton>("cmd_Einsatz");
@@ -70,6 +73,10 @@ struct Fall {
     const char* meldung;
     bool offen;  // the window still shows
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Geldfaelle : public GeldFixture, public ::testing::WithParamInterface<Fall> {};
 
@@ -105,18 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
     Kanten, Geldfaelle,
     ::testing::Values(
         Fall{"FiveHundredClicksReachTheCredit", 0, 5000, {{Schritt::Links, 500}}, 5000, "", true},
-        Fall{"TheNextClickGoesTenAboveTheCredit", 0, 5000, {{Schritt::Links, 501}}, 5010, "",
+        Fall{"TheNextClickGoesTenAboveTheCredit", 0, 5000, {{Schritt::Links, 501}}, 5010, "", true},
+        Fall{"TheClickAfterThatShowsTheMessage",
+             0,
+             5000,
+             {{Schritt::Links, 502}},
+             5010,
+             "Einsatz zu hoch!!!",
              true},
-        Fall{"TheClickAfterThatShowsTheMessage", 0, 5000, {{Schritt::Links, 502}}, 5010,
-             "Einsatz zu hoch!!!", true},
-        Fall{"OneRightClickBringsItBackAndEmptiesTheMessage", 0, 5000,
-             {{Schritt::Links, 502}, {Schritt::Rechts}}, 5000, "", true},
+        Fall{"OneRightClickBringsItBackAndEmptiesTheMessage",
+             0,
+             5000,
+             {{Schritt::Links, 502}, {Schritt::Rechts}},
+             5000,
+             "",
+             true},
         Fall{"RightClickAtZeroChangesNothing", 0, 5000, {{Schritt::Rechts}}, 0, "", true},
-        Fall{"ClearingEmptiesStakeAndMessageWhateverTheCredit", 40, 0,
-             {{Schritt::Links}, {Schritt::Loeschen}}, 0, "", true},
-        Fall{"OkKeepsTheWindowForAStakeAboveTheCredit", 5010, 5000, {{Schritt::OK}}, 5010,
-             "Einsatz zu hoch!!!", true},
-        Fall{"OkHidesTheWindowForAStakeTheCreditCovers", 100, 5000, {{Schritt::OK}}, 100, "",
+        Fall{"ClearingEmptiesStakeAndMessageWhateverTheCredit",
+             40,
+             0,
+             {{Schritt::Links}, {Schritt::Loeschen}},
+             0,
+             "",
+             true},
+        Fall{"OkKeepsTheWindowForAStakeAboveTheCredit",
+             5010,
+             5000,
+             {{Schritt::OK}},
+             5010,
+             "Einsatz zu hoch!!!",
+             true},
+        Fall{"OkHidesTheWindowForAStakeTheCreditCovers",
+             100,
+             5000,
+             {{Schritt::OK}},
+             100,
+             "",
              false}),
     [](const auto& info) { return std::string(info.param.name); });
 

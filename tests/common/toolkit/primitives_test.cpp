@@ -3,6 +3,8 @@
 // or a misplaced text would get wrong.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTest>
 #include <functional>
 #include <numbers>
@@ -32,6 +34,10 @@ struct Primitiv {
     std::function<void(Canvas&)> zeichnen;
     std::vector<Probe> proben;
 };
+
+void PrintTo(const Primitiv& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Leinwand : public ::testing::Test {
   protected:
@@ -86,25 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
                  {{100, 97, Tinte}, {100, 103, Tinte}, {100, 94, Grund}, {100, 106, Grund}}},
         Primitiv{"ArcRunsCounterClockwiseFromTheRight",
                  [](Canvas& c) { c.arc(100, 100, 60, 0, pi / 2, Tinte, 3); },
-                 {{142, 58, Tinte}, {142, 142, Grund}, {58, 58, Grund}, {160, 100, Tinte},
-                  {100, 40, Tinte}, {100, 160, Grund}}},
+                 {{142, 58, Tinte},
+                  {142, 142, Grund},
+                  {58, 58, Grund},
+                  {160, 100, Tinte},
+                  {100, 40, Tinte},
+                  {100, 160, Grund}}},
         Primitiv{"ArcFromBelowToAboveCrossesTheRight",
                  [](Canvas& c) { c.arc(100, 100, 60, 3 * pi / 2, pi / 2, Tinte, 3); },
                  {{160, 100, Tinte}, {40, 100, Grund}, {142, 142, Tinte}}},
         Primitiv{"FilledCircleHasFillInsideAndOutlineOnTheRim",
                  [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3, Fuellung); },
-                 {{100, 100, Fuellung}, {150, 100, Tinte}, {100, 50, Tinte}, {160, 100, Grund},
+                 {{100, 100, Fuellung},
+                  {150, 100, Tinte},
+                  {100, 50, Tinte},
+                  {160, 100, Grund},
                   {140, 140, Grund}}},
         Primitiv{"OutlinedCircleLeavesItsInside",
                  [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3); },
                  {{100, 100, Grund}, {50, 100, Tinte}, {100, 150, Tinte}}},
         Primitiv{"BoxIsFilledEdgesIncluded",
                  [](Canvas& c) { c.fillBox(40, 60, 120, 140, Tinte); },
-                 {{40, 60, Tinte}, {120, 140, Tinte}, {80, 100, Tinte}, {39, 100, Grund},
-                  {122, 100, Grund}, {80, 142, Grund}}},
+                 {{40, 60, Tinte},
+                  {120, 140, Tinte},
+                  {80, 100, Tinte},
+                  {39, 100, Grund},
+                  {122, 100, Grund},
+                  {80, 142, Grund}}},
         Primitiv{"RectangleOutlineKeepsItsInside",
                  [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 3); },
-                 {{40, 100, Tinte}, {120, 100, Tinte}, {80, 60, Tinte}, {80, 100, Grund},
+                 {{40, 100, Tinte},
+                  {120, 100, Tinte},
+                  {80, 60, Tinte},
+                  {80, 100, Grund},
                   {30, 100, Grund}}},
         Primitiv{"RectangleWithFillFillsInside",
                  [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 1, Fuellung); },
