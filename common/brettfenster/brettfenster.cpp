@@ -54,7 +54,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
 
     Bild_ = new Canvas(client());
     Bild_->setObjectName(QStringLiteral("Bild"));
-    Bild_->setBackground(p_.bild_hintergrund);
+    Bild_->setBackground(p_.bild_hintergrund.value_or(buttonFace()));
     Bild_->resize(unitSize(p_.bild_groesse, p_.bild_groesse));
     bild_platzieren();
     connect(Bild_, &Canvas::paintRequested, this, [this] { bild_malen(); });

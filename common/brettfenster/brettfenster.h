@@ -40,6 +40,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "brettanzeige.h"
@@ -103,7 +104,8 @@ struct Dunkelfarben {
     Rgb schrift;
 };
 
-// The data that tells one board window from another.
+// The data that tells one board window from another; a window keeps a reference, so it is a
+// constant of the game's window file.
 struct Brettparameter {
     Programm programm;
     Infoprogramm info;
@@ -114,9 +116,10 @@ struct Brettparameter {
     Rgb hintergrund = Gruen;
     std::span<const Befehl> menue;
     std::span<const Beschriftung> beschriftungen;
-    // The board picture: place in the window's scale, size in units, its own background.
+    // The board picture: place in the window's scale, size in units, its own background
+    // (none: the system's button face).
     double bild_x = 168, bild_y = 40, bild_groesse = 4455;
-    Rgb bild_hintergrund = rgb(240, 240, 240);
+    std::optional<Rgb> bild_hintergrund = std::nullopt;
     // The dark background: space right of the names, the labels' colours.
     double dunkel_rand = 1;
     std::span<const Dunkelfarben> dunkel_labels;

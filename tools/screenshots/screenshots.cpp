@@ -13,6 +13,8 @@
 
 #include "app.h"
 #include "canvas.h"
+#include "clock.h"
+#include "frm_Kastun.h"
 #include "frm_Olbrun.h"
 #include "frm_Regeln.h"
 #include "frm_Varnelle.h"
@@ -25,6 +27,7 @@ using namespace kit;
 using namespace velmor;
 using namespace varnelle;
 using namespace olbrun;
+using namespace kastun;
 
 namespace {
 
@@ -74,6 +77,30 @@ QImage sideBySide(std::initializer_list<QImage> images) {
         x += i.width() + 10;
     }
     return out;
+}
+
+// The draws of a common throw that shows q1, q2, q3 in places 1, 2, 3.
+void mixedThrow(ScriptedRandom& src, int q1, int q2, int q3) {
+    static constexpr int orders[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
+                                         {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+    const int q[3] = {q1, q2, q3};
+    for (const auto& d : orders) {
+        if (!faceOf(d[0], q[0]) || !faceOf(d[1], q[1]) || !faceOf(d[2], q[2])) continue;
+        src.pushWhole(d[0], 3);
+        src.pushWhole(d[1], 3);
+        for (int k = 0; k < 3; ++k) src.pushWhole(faceOf(d[k], q[k]), 6);
+        return;
+    }
+    std::fprintf(stderr, "no throw shows %d %d %d\n", q1, q2, q3);
+    std::exit(1);
+}
+
+// A click on the field (row, column) of a board picture of 9 x 9 fields.
+void clickField(QWidget& board, int row, int column) {
+    const double s = board.width() / 9.0;
+    QTest::mouseClick(
+        &board, Qt::LeftButton, {},
+        QPoint(static_cast<int>((column - 0.5) * s), static_cast<int>((row - 0.5) * s)));
 }
 
 }  // namespace
@@ -143,6 +170,24 @@ int main(int argc, char** argv) {
         QWidget* regeln = zantor.regelfenster();
         ok &= regeln && save(sideBySide({zantor.grab().toImage(), regeln->grab().toImage()}),
                              out + "/zantor.png");
+    }
+    {
+        QTemporaryDir dir;
+        ScriptedRandom src;
+        mixedThrow(src, 3, 5, 7);
+        mixedThrow(src, 4, 6, 2);
+        mixedThrow(src, 5, 5, 8);
+        frm_Kastun kastun({src, systemClock(), dir.path()});
+        show(kastun);
+        // Three throws, each answered with two red stones.
+        const int stones[3][4] = {{9, 4, 9, 6}, {8, 5, 8, 3}, {7, 4, 7, 6}};
+        for (const auto& s : stones) {
+            click(kastun, "cmd_Wuerfeln");
+            clickField(kastun.Bild(), s[0], s[1]);
+            clickField(kastun.Bild(), s[2], s[3]);
+        }
+        QTest::qWait(100);
+        ok &= save(kastun.grab().toImage(), out + "/kastun.png");
     }
     return ok ? 0 : 1;
 }
