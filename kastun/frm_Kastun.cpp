@@ -36,7 +36,6 @@ const Brettparameter Kastun_Fenster{
     .programm = Programm::Kastun,
     .info = Infoprogramm::Kastun,
     .titel = "Kastun",
-    .emblem = Emblemvariante::Kastun,
     .skala_breite = 495,
     .skala_hoehe = 400,
     .aussen_breite = 7545,
@@ -79,8 +78,7 @@ void frm_Kastun::neues_spiel_zeigen() {
     lbl_Meldungen_->clear();
     lbl_Zug_->clear();
     bild_malen();
-    const Emblemplatz& e = parameter().emblem_klein;
-    emblem_zeichnen(flaeche(), parameter().emblem, e.x, e.y, e.groesse, e.farbe);
+    emblem_zeichnen(flaeche(), parameter().emblem_klein);
 }
 
 void frm_Kastun::bild_malen() {

@@ -98,12 +98,6 @@ Spaltenmarke spaltenmarke(const Wurfparameter& p, int spalte);
 void wurf_zeigen(Surface& fenster, Wurfanzeige& anzeige, const Wurf& wurf,
                  const Wurfparameter& p = {});
 
-// An emblem's place, size and colour.
-struct Emblemplatz {
-    double x, y, groesse;
-    Rgb farbe = Steinrot;
-};
-
 // The dark background: the window's drawing cleared in RGB(0, 0, 128) with text colour
 // RGB(128, 0, 128), nine lines "Brenk'sche Würfel" at x = 3 in falling sizes, and 31 lines of
 // the game's name in 8 point, right-aligned at `breite` minus (printed width + rechter_rand).

@@ -142,12 +142,14 @@ void Brettfenster::ausfuehren(const std::function<void()>& operation) {
 }
 
 void Brettfenster::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (beendet_) return;
+    // Closing while a game is being settled would end the program under a running handler
+    // and lose the game: it is carried out once the operation has settled.
     if (busy_.active()) {
+        event->ignore();
         schliessen_vorgemerkt_ = true;
         return;
     }
+    event->accept();
     Programm_beenden();
 }
 
@@ -179,8 +181,7 @@ ClickableLabel* Brettfenster::meldungen_anlegen(double links, double oben, doubl
         makeClickableLabel(client(), "lbl_Meldungen", QString(), links, oben, breite, hoehe);
     connect(l, &ClickableLabel::clicked, this, [this] {
         ausfuehren([this] {
-            const Emblemplatz& e = p_.emblem_gross;
-            emblem_zeichnen(flaeche(), p_.emblem, e.x, e.y, e.groesse, e.farbe);
+            emblem_zeichnen(flaeche(), p_.emblem_gross);
         });
     });
     return l;
@@ -206,8 +207,7 @@ void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
 void Brettfenster::fenster_malen() {
     Canvas& f = flaeche();
     zahlenreihe_zeichnen(f);
-    const Emblemplatz& e = p_.emblem_klein;
-    emblem_zeichnen(f, p_.emblem, e.x, e.y, e.groesse, e.farbe);
+    emblem_zeichnen(f, p_.emblem_klein);
 }
 
 void Brettfenster::hintergrund_dunkel() {
@@ -217,8 +217,7 @@ void Brettfenster::hintergrund_dunkel() {
     for (const Dunkelfarben& d : p_.dunkel_labels)
         if (auto* l = findChild<QLabel*>(text(d.name))) setColours(l, d.hintergrund, d.schrift);
     dunkel_nachher();
-    const Emblemplatz& e = p_.emblem_klein;
-    emblem_zeichnen(f, p_.emblem, e.x, e.y, e.groesse, e.farbe);
+    emblem_zeichnen(f, p_.emblem_klein);
 }
 
 void Brettfenster::beschriften() {

@@ -110,7 +110,6 @@ struct Brettparameter {
     Programm programm;
     Infoprogramm info;
     const char* titel;  // the caption: "Kastun"
-    Emblemvariante emblem;
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
     double aussen_breite, aussen_hoehe;  // the outer size set at start, in units
     Rgb hintergrund = Gruen;
@@ -125,8 +124,8 @@ struct Brettparameter {
     std::span<const Dunkelfarben> dunkel_labels;
     // The emblem of the paint, a new game and the dark background; the large one of a click
     // on the message line.
-    Emblemplatz emblem_klein{450, 355, 7};
-    Emblemplatz emblem_gross{90, 209, 20};
+    Emblemplatz emblem_klein{Emblemvariante::Kastun, 450, 355, 7, rgb(255, 0, 0)};
+    Emblemplatz emblem_gross{Emblemvariante::Kastun, 90, 209, 20, rgb(255, 0, 0)};
 };
 
 // What a board window is given from outside: randomness, time, where the statistics file

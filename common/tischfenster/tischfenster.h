@@ -18,12 +18,6 @@
 
 namespace kit {
 
-struct Emblemplatz {
-    Emblemvariante variante;
-    double x, y, groesse;
-    Rgb farbe;
-};
-
 inline constexpr Emblemplatz Velmor_Emblem{Emblemvariante::Velmor, 10700, 6750, 200, rgb(0, 0, 0)};
 inline constexpr Emblemplatz Varnelle_Emblem{Emblemvariante::Velmor, 700, 750, 200, rgb(255, 0, 0)};
 

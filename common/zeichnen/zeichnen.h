@@ -45,4 +45,15 @@ enum class Emblemvariante { Velmor, Kastun, Rilo, Zantor };  // Varnelle as Velm
 
 void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double size, Rgb colour);
 
+// Where a window draws its emblem, how large, in which variant and colour.
+struct Emblemplatz {
+    Emblemvariante variante;
+    double x, y, groesse;
+    Rgb farbe;
+};
+
+inline void emblem_zeichnen(Surface& s, const Emblemplatz& e) {
+    emblem_zeichnen(s, e.variante, e.x, e.y, e.groesse, e.farbe);
+}
+
 }  // namespace kit
