@@ -179,11 +179,8 @@ ClickableLabel* Brettfenster::meldungen_anlegen(double links, double oben, doubl
                                                 double hoehe) {
     ClickableLabel* l =
         makeClickableLabel(client(), "lbl_Meldungen", QString(), links, oben, breite, hoehe);
-    connect(l, &ClickableLabel::clicked, this, [this] {
-        ausfuehren([this] {
-            emblem_zeichnen(flaeche(), p_.emblem_gross);
-        });
-    });
+    connect(l, &ClickableLabel::clicked, this,
+            [this] { ausfuehren([this] { emblem_zeichnen(flaeche(), p_.emblem_gross); }); });
     return l;
 }
 

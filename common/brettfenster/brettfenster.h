@@ -109,7 +109,7 @@ struct Dunkelfarben {
 struct Brettparameter {
     Programm programm;
     Infoprogramm info;
-    const char* titel;  // the caption: "Kastun"
+    const char* titel;                   // the caption: "Kastun"
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
     double aussen_breite, aussen_hoehe;  // the outer size set at start, in units
     Rgb hintergrund = Gruen;
