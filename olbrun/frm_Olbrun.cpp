@@ -8,8 +8,8 @@
 
 #include "controls.h"
 #include "end_program.h"
+#include "flatbutton.h"
 #include "statistik_datei.h"
-#include "tischknopf.h"
 
 namespace olbrun {
 
@@ -84,8 +84,8 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
 
     QPushButton* neu = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
-    QPushButton* statistik = makeTischknopf(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
-    knopf_faerben(statistik, silber);
+    QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
+    setButtonColour(statistik, silber);
     txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
     txt_Spielausgang_->setAccessibleName("Spielausgang");
     txt_Spielausgang_->setReadOnly(true);
