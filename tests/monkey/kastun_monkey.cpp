@@ -1,0 +1,18 @@
+#include "frm_Kastun.h"
+#include "zaehler_monkey.h"
+
+namespace {
+
+using Kastun = kastun::frm_Kastun;
+
+// A board game saves after every finished game.
+const MonkeyRegistration kastun("Kastun", [] {
+    return std::make_unique<ZaehlerMonkey<Kastun>>(
+        kit::Programm::Kastun,
+        [](MonkeyContext& c) {
+            return std::make_unique<Kastun>(kit::Brettumgebung{c.random, c.clock, c.directory});
+        },
+        [](const Kastun& f) -> const kit::Spielstand& { return f.stand; }, true);
+});
+
+}  // namespace
