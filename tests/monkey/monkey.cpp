@@ -183,6 +183,7 @@ class Monkey final : public QObject {
             if (!watchdog_.isActive()) watchdog_.start();
             return;
         }
+        report_.settled = tiefe_ == 0;
         program_->check(report_);
         allgemein_pruefen();
         report_.presses = 1;
@@ -194,7 +195,9 @@ class Monkey final : public QObject {
             return;
         }
         ++result_.events;
+        ++tiefe_;
         ereignis();
+        --tiefe_;
     }
 
     // Closes what is open the way a player would, the main window last.
@@ -381,6 +384,7 @@ class Monkey final : public QObject {
     bool schliessen_gesendet_ = false;
     int nach_schliessen_ = 0;
     int generation_ = 0;
+    int tiefe_ = 0;  // events whose handlers are running, this step's among them
     const bool spur_ = std::getenv("MONKEY_TRACE") != nullptr;  // every event to stderr
     QSet<QString> beendende_befehle_;                           // commands that ended the program
     int zeit_ = 1000;                                           // the input's timestamps, in ms

@@ -63,6 +63,9 @@ class MonkeyReport {
   public:
     // The presses of the event just played: 2 for a double click (a button takes both), else 1.
     int presses = 1;
+    // No handler of an earlier event is still running (none waits or shows a modal window):
+    // what the game does at the end of a game is done.
+    bool settled = true;
 
     void fail(const std::string& why);
     bool failed() const { return !failures_.empty(); }

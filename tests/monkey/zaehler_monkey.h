@@ -2,8 +2,8 @@
 
 // The monkey's checks of a game that counts won, lost (and drawn) games: a counter never goes
 // back except all to 0 together (clearing), one press finishes at most one game, a game that
-// saves after every finished game has it in its file at once, and the file the program leaves
-// behind holds its counters.
+// saves after every finished game has it in its file once the game is settled, and the file
+// the program leaves behind holds its counters.
 
 #include <QString>
 #include <QWidget>
@@ -33,6 +33,7 @@ class ZaehlerMonkey final : public MonkeyProgram {
         verzeichnis_ = c.directory;
         fenster_ = macher_(c);
         vorher_ = zaehler();
+        offen_ = false;
         return fenster_.get();
     }
 
@@ -51,8 +52,11 @@ class ZaehlerMonkey final : public MonkeyProgram {
             r.fail(std::to_string(dazu) + " games counted by " + std::to_string(r.presses) +
                    " press(es)");
         }
-        if (dazu > 0 && jedes_spiel_) {
+        // A board game shows its statistics (modally) before it settles and saves the game.
+        offen_ = offen_ || dazu > 0;
+        if (offen_ && r.settled && jedes_spiel_) {
             expectSoundFile(r, programm_, verzeichnis_, stand_(*fenster_), FileCheck::counters);
+            offen_ = false;
         }
         vorher_ = jetzt;
     }
@@ -77,4 +81,5 @@ class ZaehlerMonkey final : public MonkeyProgram {
     QString verzeichnis_;
     std::unique_ptr<Fenster> fenster_;
     std::array<std::int64_t, 3> vorher_{};
+    bool offen_ = false;  // a game was counted and is not settled yet
 };
