@@ -77,7 +77,12 @@ void frm_Kastun::neues_spiel_zeigen() {
     zeichnung_loeschen(false);
     lbl_Meldungen_->clear();
     lbl_Zug_->clear();
-    bild_malen();
+    // Before the first show the board's own paint follows at once; drawing it here as well
+    // would only slow the start.
+    if (Bild().isVisible())
+        bild_malen();
+    else
+        meldungen_zeigen();
     emblem_zeichnen(flaeche(), parameter().emblem_klein);
 }
 

@@ -223,6 +223,27 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
                                                 "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The money window shows the credit the win reached, then the broken bank's reset; afterwards
+// both boxes and the file hold a new file's values.
+TEST_F(KastunFenster, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
+    befehl("mnu_Geld")->trigger();  // the money window exists, closed again
+    frm_Geld* geld = f->geldfenster();
+    ASSERT_NE(geld, nullptr);
+    f->stand.Einsatz = 100;
+    f->stand.Kredit = 4999950;
+    f->stand.gewonnene_partien = 7;
+    QStringList kredite;
+    QObject::connect(geld->findChild<QLineEdit*>("txt_Kredit"), &QLineEdit::textChanged,
+                     [&](const QString& t) { kredite << t; });
+    am_zug(vier_rote);
+    setzen(9, 5);
+    EXPECT_EQ(kredite, (QStringList{"5000050", "5000"}));
+    EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Einsatz")->text(), "0");
+    EXPECT_TRUE(geld->isVisible());
+    EXPECT_EQ(f->stand.gewonnene_partien, 0);
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
+}
+
 // A click that waits in the queue while a game ends must not throw on the finished board:
 // the loss would be counted and the stake taken twice.
 TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
