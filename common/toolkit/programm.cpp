@@ -23,7 +23,9 @@ void programm_anmelden(QApplication& app, const Programmkennung& kennung) {
     QApplication::setOrganizationName(QStringLiteral("Brenk-Spiele"));
     QApplication::setOrganizationDomain(QStringLiteral("brenkgames.org"));
     QApplication::setApplicationName(QString::fromUtf8(kennung.name));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kennung.name));
+    // No setApplicationDisplayName: Qt would append it to every window title on X11 and
+    // Wayland ("Kastun - Win — Kastun"), and the games' titles are their own. The display
+    // name still reads as the application name.
     QApplication::setApplicationVersion(QString::fromUtf8(version()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kennung.id));
     QIcon icon;

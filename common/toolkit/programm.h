@@ -10,7 +10,7 @@ namespace kit {
 // The collection's version, from the build.
 const char* version();
 
-// Tells Qt and the desktop who the program is: its names, its application id (so a
+// Tells Qt and the desktop who the program is: its name, its application id (so a
 // compositor and the task bar find its desktop entry and icon), its version, and the
 // window icon, drawn here so that it is there whether or not the game is installed.
 void programm_anmelden(QApplication& app, const Programmkennung& kennung);
