@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "rilo_blinken.h"
+#include "rilo_brett.h"
+#include "rilo_regeltext.h"
+
+namespace {
+
+using namespace rilo;
+
+// ---- Clicks on the board ----
+
+struct Klickfall {
+    const char* name;
+    bool randlos;
+    int spalte, zeile;  // the red piece
+    double x, y;        // the click in the picture's scale
+    std::optional<Schritt> schritt;
+    double linie = 0;
+};
+
+void PrintTo(const Klickfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class KlickSchritt : public ::testing::TestWithParam<Klickfall> {};
+
+TEST_P(KlickSchritt, TurnsAClickIntoAStepOfTheRedPieceOrNothing) {
+    const auto& f = GetParam();
+    const auto s = klick_schritt(f.x, f.y, f.spalte, f.zeile, f.randlos, f.linie);
+    ASSERT_EQ(s.has_value(), f.schritt.has_value());
+    if (s) {
+        EXPECT_EQ(s->dx, f.schritt->dx);
+        EXPECT_EQ(s->dy, f.schritt->dy);
+    }
+}
+
+constexpr std::optional<Schritt> keiner = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KlickSchritt,
+    ::testing::Values(
+        // The red piece at its start (5, 9): field (5, 9) spans x 2000..2500, y 4000..4500.
+        Klickfall{"OwnFieldIsThePass", false, 5, 9, 2250, 4250, Schritt{0, 0}},
+        Klickfall{"UpLeft", false, 5, 9, 1750, 3750, Schritt{-1, -1}},
+        Klickfall{"UpRight", false, 5, 9, 2999, 3501, Schritt{1, -1}},
+        Klickfall{"Left", false, 5, 9, 1501, 4499, Schritt{-1, 0}},
+        Klickfall{"TwoFieldsLeftIsNothing", false, 5, 9, 1400, 4250, keiner},
+        Klickfall{"TwoRowsUpIsNothing", false, 5, 9, 2250, 3400, keiner},
+        Klickfall{"VerticalGridLineIsNothing", false, 5, 9, 2000, 4250, keiner},
+        Klickfall{"HorizontalGridLineIsNothing", false, 5, 9, 2250, 4000, keiner},
+        Klickfall{"CrossingOfGridLinesIsNothing", false, 5, 9, 2500, 4000, keiner},
+        // A click on the drawn width of a line is on the line too.
+        Klickfall{"WithinTheLineWidthIsNothing", false, 5, 9, 2007, 4250, keiner, 7.5},
+        Klickfall{"JustBesideTheLineWidthCounts", false, 5, 9, 2008, 4250, Schritt{0, 0}, 7.5},
+        Klickfall{"CornerFieldFromTheCorner", false, 1, 1, 10, 10, Schritt{0, 0}},
+        // Borderless: the board lies one field inside the picture.
+        Klickfall{"BorderlessOwnField", true, 5, 9, 2750, 4750, Schritt{0, 0}},
+        Klickfall{"BorderlessUnshiftedFieldIsAnother", true, 5, 9, 2250, 4250, Schritt{-1, -1}},
+        Klickfall{"LeftMarginStepsOverTheEdge", true, 1, 5, 250, 2750, Schritt{-1, 0}},
+        Klickfall{"LeftMarginDiagonally", true, 1, 5, 250, 2250, Schritt{-1, -1}},
+        Klickfall{"RightMarginStepsOverTheEdge", true, 9, 5, 5250, 2750, Schritt{1, 0}},
+        Klickfall{"RightMarginFarFromTheRedPieceIsNothing", true, 5, 5, 5250, 2750, keiner},
+        Klickfall{"TopMarginAsksARowTheRulesRefuse", true, 5, 1, 2750, 250, Schritt{0, -1}},
+        Klickfall{"RowLineInTheMarginIsNothing", true, 1, 5, 250, 2500, keiner},
+        Klickfall{"BoardEdgeBesideTheMarginIsNothing", true, 1, 5, 500, 2750, keiner}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The board picture ----
+
+TEST(RiloBrett, OrdinaryBoardIsTheNineFieldsAndItsGrid) {
+    EXPECT_EQ(brettmass(false).skala, 4500);
+    const auto linien = gitterlinien(false);
+    ASSERT_EQ(linien.size(), 16u);
+    for (const Strecke& l : linien) {
+        const bool senkrecht = l.x1 == l.x2;
+        EXPECT_EQ(senkrecht ? l.y1 : l.x1, 0);
+        EXPECT_EQ(senkrecht ? l.y2 : l.x2, 4500);
+    }
+    const Strecke r = brettrahmen(false);
+    EXPECT_EQ(r.x1, 0);
+    EXPECT_EQ(r.x2, 4490);
+    EXPECT_EQ(feldmitte(1, 1, false).x, 250);
+    EXPECT_EQ(feldmitte(5, 9, false).y, 4250);
+}
+
+TEST(RiloBrett, BorderlessRowLinesRunThroughBothMarginsAndColumnLinesStopAtTheBoard) {
+    EXPECT_EQ(brettmass(true).skala, 5500);
+    const auto linien = gitterlinien(true);
+    int zeilen = 0, spalten = 0;
+    for (const Strecke& l : linien) {
+        if (l.y1 == l.y2) {
+            ++zeilen;
+            EXPECT_EQ(l.x1, 0);
+            EXPECT_EQ(l.x2, 5500);
+        } else {
+            ++spalten;
+            EXPECT_GT(l.x1, 500);
+            EXPECT_LT(l.x1, 5000);
+            EXPECT_EQ(l.y1, 500);
+            EXPECT_EQ(l.y2, 5000);
+        }
+    }
+    EXPECT_EQ(zeilen, 10);
+    EXPECT_EQ(spalten, 8);
+    const Strecke r = brettrahmen(true);
+    EXPECT_EQ(r.x1, 500);
+    EXPECT_EQ(r.y2, 4990);
+    EXPECT_EQ(feldmitte(1, 1, true).x, 750);
+    EXPECT_EQ(feldmitte(9, 9, true).y, 4750);
+}
+
+TEST(RiloBrett, ColumnMarksStandOverTheirColumnsInBothVariants) {
+    // Ordinary: 33 units a column from the picture's edge at 168.
+    const Strecke m = spaltenmarke(1, false, false);
+    EXPECT_EQ(m.x1, 175);
+    EXPECT_EQ(m.x2, 195);
+    EXPECT_EQ(m.y1, 25);
+    EXPECT_EQ(m.y2, 30);
+    const Strecke p = spaltenmarke(9, true, false);
+    EXPECT_EQ(p.x1, 33 * 9 + 168 - 26);
+    EXPECT_EQ(p.y1, 15);
+    EXPECT_EQ(p.y2, 20);
+    // Borderless: 27 units a column, column c in the picture's column c + 1.
+    for (int c = 1; c <= 9; ++c) {
+        const Strecke b = spaltenmarke(c, false, true);
+        const double feld_links = Bild_ort.x + Bild_seite / 11 * c;
+        EXPECT_GT(b.x1, feld_links) << c;
+        EXPECT_LT(b.x2, feld_links + Bild_seite / 11) << c;
+    }
+    EXPECT_EQ(spaltenmarke(2, false, true).x1 - spaltenmarke(1, false, true).x1, 27);
+}
+
+// ---- The flashes ----
+
+TEST(RiloBlinken, EachFlashKeepsItsColourSequence) {
+    struct Fall {
+        Blinkart art;
+        Steinfarbe zwischen, zuletzt;
+    };
+    for (const Fall& f : {Fall{Blinkart::sieg, Steinfarbe::blau, Steinfarbe::rot},
+                          Fall{Blinkart::stein_unten, Steinfarbe::rot, Steinfarbe::blau},
+                          Fall{Blinkart::rilo_getroffen, Steinfarbe::rot, Steinfarbe::rot}}) {
+        for (int i = 1; i < Blinkschritte; ++i)
+            EXPECT_EQ(blinkfarbe(f.art, i), f.zwischen) << static_cast<int>(f.art) << " " << i;
+        EXPECT_EQ(blinkfarbe(f.art, Blinkschritte), f.zuletzt);
+    }
+    // Seen on a screen, and over well before a second.
+    EXPECT_GT(Blinkpause, 0);
+    EXPECT_LT(2 * Blinkschritte * Blinkpause, 0.75);
+}
+
+// ---- The rules text ----
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = text.find("\r\n", von)) != std::string::npos; von = bis + 2)
+        z.push_back(text.substr(von, bis - von));
+    EXPECT_EQ(von, text.size()) << "text after the last line end";
+    return z;
+}
+
+TEST(RiloRegeltext, BothLanguagesHaveTheSameStructureWithTheirOwnHeadings) {
+    struct Sprache {
+        bool Tysk;
+        const char* titel;
+        std::vector<std::string> ueberschriften;
+        const char* verzicht;
+        const char* punkte;
+    };
+    const Sprache sprachen[] = {
+        {true,
+         "Spielregeln für das Spiel Rilo",
+         {"Bemerkung:", "Tip:", "Achtung:", "Kommentar:", "PS:"},
+         "Sie können auf einen Zug verzichten, indem Sie direkt auf den Rilo tippen!",
+         "Klicken Sie auch mal woanders hin."},
+        {false,
+         "Rules of the game RILO",
+         {"Notes:", "Hints:", "Attention:", "Comments:", "PS:"},
+         "You can disclaim a move with the RILO by clicking on the RILO.",
+         "The points are counted by percent + number of reseted chips."},
+    };
+    for (const Sprache& s : sprachen) {
+        const auto z = zeilen(rilo_regeltext(s.Tysk));
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z.front(), s.titel);
+        const auto gleich = std::find(z.begin(), z.end(), std::string(69, '='));
+        ASSERT_NE(gleich, z.end()) << s.titel;
+        // The rules, ending with the pass, stand above the line; the headings in order below.
+        EXPECT_EQ(*(gleich - 1), s.verzicht);
+        auto ab = gleich;
+        for (const std::string& u : s.ueberschriften) {
+            const auto it = std::find(ab, z.end(), u);
+            ASSERT_NE(it, z.end()) << u;
+            EXPECT_EQ(*(it - 1), "") << "no empty line before " << u;
+            ab = it;
+        }
+        EXPECT_NE(std::find(z.begin(), z.end(), s.punkte), z.end()) << s.punkte;
+        for (const std::string& zeile : z) EXPECT_EQ(zeile.find('\n'), std::string::npos);
+    }
+    const std::string de = rilo_regeltext(true), en = rilo_regeltext(false);
+    EXPECT_NE(de.find("Fallen zwei gleiche Zahlen(Pasch), so zieht der Stein in der Reihe zwei "
+                      "Felder."),
+              std::string::npos);
+    EXPECT_NE(de.find("36%"), std::string::npos);
+    EXPECT_NE(en.find("37%"), std::string::npos);
+    EXPECT_NE(en.find("Try to click somewhere else on the screen."), std::string::npos);
+    EXPECT_NE(en.find("Have a good time!"), std::string::npos);
+}
+
+}  // namespace
