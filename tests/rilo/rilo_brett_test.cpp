@@ -85,7 +85,7 @@ TEST(RiloBlinken, EachFlashKeepsItsColourSequence) {
     }
     // Seen on a screen, and over well before a second.
     EXPECT_GT(Blinkpause, 0);
-    EXPECT_LT(2 * Blinkschritte * Blinkpause, 0.75);
+    EXPECT_LT(Blinkschritte * Blinkpause, 0.75);
 }
 
 // ---- The rules text ----

@@ -103,21 +103,9 @@ class RiloRecorder final : public RiloAnzeige {
     }
 };
 
-// Appends the draws of a common throw that shows q1, q2, q3 in places 1, 2, 3: the first
-// order of the dice in which each place's die carries its number.
+// The draws of a common throw that shows q1, q2, q3 in places 1, 2, 3.
 inline void pushGemischt(ScriptedRandom& zufall, int q1, int q2, int q3) {
-    static constexpr int Ordnungen[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
-                                            {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-    const int q[3] = {q1, q2, q3};
-    for (const auto& d : Ordnungen) {
-        if (faceOf(d[0], q[0]) && faceOf(d[1], q[1]) && faceOf(d[2], q[2])) {
-            zufall.pushWhole(d[0], 3);
-            zufall.pushWhole(d[1], 3);
-            for (int k = 0; k < 3; ++k) zufall.pushWhole(faceOf(d[k], q[k]), 6);
-            return;
-        }
-    }
-    throw std::invalid_argument("no order of the dice shows that throw");
+    zufall.pushGemischt(q1, q2, q3);
 }
 
 // A position: the red piece's field and the row of each column's stone (columns 1..9).

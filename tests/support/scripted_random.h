@@ -18,6 +18,9 @@ class ScriptedRandom final : public kit::RandomSource {
     void push(float r) { values_.push_back(r); }
     // Appends the draws that make a fixed-order throw show q1, q2, q3.
     void pushGeordnet(int q1, int q2, int q3);
+    // Appends the draws that make a common throw (dice in random places) show q1, q2, q3
+    // in places 1, 2, 3: the first order of the dice in which each place's die has its number.
+    void pushGemischt(int q1, int q2, int q3);
     // Appends the draw that yields k from uniformInt(n).
     void pushWhole(int k, int n) { values_.push_back((static_cast<float>(k) - 0.5f) / n); }
 
