@@ -45,11 +45,6 @@ std::vector<Punkt> augen(int n) {
     }
 }
 
-// A number as the classic number format prints it: sign place, digits, trailing blank.
-std::string zahlformat(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ";
-}
-
 }  // namespace
 
 void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil stil) {
@@ -66,8 +61,17 @@ void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil
 }
 
 void zahlenreihe_zeichnen(Surface& s) {
-    s.setPrintPosition(12, 262);
-    for (int i = 1; i <= 9; ++i) s.print(zahlformat(i), false);
+    // Smoothed text printed over itself grows darker at every paint: the row's box is
+    // cleared first.
+    constexpr double oben = 262;
+    s.fillBox(10, oben, 158, oben + s.textHeight(), s.background());
+    // Each digit centred under its pair of bars (at 16 i + 3 and 16 i + 6): a run of
+    // numbers with blanks drifts off the bars in any face wider than the one it was made for.
+    for (int i = 1; i <= 9; ++i) {
+        const std::string ziffer = std::to_string(i);
+        s.setPrintPosition(16 * i + 4.5 - s.textWidth(ziffer) / 2, oben);
+        s.print(ziffer, false);
+    }
 }
 
 void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {

@@ -168,9 +168,23 @@ TEST(Chart, NumberRowAxisAndTicksFollowTheBackground) {
         balken_zeichnen(s, z, 1, 3, 2);
         const auto prints = s.of("print");
         ASSERT_EQ(prints.size(), 9u);
-        EXPECT_EQ(prints[0].text, " 1 ");
-        EXPECT_EQ(prints[8].text, " 9 ");
-        expectPoint(prints[0], 0, 12, 262);
+        // Each digit centred under its pair of bars, at 16 i + 3 and 16 i + 6.
+        for (int i = 1; i <= 9; ++i) {
+            const auto& p = prints[static_cast<std::size_t>(i - 1)];
+            EXPECT_EQ(p.text, std::to_string(i));
+            EXPECT_DOUBLE_EQ(p.v[0] + s.textWidth(p.text) / 2, 16 * i + 4.5) << i;
+            EXPECT_DOUBLE_EQ(p.v[1], 262);
+        }
+        // The row's box is cleared in the background before it is printed again, clear of
+        // the base line and the axis above it.
+        const auto boxes = s.of("fillBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].colour, bg);
+        EXPECT_LT(boxes[0].v[0], 16 + 3);
+        EXPECT_GT(boxes[0].v[2], 16 * 9 + 6);
+        EXPECT_GT(boxes[0].v[1], 261.5);
+        EXPECT_LE(boxes[0].v[1], 262);
+        EXPECT_GE(boxes[0].v[3], 262 + s.textHeight());
         const auto lines = s.of("line");
         const auto& last = lines.back();
         EXPECT_EQ(last.colour, bg);  // base line in the background colour
