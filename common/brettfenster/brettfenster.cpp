@@ -31,6 +31,8 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       statistik_([this] {
           auto f = std::make_unique<frm_Statistik>(p_.programm, stand, umgebung_.verzeichnis, this);
           f->sprache_anwenden();
+          connect(f.get(), &frm_Statistik::punkteGeaendert, this,
+                  [this](const QString& text) { punkte_gemeldet(text); });
           return f;
       }),
       geld_([this] {

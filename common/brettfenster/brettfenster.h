@@ -211,6 +211,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     virtual void fenster_malen();
     // Murrin prints its board numbers again on the dark background.
     virtual void dunkel_nachher() {}
+    // Rilo: the statistics window has painted its points text.
+    virtual void punkte_gemeldet(const QString& /*text*/) {}
 
     void closeEvent(QCloseEvent* event) override;
 
