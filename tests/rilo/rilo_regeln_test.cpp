@@ -328,6 +328,26 @@ TEST_F(WurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
                                   "stein 3 1->2", "stein 2 1->2", "ereignisse", "geld gesperrt"}));
 }
 
+TEST_F(WurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
+    regeln.neues_spiel();
+    EXPECT_TRUE(regeln.geld.einsatz_aenderbar);
+    stand.Einsatz = 5010;
+    regeln.wurf_ausfuehren();  // refused: the stake may still be lowered
+    EXPECT_TRUE(regeln.geld.einsatz_aenderbar);
+    regeln.geld.verringern();
+    EXPECT_EQ(stand.Einsatz, 5000);
+
+    pushGemischt(zufall, 1, 3, 2);
+    regeln.wurf_ausfuehren();
+    EXPECT_FALSE(regeln.geld.einsatz_aenderbar);
+    regeln.geld.erhoehen();
+    regeln.geld.loeschen();
+    EXPECT_EQ(stand.Einsatz, 5000);
+
+    regeln.neues_spiel();
+    EXPECT_TRUE(regeln.geld.einsatz_aenderbar);
+}
+
 TEST_F(WurfAblauf, SecondThrowBeforeTheMoveIsRefused) {
     vor_dem_zug({5, 9, mit({{5, 5}})});
     regeln.geld.Meldg = "Einsatz zu hoch!!!";

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 
@@ -17,6 +18,7 @@
 #include "frm_Kastun.h"
 #include "frm_Olbrun.h"
 #include "frm_Regeln.h"
+#include "frm_Rilo.h"
 #include "frm_Varnelle.h"
 #include "frm_Velmor.h"
 #include "frm_ZANTOR_Solo.h"
@@ -188,6 +190,22 @@ int main(int argc, char** argv) {
         }
         QTest::qWait(100);
         ok &= save(kastun.grab().toImage(), out + "/kastun.png");
+    }
+    {
+        QTemporaryDir dir;
+        ScriptedRandom src;
+        for (auto [a, b, c] : {std::array{4, 6, 2}, {1, 3, 7}, {5, 5, 8}, {9, 2, 4}})
+            src.pushGemischt(a, b, c);
+        rilo::frm_Rilo rilo({src, systemClock(), dir.path()});
+        show(rilo);
+        // Four throws; the red piece steps up after each of the first three.
+        for (auto [row, column] : {std::pair{8, 5}, {7, 4}, {6, 4}}) {
+            click(rilo, "cmd_Wuerfeln");
+            clickField(rilo.Bild(), row, column);
+        }
+        click(rilo, "cmd_Wuerfeln");
+        QTest::qWait(100);
+        ok &= save(rilo.grab().toImage(), out + "/rilo.png");
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,229 @@
+#include "frm_Rilo.h"
+
+#include <QAction>
+#include <cstdio>
+
+#include "canvas.h"
+#include "controls.h"
+#include "flatbutton.h"
+#include "rilo_brett.h"
+#include "rilo_regeltext.h"
+
+namespace rilo {
+
+using namespace kit;
+
+namespace {
+
+constexpr Befehl Menue[] = {
+    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
+    {"mnu_neu", "&neu", "&new", "mnu_Spiel", Kommando::neu},
+    {"mnu_exit", "&Beenden", "&exit", "mnu_Spiel", Kommando::beenden},
+    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
+    {"mnu_Option(1)", "&Randlos", "&borderless", "mnu_Optionen", Kommando::eigener},
+    // Named by every new game after the setup a click switches to.
+    {"mnu_Option(2)", nullptr, nullptr, "mnu_Optionen", Kommando::eigener, "&T-Aufstellung"},
+    {"mnu_Option(3)", "&Statistik", "&statistics", "mnu_Optionen", Kommando::statistik},
+    {"mnu_Regeln", "&Regeln", "&rules", nullptr, Kommando::regeln},
+    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice", nullptr, Kommando::wuerfel},
+    {"mnu_Geld", "&Geld", "&Money", nullptr, Kommando::geld},
+    {"mnu_Sprache", "&englisch", "&german", nullptr, Kommando::sprache},
+};
+
+constexpr Beschriftung Beschriftungen[] = {
+    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+};
+
+constexpr Dunkelfarben Dunkle_Labels[] = {
+    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
+};
+
+constexpr Rgb Brettfarbe = rgb(255, 0, 255);
+
+const Brettparameter Rilo_Fenster{
+    .programm = Programm::Rilo,
+    .info = Infoprogramm::Rilo,
+    .titel = "Rilo",
+    .skala_breite = 495,
+    .skala_hoehe = 400,
+    .aussen_breite = 7545,
+    .aussen_hoehe = 6735,
+    .menue = Menue,
+    .beschriftungen = Beschriftungen,
+    .bild_hintergrund = Brettfarbe,
+    .dunkel_rand = 3,
+    .dunkel_labels = Dunkle_Labels,
+    .emblem_klein = {Emblemvariante::Rilo, 440, 380, 7, rgb(255, 0, 0)},
+    .emblem_gross = {Emblemvariante::Rilo, 90, 209, 20, rgb(255, 0, 0)},
+};
+
+QString qtext(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+}  // namespace
+
+frm_Rilo::frm_Rilo(Brettumgebung umgebung)
+    : Brettfenster(Rilo_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+    flaeche().setFont(8.25, true);
+
+    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1935, 735);
+    setFontSize(cmd_Wuerfeln_, 12, true);
+    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
+            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
+
+    lbl_Punkte_ = makeLabel(client(), "lbl_Punkte", QString(), 240, 5160, 1935, 375);
+    setColours(lbl_Punkte_, rgb(0, 0, 0), rgb(0, 255, 255));
+    setFontSize(lbl_Punkte_, 12, true);
+    lbl_Punkte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_Punkte_->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    lbl_Meldungen_ = meldungen_anlegen(240, 5640, 1935, 255);
+    setColours(lbl_Meldungen_, Gruen, rgb(255, 0, 0));
+    setFontSize(lbl_Meldungen_, 9.75);
+
+    QAction* randlos = befehl("mnu_Option(1)");
+    randlos->setCheckable(true);
+    connect(randlos, &QAction::triggered, this, [this] { option_umschalten(1); });
+    connect(befehl("mnu_Option(2)"), &QAction::triggered, this, [this] { option_umschalten(2); });
+
+    starten(regeln.geld);
+}
+
+Brettbild frm_Rilo::bildmass() const {
+    return Brettbild{Feldgroesse, RiloRegeln::Groesse, regeln.randlos};
+}
+
+void frm_Rilo::neues_spiel() {
+    regeln.neues_spiel();
+}
+
+void frm_Rilo::option_umschalten(int index) {
+    ausfuehren([this, index] {
+        if (index == 1) {
+            regeln.randlos_umschalten();
+        } else {
+            regeln.aufstellung_umschalten();
+        }
+    });
+    // The check mark follows the board even when the click came while busy.
+    befehl("mnu_Option(1)")->setChecked(regeln.randlos);
+}
+
+// ---- The board ----
+
+void frm_Rilo::bild_malen() {
+    bild_platzieren();
+    const Brettbild b = bildmass();
+    kit::brett_zeichnen(Bild(), b);
+    stein_malen(regeln.rilo_spalte, regeln.rilo_zeile, Steinfarbe::rot);
+    for (int c = 1; c <= RiloRegeln::Groesse; ++c)
+        stein_malen(c, regeln.stein_zeile[c], Steinfarbe::blau);
+    zahlenreihe_zeichnen(flaeche());
+}
+
+void frm_Rilo::stein_malen(int spalte, int zeile, std::optional<Steinfarbe> farbe) {
+    const Brettbild b = bildmass();
+    if (!farbe) {
+        // The field's inside, clear of the grid lines: an outline drawn again in the board's
+        // colour would leave the smoothed edge of the old one behind.
+        const double rand = b.feldgroesse / 2 - 30;
+        const double x = b.mitte_x(spalte), y = b.mitte_y(zeile);
+        Bild().fillBox(x - rand, y - rand, x + rand, y + rand, Brettfarbe);
+        return;
+    }
+    kit::stein_zeichnen(Bild(), b, {zeile, spalte},
+                        *farbe == Steinfarbe::rot ? Steinrot : Steinblau);
+}
+
+void frm_Rilo::bild_gedrueckt(Qt::MouseButton, double x, double y) {
+    if (!regeln.Spieler) return;
+    // Half a screen pixel in the picture's scale: a click on a drawn grid line is on the line.
+    const double linie = bildmass().mass() / std::max(1, Bild().width()) / 2;
+    const auto s =
+        klick_schritt(x, y, regeln.rilo_spalte, regeln.rilo_zeile, regeln.randlos, linie);
+    if (s) regeln.rilo_ziehen(s->dx, s->dy);
+}
+
+void frm_Rilo::fenster_malen() {
+    // Rilo draws its small emblem only for a pass and on the dark background.
+    zahlenreihe_zeichnen(flaeche());
+}
+
+void frm_Rilo::punkte_gemeldet(const QString& text) {
+    // Before any game the statistics window shows "000" for the points; the label keeps
+    // the game's own value then.
+    if (stand.gesamte_partien > 0)
+        lbl_Punkte_->setText(text);
+    else
+        punkte_zeigen(regeln.punktetext());
+}
+
+void frm_Rilo::stand_zeigen() {
+    Brettfenster::stand_zeigen();
+    punkte_zeigen(regeln.punktetext());
+}
+
+QString frm_Rilo::regeltext() const {
+    return QString::fromStdString(rilo_regeltext(stand.Tysk));
+}
+
+// ---- What the rules show ----
+
+void frm_Rilo::anzeige_zuruecksetzen() {
+    zeichnung_loeschen(true);
+}
+
+void frm_Rilo::aufstellung_beschriften(bool y_aufstellung) {
+    const bool Tysk = stand.Tysk;
+    const char* text = y_aufstellung ? (Tysk ? "&T-Aufstellung" : "&T-Setting up")
+                                     : (Tysk ? "&Y-Aufstellung" : "&Y-Setting up");
+    befehl("mnu_Option(2)")->setText(QString::fromUtf8(text));
+}
+
+void frm_Rilo::brett_zeichnen() {
+    bild_malen();
+}
+
+void frm_Rilo::meldung_zeigen(std::string_view text) {
+    lbl_Meldungen_->setText(qtext(text));
+}
+
+void frm_Rilo::punkte_zeigen(std::string_view text) {
+    lbl_Punkte_->setText(qtext(text));
+}
+
+void frm_Rilo::wurf_zeigen(const Wurf& wurf) {
+    wurf_anzeigen(wurf, regeln.randlos);
+}
+
+void frm_Rilo::stein_bewegt(int spalte, int alte_zeile, int neue_zeile) {
+    stein_malen(spalte, alte_zeile, std::nullopt);
+    stein_malen(spalte, neue_zeile, Steinfarbe::blau);
+}
+
+void frm_Rilo::rilo_bewegt(int alte_spalte, int alte_zeile, int neue_spalte, int neue_zeile) {
+    stein_malen(alte_spalte, alte_zeile, std::nullopt);
+    stein_malen(neue_spalte, neue_zeile, Steinfarbe::rot);
+}
+
+void frm_Rilo::verzicht_zeigen() {
+    emblem_zeichnen(flaeche(), parameter().emblem_klein);
+}
+
+void frm_Rilo::blinken(Blinkart art, int spalte, int zeile) {
+    std::optional<Steinfarbe> gezeigt;
+    for (int i = 1; i <= Blinkschritte; ++i) {
+        const Steinfarbe farbe = blinkfarbe(art, i);
+        // Erasing a piece and drawing it again in the colour it shows changes no pixel, and
+        // without the drawing the wait costs next to nothing.
+        if (farbe != gezeigt) {
+            stein_malen(spalte, zeile, std::nullopt);
+            stein_malen(spalte, zeile, farbe);
+            gezeigt = farbe;
+        }
+        uhr().waitFor(Blinkpause);
+    }
+}
+
+}  // namespace rilo

@@ -1,0 +1,620 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "clock.h"
+#include "frm_Rilo.h"
+#include "rilo_test_support.h"
+#include "statistik_datei.h"
+#include "units.h"
+
+namespace {
+
+using namespace rilo;
+using namespace kit;
+
+// Closes every window that opens modally, once its event loop runs, and notes its name;
+// `waehrenddessen` runs first, while the window is open.
+class Modalwaechter : public QObject {
+  public:
+    Modalwaechter() { qApp->installEventFilter(this); }
+    ~Modalwaechter() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::string> geoeffnet;
+    std::function<void(QWidget*)> waehrenddessen;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
+            geoeffnet.push_back(w->objectName().toStdString());
+            QTimer::singleShot(0, w, [this, w] {
+                if (waehrenddessen) waehrenddessen(w);
+                w->hide();
+            });
+        }
+        return false;
+    }
+};
+
+constexpr QColor Rot{255, 0, 0};
+constexpr QColor Blau{0, 0, 255};
+constexpr QColor Brett{255, 0, 255};
+constexpr QColor Schwarz{0, 0, 0};
+constexpr QColor Gruen{0, 255, 0};
+
+bool nahe(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           90;
+}
+
+using Steine = std::array<int, 9>;
+constexpr Steine Y_Reihe{1, 2, 3, 4, 5, 4, 3, 2, 1};
+constexpr Steine T_Reihe{1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+Steine mit(Steine s, std::initializer_list<std::pair<int, int>> spalte_zeile) {
+    for (auto [c, r] : spalte_zeile) s[c - 1] = r;
+    return s;
+}
+
+struct RiloFenster : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedRandom zufall;
+    FakeClock uhr;
+    int beendet = 0;
+    std::unique_ptr<Modalwaechter> waechter = std::make_unique<Modalwaechter>();
+    std::unique_ptr<frm_Rilo> f;
+
+    void SetUp() override { oeffnen(); }
+    void TearDown() override {
+        f.reset();
+        waechter.reset();
+    }
+
+    void oeffnen() {
+        f = std::make_unique<frm_Rilo>(
+            Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    template <class T = QWidget>
+    T* teil(const char* name) const {
+        T* t = f->findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    QAction* befehl(const char* name) const { return f->befehl(name); }
+    QString meldung() const { return teil<QLabel>("lbl_Meldungen")->text(); }
+    QString punkte() const { return teil<QLabel>("lbl_Punkte")->text(); }
+    double mass() const { return f->regeln.randlos ? 5500.0 : 4500.0; }
+    // A point of the picture given in its scale, in the picture's pixels.
+    QPoint bildpunkt(double x, double y) const {
+        const double s = f->Bild().width() / mass();
+        return QPoint(static_cast<int>(x * s), static_cast<int>(y * s));
+    }
+    QPoint feldpunkt(int spalte, int zeile) const {
+        const double o = f->regeln.randlos ? 500 : 0;
+        return bildpunkt(500 * spalte - 250 + o, 500 * zeile - 250 + o);
+    }
+    void klicken(QPoint p) const { QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, p); }
+    void feld_klicken(int spalte, int zeile) const { klicken(feldpunkt(spalte, zeile)); }
+    void wuerfeln(int q1, int q2, int q3) {
+        pushGemischt(zufall, q1, q2, q3);
+        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+    }
+    // A position laid out and drawn, with the given side to move.
+    void legen(const Lage& l, bool spieler) {
+        ::legen(f->regeln, l);
+        f->regeln.Spieler = spieler;
+        f->Bild().requestPaint();
+        QCoreApplication::processEvents();
+    }
+    Steine steine() const {
+        Steine s{};
+        for (int i = 1; i <= 9; ++i) s[i - 1] = f->regeln.stein_zeile[i];
+        return s;
+    }
+    QByteArray datei() const {
+        QFile d(statistikpfad(Programm::Rilo, dir.path()));
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("<missing>");
+    }
+    QColor bildpixel(QPoint p) const {
+        return f->Bild().image().pixelColor(p * f->Bild().image().devicePixelRatio());
+    }
+    QColor feldfarbe(int spalte, int zeile) const { return bildpixel(feldpunkt(spalte, zeile)); }
+    QColor fensterpixel(double x, double y) const {
+        const QImage& b = f->flaeche().image();
+        return b.pixelColor(static_cast<int>(x * b.width() / 495.0),
+                            static_cast<int>(y * b.height() / 400.0));
+    }
+    // How many pixels near a colour lie in a box of the window's scale; near, so that the
+    // smoothed edges of lines and text count too.
+    int fensterpixel_zaehlen(double x1, double y1, double x2, double y2, QColor farbe) const {
+        const QImage& b = f->flaeche().image();
+        const double sx = b.width() / 495.0, sy = b.height() / 400.0;
+        int n = 0;
+        for (int y = static_cast<int>(y1 * sy); y < static_cast<int>(y2 * sy); ++y)
+            for (int x = static_cast<int>(x1 * sx); x < static_cast<int>(x2 * sx); ++x)
+                n += nahe(b.pixelColor(x, y), farbe);
+        return n;
+    }
+};
+
+// ---- Throws on the board ----
+
+TEST_F(RiloFenster, ADoubleMovesTheStoneTwoRowsOnTheBoard) {
+    wuerfeln(5, 5, 2);
+    EXPECT_EQ(steine(), mit(Y_Reihe, {{5, 7}, {2, 3}}));
+    EXPECT_EQ(feldfarbe(5, 7), Blau);
+    EXPECT_EQ(feldfarbe(5, 5), Brett);
+    EXPECT_EQ(feldfarbe(5, 6), Brett);
+    EXPECT_EQ(feldfarbe(5, 9), Rot);
+    EXPECT_EQ(meldung(), "Sie müssen ziehen");
+    // The lower marks over columns 5 and 2, the upper one over 5 only.
+    EXPECT_GT(fensterpixel_zaehlen(168 + 33 * 5 - 26, 24, 168 + 33 * 5 - 6, 31, Brett), 10);
+    EXPECT_GT(fensterpixel_zaehlen(168 + 33 * 5 - 26, 14, 168 + 33 * 5 - 6, 21, Brett), 10);
+    EXPECT_GT(fensterpixel_zaehlen(168 + 33 * 2 - 26, 24, 168 + 33 * 2 - 6, 31, Brett), 10);
+    EXPECT_EQ(fensterpixel_zaehlen(168 + 33 * 2 - 26, 14, 168 + 33 * 2 - 6, 21, Brett), 0);
+}
+
+struct Zurueck {
+    const char* name;
+    Lage vorher;
+    std::array<int, 3> wurf;
+    int rilo_spalte;
+    int alte_zeile;
+};
+
+class RiloZurueck : public RiloFenster, public ::testing::WithParamInterface<Zurueck> {};
+
+TEST_P(RiloZurueck, TheRedPieceSentBackIsDrawnAtRowNineAndCostsAPoint) {
+    const Zurueck& z = GetParam();
+    f->stand.Punkte = 5;
+    legen(z.vorher, false);
+    wuerfeln(z.wurf[0], z.wurf[1], z.wurf[2]);
+    EXPECT_EQ(f->regeln.rilo_spalte, z.rilo_spalte);
+    EXPECT_EQ(f->regeln.rilo_zeile, 9);
+    EXPECT_EQ(feldfarbe(z.rilo_spalte, 9), Rot);
+    EXPECT_EQ(feldfarbe(z.rilo_spalte, z.alte_zeile), Brett);
+    EXPECT_EQ(f->stand.Punkte, 4);
+    EXPECT_EQ(punkte(), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RiloZurueck,
+    ::testing::Values(Zurueck{"ByANeighbour", {4, 6, mit(T_Reihe, {{5, 5}})}, {5, 3, 2}, 4, 6},
+                      Zurueck{"ByAPassedStone", {3, 4, mit(T_Reihe, {{3, 6}})}, {1, 3, 2}, 3, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a flash shows on its field while it runs: a probe after the first step, after the
+// second, before the last and after the last.
+struct Blinkproben {
+    std::vector<QColor> gesehen;
+    void planen(RiloFenster& t, int spalte, int zeile) {
+        const double t0 = t.uhr.now();
+        for (double schritte : {0.5, 1.5, 98.5, 99.5})
+            t.uhr.at(t0 + schritte * Blinkpause,
+                     [this, &t, spalte, zeile] { gesehen.push_back(t.feldfarbe(spalte, zeile)); });
+    }
+};
+
+TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
+    legen({5, 6, mit(T_Reihe, {{5, 5}})}, false);
+    Blinkproben proben;
+    proben.planen(*this, 5, 6);
+    const double t0 = uhr.now();
+    double ende = 0;
+    QString waehrend;
+    waechter->waehrenddessen = [&](QWidget*) {
+        waehrend = meldung();
+        ende = uhr.now();
+    };
+    wuerfeln(5, 3, 2);
+    // The red piece covers the stone that hit it, for the whole flash.
+    EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Rot, Rot, Rot, Rot}));
+    // Every step waits a little on the clock, and the whole flash stays under a second.
+    EXPECT_NEAR(ende - t0, Blinkschritte * Blinkpause, 1e-9);
+    EXPECT_LT(ende - t0, 0.75);
+    EXPECT_EQ(waehrend, "Sie haben verloren !");
+    EXPECT_EQ(f->stand.verlorene_partien, 1);
+    // The next game has begun.
+    EXPECT_EQ(steine(), Y_Reihe);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+}
+
+TEST_F(RiloFenster, AStoneReachingRowNineFlashesRedAndEndsBlue) {
+    legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
+    Blinkproben proben;
+    proben.planen(*this, 3, 9);
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Rot, Rot, Rot, Blau}));
+}
+
+TEST_F(RiloFenster, AWinFlashesTheRedPieceBlueAndEndsRed) {
+    legen({5, 2, mit(T_Reihe, {{5, 5}, {4, 5}, {6, 5}})}, true);
+    Blinkproben proben;
+    proben.planen(*this, 5, 1);
+    QString waehrend;
+    waechter->waehrenddessen = [&](QWidget*) { waehrend = meldung(); };
+    feld_klicken(5, 1);
+    EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Blau, Blau, Blau, Rot}));
+    EXPECT_EQ(waehrend, "Sie haben gewonnen");
+    EXPECT_EQ(f->stand.gewonnene_partien, 1);
+}
+
+// ---- The player's clicks ----
+
+TEST_F(RiloFenster, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
+    legen({5, 5, mit(T_Reihe, {{4, 4}, {6, 4}})}, true);
+    feld_klicken(5, 4);
+    EXPECT_EQ(f->regeln.rilo_zeile, 4);
+    EXPECT_EQ(steine(), T_Reihe);
+    EXPECT_EQ(feldfarbe(4, 4), Brett);
+    EXPECT_EQ(feldfarbe(6, 4), Brett);
+    EXPECT_EQ(feldfarbe(4, 1), Blau);
+    EXPECT_EQ(feldfarbe(5, 4), Rot);
+    EXPECT_EQ(feldfarbe(5, 5), Brett);
+    EXPECT_EQ(f->stand.Punkte, 2);
+    EXPECT_EQ(punkte(), "2");
+    EXPECT_FALSE(f->regeln.Spieler);
+}
+
+TEST_F(RiloFenster, AClickOnAGridLineOrTwoFieldsAwayDoesNothing) {
+    legen({5, 5, T_Reihe}, true);
+    const std::vector<QPoint> daneben{
+        bildpunkt(2000, 2250),  // the line between columns 4 and 5
+        bildpunkt(2250, 2000),  // the line between rows 4 and 5
+        bildpunkt(2000, 2000),  // a crossing
+        feldpunkt(3, 5),        // two columns away
+        feldpunkt(5, 7),        // two rows away
+    };
+    for (QPoint p : daneben) {
+        klicken(p);
+        EXPECT_EQ(f->regeln.rilo_spalte, 5);
+        EXPECT_EQ(f->regeln.rilo_zeile, 5);
+        EXPECT_TRUE(f->regeln.Spieler);
+    }
+    EXPECT_EQ(feldfarbe(5, 5), Rot);
+}
+
+TEST_F(RiloFenster, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
+    legen({5, 5, T_Reihe}, true);
+    EXPECT_EQ(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 0);
+    feld_klicken(5, 5);
+    EXPECT_FALSE(f->regeln.Spieler);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(steine(), T_Reihe);
+    EXPECT_GT(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 20);
+}
+
+TEST_F(RiloFenster, TheFirstClickOfAGameDoesNothingUntilTheDiceHaveBeenThrown) {
+    feld_klicken(5, 8);
+    EXPECT_EQ(f->regeln.rilo_zeile, 9);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+}
+
+// ---- The options ----
+
+TEST_F(RiloFenster, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneField) {
+    befehl("mnu_Option(1)")->trigger();
+    EXPECT_TRUE(f->regeln.randlos);
+    EXPECT_TRUE(befehl("mnu_Option(1)")->isChecked());
+    EXPECT_EQ(feldfarbe(5, 9), Rot);
+    // The row line between rows 4 and 5 in the left and the right margin, and no column
+    // line in the margin above the board.
+    EXPECT_EQ(bildpixel(bildpunkt(250, 2500)), Schwarz);
+    EXPECT_EQ(bildpixel(bildpunkt(5250, 2500)), Schwarz);
+    EXPECT_EQ(bildpixel(bildpunkt(1000, 250)), Brett);
+
+    befehl("mnu_Option(1)")->trigger();
+    EXPECT_FALSE(f->regeln.randlos);
+    EXPECT_FALSE(befehl("mnu_Option(1)")->isChecked());
+}
+
+TEST_F(RiloFenster, TheBorderlessRedPieceWrapsOverBothEdges) {
+    befehl("mnu_Option(1)")->trigger();
+    legen({1, 5, mit(T_Reihe, {{8, 5}}), true}, true);
+    klicken(bildpunkt(250, 500 * 5 - 250 + 500));  // the left margin beside row 5
+    EXPECT_EQ(f->regeln.rilo_spalte, 9);
+    EXPECT_EQ(f->regeln.rilo_zeile, 5);
+    EXPECT_EQ(feldfarbe(9, 5), Rot);
+    EXPECT_EQ(feldfarbe(1, 5), Brett);
+    EXPECT_EQ(f->regeln.stein_zeile[8], 1);  // sent back from beside column 9
+
+    f->regeln.Spieler = true;
+    klicken(bildpunkt(5250, 500 * 5 - 250 + 500 - 500));  // the right margin, one row up
+    EXPECT_EQ(f->regeln.rilo_spalte, 1);
+    EXPECT_EQ(f->regeln.rilo_zeile, 4);
+    EXPECT_EQ(feldfarbe(1, 4), Rot);
+
+    // The margin below the board is no field.
+    legen({5, 9, T_Reihe, true}, true);
+    klicken(bildpunkt(2750, 5250));
+    EXPECT_EQ(f->regeln.rilo_zeile, 9);
+    EXPECT_TRUE(f->regeln.Spieler);
+}
+
+TEST_F(RiloFenster, BorderlessColumnMarksStandOverTheShiftedColumns) {
+    befehl("mnu_Option(1)")->trigger();
+    wuerfeln(9, 1, 4);
+    for (int c : {1, 4, 9})
+        EXPECT_GT(fensterpixel_zaehlen(168 + 27 * c + 9, 24, 168 + 27 * c + 25, 31, Brett), 10)
+            << c;
+    EXPECT_EQ(fensterpixel_zaehlen(168 + 27 * 5 + 9, 24, 168 + 27 * 5 + 25, 31, Brett), 0);
+}
+
+TEST_F(RiloFenster, TheSetupOptionStartsANewGameInTheOtherSetupAndRenamesItself) {
+    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&T-Aufstellung");
+    wuerfeln(1, 3, 2);
+    befehl("mnu_Option(2)")->trigger();
+    EXPECT_EQ(steine(), T_Reihe);
+    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&Y-Aufstellung");
+    EXPECT_EQ(feldfarbe(5, 1), Blau);
+    EXPECT_EQ(feldfarbe(5, 5), Brett);
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+    befehl("mnu_Option(2)")->trigger();
+    EXPECT_EQ(steine(), Y_Reihe);
+    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&T-Aufstellung");
+}
+
+// ---- Endings, points, money and file ----
+
+TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
+    f->stand.Einsatz = 100;
+    // Won: the percentage 100 of one game, plus a point for each stone beside the goal.
+    legen({5, 2, mit(T_Reihe, {{5, 5}})}, true);
+    feld_klicken(5, 1);
+    EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik"}));
+    ASSERT_NE(f->geldfenster(), nullptr);
+    EXPECT_TRUE(f->geldfenster()->isVisible());
+    EXPECT_EQ(f->geldfenster()->findChild<QLineEdit*>("txt_Kredit")->text(), "5100");
+    EXPECT_EQ(f->stand.Kredit, 5100);
+    EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n1\r\n100\r\n5100\r\n2\r\n"));
+    EXPECT_EQ(punkte(), "102");
+
+    // Lost: 50 % of two games, the two points still there.
+    legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(f->stand.Kredit, 5000);
+    EXPECT_EQ(f->geldfenster()->findChild<QLineEdit*>("txt_Kredit")->text(), "5000");
+    EXPECT_EQ(datei(), QByteArray("1\r\n1\r\n2\r\n100\r\n5000\r\n2\r\n"));
+    EXPECT_EQ(punkte(), "52");
+    // The points of the next game's first throw keep the percentage cut, not rounded.
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(punkte(), "52");
+}
+
+TEST_F(RiloFenster, BeforeAnyGameThePointsLabelKeepsTheGamesOwnValue) {
+    f->stand.Punkte = 7;
+    befehl("mnu_Option(3)")->trigger();
+    EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik"}));
+    EXPECT_EQ(punkte(), "7");
+    f->stand.Punkte = 0;
+    befehl("mnu_Option(3)")->trigger();
+    EXPECT_EQ(punkte(), "");
+}
+
+TEST_F(RiloFenster, AGameWithoutStakeLeavesTheMoneyWindowClosed) {
+    legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(f->stand.Kredit, 5000);
+    EXPECT_TRUE(f->geldfenster() == nullptr || !f->geldfenster()->isVisible());
+    EXPECT_EQ(datei(), QByteArray("0\r\n1\r\n1\r\n0\r\n5000\r\n0\r\n"));
+}
+
+// ---- Input while busy ----
+
+// A click that waits while a game ends must not start the next game's throw or move: the
+// loss would be counted twice, or the new game would start with its money menu disabled.
+TEST_F(RiloFenster, InputDuringAFlashOrAnEndingStartsNothing) {
+    f->stand.Einsatz = 100;
+    legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
+    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    uhr.at(uhr.now() + 10 * Blinkpause, [&] {
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        feld_klicken(3, 3);
+        befehl("mnu_neu")->trigger();
+        befehl("mnu_Option(2)")->trigger();
+        befehl("mnu_Sprache")->trigger();
+    });
+    waechter->waehrenddessen = [&](QWidget*) {
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        feld_klicken(5, 8);
+    };
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(zufall.left(), 0u);
+    EXPECT_EQ(f->stand.verlorene_partien, 1);
+    EXPECT_EQ(f->stand.Kredit, 4900);
+    EXPECT_TRUE(f->stand.Tysk);
+    EXPECT_TRUE(f->regeln.y_aufstellung);
+    EXPECT_EQ(steine(), Y_Reihe);
+    EXPECT_FALSE(f->regeln.Spieler);
+    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+}
+
+TEST_F(RiloFenster, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
+    legen({5, 9, T_Reihe}, false);
+    auto* bild = &f->Bild();
+    const QPointF p = feldpunkt(5, 8);
+    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            bild, new QMouseEvent(typ, p, bild->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier));
+    wuerfeln(1, 3, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->regeln.rilo_zeile, 9);
+    EXPECT_TRUE(f->regeln.Spieler);
+    EXPECT_FALSE(befehl("mnu_Geld")->isEnabled());
+}
+
+TEST_F(RiloFenster, TheStakeIsFixedByTheFirstThrow) {
+    f->stand.Einsatz = 5010;
+    wuerfeln(1, 3, 2);  // refused: the money window opens beside with the message
+    zufall = ScriptedRandom();
+    frm_Geld* geld = f->geldfenster();
+    ASSERT_NE(geld, nullptr);
+    EXPECT_TRUE(geld->isVisible());
+    EXPECT_EQ(geld->findChild<QLabel*>("lbl_Meldg")->text(), "Einsatz zu hoch!!!");
+    auto* einsatz = geld->findChild<QPushButton*>("cmd_Einsatz");
+    QTest::mousePress(einsatz, Qt::RightButton);
+    QTest::mouseRelease(einsatz, Qt::RightButton);
+    EXPECT_EQ(f->stand.Einsatz, 5000);
+
+    wuerfeln(1, 3, 2);
+    EXPECT_TRUE(f->regeln.Spieler);
+    QTest::mouseClick(einsatz, Qt::LeftButton);
+    QTest::mouseClick(geld->findChild<QPushButton*>("cmd_Loeschen"), Qt::LeftButton);
+    EXPECT_EQ(f->stand.Einsatz, 5000);
+}
+
+TEST_F(RiloFenster, ClosingDuringAFlashEndsTheProgramOnceTheGameIsCounted) {
+    legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
+    uhr.at(uhr.now() + 10 * Blinkpause, [&] {
+        f->close();
+        EXPECT_EQ(beendet, 0);
+    });
+    wuerfeln(1, 3, 2);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(datei(), QByteArray("0\r\n1\r\n1\r\n0\r\n5000\r\n0\r\n"));
+}
+
+// ---- Language, dark background, uncovering ----
+
+TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
+    befehl("mnu_Option(3)")->trigger();
+    befehl("mnu_Geld")->trigger();
+    befehl("mnu_Regeln")->trigger();
+    befehl("mnu_BrenkWuerfel")->trigger();
+    wuerfeln(1, 3, 2);
+    ASSERT_TRUE(f->regeln.Spieler);
+    const std::vector<std::tuple<const char*, const char*, const char*>> captions{
+        {"mnu_Spiel", "&Spiel", "&game"},
+        {"mnu_neu", "&neu", "&new"},
+        {"mnu_exit", "&Beenden", "&exit"},
+        {"mnu_Optionen", "&Optionen", "&options"},
+        {"mnu_Option(1)", "&Randlos", "&borderless"},
+        {"mnu_Option(2)", "&T-Aufstellung", "&T-Setting up"},
+        {"mnu_Option(3)", "&Statistik", "&statistics"},
+        {"mnu_Regeln", "&Regeln", "&rules"},
+        {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice"},
+        {"mnu_Geld", "&Geld", "&Money"},
+        {"mnu_Sprache", "&englisch", "&german"}};
+    for (bool Tysk : {false, true}) {
+        befehl("mnu_Sprache")->trigger();
+        EXPECT_EQ(f->stand.Tysk, Tysk);
+        for (const auto& [name, de, en] : captions)
+            EXPECT_EQ(befehl(name)->text(), QString::fromUtf8(Tysk ? de : en)) << name;
+        EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(),
+                  QString::fromUtf8(Tysk ? "Würfeln" : "Throw Dice"));
+        EXPECT_EQ(meldung(), QString::fromUtf8(Tysk ? "Würfeln Sie endlich" : "Play dice"));
+        EXPECT_EQ(f->windowTitle(), "Rilo");
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), Tysk ? "Statistik" : "statistics");
+        EXPECT_EQ(f->regelfenster()->windowTitle(), Tysk ? "Regeln" : "rules");
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(),
+                  QString::fromUtf8(Tysk ? "Brenk'sche Würfel" : "Brenk'ian Dice"));
+        EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
+                  Tysk ? "Einsatz" : "bet");
+        EXPECT_EQ(f->geldfenster()->windowTitle(), "Rilo - Win");
+        // The game is dropped: the red piece is back and the dice have the turn.
+        EXPECT_EQ(f->regeln.rilo_zeile, 9);
+        EXPECT_FALSE(f->regeln.Spieler);
+        EXPECT_EQ(steine(), Y_Reihe);
+    }
+    // The T setup's caption follows the language too.
+    befehl("mnu_Option(2)")->trigger();
+    befehl("mnu_Sprache")->trigger();
+    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&Y-Setting up");
+    EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien, 0);
+}
+
+TEST_F(RiloFenster, TheRulesTextFollowsTheLanguage) {
+    befehl("mnu_Regeln")->trigger();
+    auto text = [&] { return f->regelfenster()->txt_Regeln()->toPlainText(); };
+    EXPECT_TRUE(text().startsWith("Spielregeln für das Spiel Rilo")) << text().toStdString();
+    befehl("mnu_Sprache")->trigger();
+    befehl("mnu_Regeln")->trigger();
+    EXPECT_TRUE(text().startsWith("Rules of the game RILO"));
+}
+
+TEST_F(RiloFenster, DarkBackgroundByPixels) {
+    QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
+                      QPoint(f->flaeche().width() - 40, f->flaeche().height() - 10));
+    EXPECT_EQ(fensterpixel(300, 395), QColor(0, 0, 128));
+    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText), Rot);
+    // "Brenk'sche Würfel" down the left, "Rilo" down the right edge, in the print colour.
+    EXPECT_GT(fensterpixel_zaehlen(0, 0, 60, 150, QColor(128, 0, 128)), 100);
+    EXPECT_GT(fensterpixel_zaehlen(470, 0, 495, 400, QColor(128, 0, 128)), 200);
+    // Right-aligned: the names end close to the right edge all the way down.
+    EXPECT_GT(fensterpixel_zaehlen(470, 350, 495, 400, QColor(128, 0, 128)), 10);
+    // The small emblem.
+    EXPECT_GT(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 20);
+    // The board is unchanged and the next throw draws the dice in green.
+    EXPECT_EQ(feldfarbe(5, 9), Rot);
+    wuerfeln(1, 3, 2);
+    EXPECT_GT(fensterpixel_zaehlen(250, 330, 370, 370, Gruen), 10);
+    EXPECT_EQ(fensterpixel_zaehlen(250, 330, 370, 370, QColor(128, 0, 128)), 0);
+}
+
+TEST_F(RiloFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
+    f->stand.Punkte = 3;
+    wuerfeln(5, 5, 2);
+    feld_klicken(5, 9);  // the pass: its emblem stays on the window
+    const QImage fenster_vorher = f->flaeche().image().copy();
+    const QImage bild_vorher = f->Bild().image().copy();
+    const QString meldung_vorher = meldung(), punkte_vorher = punkte();
+    f->Bild().requestPaint();
+    f->flaeche().requestPaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Bild().image(), bild_vorher);
+    EXPECT_EQ(f->flaeche().image(), fenster_vorher);
+    EXPECT_EQ(meldung(), meldung_vorher);
+    EXPECT_EQ(punkte(), punkte_vorher);
+    EXPECT_FALSE(f->regeln.Spieler);
+}
+
+TEST_F(RiloFenster, UncoveringDuringThePlayersTurnLeavesTheTurnWithThePlayer) {
+    wuerfeln(1, 3, 2);
+    f->Bild().requestPaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->regeln.Spieler);
+    EXPECT_EQ(meldung(), "Sie müssen ziehen");
+}
+
+TEST_F(RiloFenster, AtStartTheWindowPromptsAndIsPlaced) {
+    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(punkte(), "");
+    EXPECT_EQ(f->windowTitle(), "Rilo");
+    EXPECT_FALSE(befehl("mnu_Option(1)")->isChecked());
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(f->leftUnits(), units(s.width()) / 4.4, 15);
+    EXPECT_NEAR(f->topUnits(), units(s.height()) / 5, 15);
+    EXPECT_EQ(feldfarbe(5, 9), Rot);
+    EXPECT_EQ(feldfarbe(5, 5), Blau);
+    EXPECT_EQ(feldfarbe(5, 4), Brett);
+    EXPECT_EQ(bildpixel(bildpunkt(500, 1250)), Schwarz);
+    for (const char* name : {"cmd_Wuerfeln", "lbl_Punkte", "lbl_Meldungen", "Bild"})
+        EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+}
+
+}  // namespace
