@@ -116,9 +116,11 @@ void frm_Rilo::bild_malen() {
     bild_platzieren();
     const Brettbild b = bildmass();
     kit::brett_zeichnen(Bild(), b);
-    stein_malen(regeln.rilo_spalte, regeln.rilo_zeile, Steinfarbe::rot);
     for (int c = 1; c <= RiloRegeln::Groesse; ++c)
         stein_malen(c, regeln.stein_zeile[c], Steinfarbe::blau);
+    // Last, so that the red piece covers a stone that has just hit it, as its flash left it,
+    // when the statistics window uncovers the board at the end of the game.
+    stein_malen(regeln.rilo_spalte, regeln.rilo_zeile, Steinfarbe::rot);
     zahlenreihe_zeichnen(flaeche());
 }
 

@@ -223,13 +223,19 @@ TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
     const double t0 = uhr.now();
     double ende = 0;
     QString waehrend;
+    QColor aufgedeckt;
     waechter->waehrenddessen = [&](QWidget*) {
         waehrend = meldung();
         ende = uhr.now();
+        // The statistics window uncovers the board.
+        f->Bild().requestPaint();
+        QCoreApplication::processEvents();
+        aufgedeckt = feldfarbe(5, 6);
     };
     wuerfeln(5, 3, 2);
-    // The red piece covers the stone that hit it, for the whole flash.
+    // The red piece covers the stone that hit it, for the whole flash and after it.
     EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Rot, Rot, Rot, Rot}));
+    EXPECT_EQ(aufgedeckt, Rot);
     // Every step waits a little on the clock, and the whole flash stays under a second.
     EXPECT_NEAR(ende - t0, Blinkschritte * Blinkpause, 1e-9);
     EXPECT_LT(ende - t0, 0.75);
