@@ -125,17 +125,10 @@ void frm_Rilo::bild_malen() {
 }
 
 void frm_Rilo::stein_malen(int spalte, int zeile, std::optional<Steinfarbe> farbe) {
-    const Brettbild b = bildmass();
-    if (!farbe) {
-        // The field's inside, clear of the grid lines: an outline drawn again in the board's
-        // colour would leave the smoothed edge of the old one behind.
-        const double rand = b.feldgroesse / 2 - 30;
-        const double x = b.mitte_x(spalte), y = b.mitte_y(zeile);
-        Bild().fillBox(x - rand, y - rand, x + rand, y + rand, Brettfarbe);
-        return;
-    }
-    kit::stein_zeichnen(Bild(), b, {zeile, spalte},
-                        *farbe == Steinfarbe::rot ? Steinrot : Steinblau);
+    // Erased by the same circle in the board's colour, which the canvas wipes clean.
+    const Rgb fuellung = !farbe ? Brettfarbe : *farbe == Steinfarbe::rot ? Steinrot : Steinblau;
+    kit::stein_zeichnen(Bild(), bildmass(), {zeile, spalte}, fuellung,
+                        farbe ? Schwarz : Brettfarbe);
 }
 
 void frm_Rilo::bild_gedrueckt(Qt::MouseButton, double x, double y) {

@@ -283,6 +283,21 @@ TEST_F(RiloFenster, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
     EXPECT_FALSE(f->regeln.Spieler);
 }
 
+// Pieces moved one by one leave the board exactly as a paint of the whole board from the
+// position draws it: no rim of an erased stone, no nibbled grid line or frame.
+TEST_F(RiloFenster, MovedPiecesLeaveTheBoardAsAFullPaintDrawsIt) {
+    for (bool randlos : {false, true}) {
+        if (randlos) befehl("mnu_Option(1)")->trigger();
+        wuerfeln(9, 1, 4);   // stones along both edges move
+        feld_klicken(4, 8);  // the red piece moves
+        wuerfeln(9, 1, 4);   // and again
+        const QImage schrittweise = f->Bild().image().copy();
+        f->Bild().requestPaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->Bild().image(), schrittweise) << (randlos ? "borderless" : "ordinary");
+    }
+}
+
 TEST_F(RiloFenster, AClickOnAGridLineOrTwoFieldsAwayDoesNothing) {
     legen({5, 5, T_Reihe}, true);
     const std::vector<QPoint> daneben{

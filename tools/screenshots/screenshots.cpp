@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
             src.pushGemischt(a, b, c);
         rilo::frm_Rilo rilo({src, systemClock(), dir.path()});
         show(rilo);
-        // Four throws; the red piece steps up after each of the first three.
-        for (auto [row, column] : {std::pair{8, 5}, {7, 4}, {6, 4}}) {
+        // Four throws, each answered with a step of the red piece; the double 5 sends it back.
+        for (auto [row, column] : {std::pair{8, 5}, {7, 4}, {8, 4}}) {
             click(rilo, "cmd_Wuerfeln");
             clickField(rilo.Bild(), row, column);
         }
