@@ -177,7 +177,9 @@ void frm_Rilo::aufstellung_beschriften(bool y_aufstellung) {
 }
 
 void frm_Rilo::brett_zeichnen() {
-    bild_malen();
+    // Before the first show the board's own paint follows at once; drawing it here as well
+    // would only slow the start.
+    if (Bild().isVisible()) bild_malen();
 }
 
 void frm_Rilo::meldung_zeigen(std::string_view text) {
