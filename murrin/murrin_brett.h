@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "brettbild.h"
 #include "murrin_regeln.h"
 #include "surface.h"
 
@@ -10,32 +11,17 @@
 // flash of a captured stone. Pure drawing through the surface, so it is tested without Qt.
 namespace murrin {
 
-inline constexpr double Feldgroesse = 500;
-inline constexpr double Brettskala = 9 * Feldgroesse;
-inline constexpr double Steinradius = 180;
-
-inline constexpr kit::Rgb Schwarz = kit::rgb(0, 0, 0);
-inline constexpr kit::Rgb Rot = kit::rgb(255, 0, 0);
-inline constexpr kit::Rgb Blau = kit::rgb(0, 0, 255);
+// Nine fields of 500, no margin.
+inline constexpr kit::Brettbild Brettmass{};
 // The shades of the fields by their chance of a blue stone; the grey is the picture's own
 // background.
 inline constexpr kit::Rgb Diagonalgrau = kit::rgb(170, 170, 170);
 inline constexpr kit::Rgb Hellgrau = kit::rgb(220, 220, 220);
 inline constexpr kit::Rgb Brettgrau = kit::rgb(192, 192, 192);
 
-struct Feld {
-    int zeile, spalte;
-    constexpr bool operator==(const Feld&) const = default;
-};
-
 // The field under a point of the picture's scale; nothing beyond the nine by nine fields
 // (the far edge of the picture would otherwise name row or column 10).
-std::optional<Feld> feld_bei(double x, double y);
-
-// Centre of a field in the picture's scale.
-constexpr double feldmitte(int n) {
-    return Feldgroesse * n - Feldgroesse / 2;
-}
+std::optional<kit::Brettfeld> feld_bei(double x, double y);
 
 // The shade a field shows when it holds no stone.
 kit::Rgb feldfarbe(int zeile, int spalte);
@@ -52,13 +38,14 @@ struct Blitzschritt {
     double bis;
 };
 inline constexpr int Blitzrunden = 3;
-inline constexpr std::array<Blitzschritt, 2> Blitzrunde{{{Blau, 0.1}, {Rot, 0.2}}};
+inline constexpr std::array<Blitzschritt, 2> Blitzrunde{
+    {{kit::Steinblau, 0.1}, {kit::Steinrot, 0.2}}};
 
 // The board as the picture draws it. It remembers the fill colour it used last, because a
 // captured stone flashes in that colour whatever it was.
-class Brettbild {
+class Murrinbild {
   public:
-    explicit Brettbild(kit::Surface& flaeche) : s_(flaeche) {}
+    explicit Murrinbild(kit::Surface& flaeche) : s_(flaeche) {}
 
     // The whole board after the picture was cleared: scale, grid, the light fields, the
     // diagonal, the frame, then every stone column by column.
@@ -78,7 +65,7 @@ class Brettbild {
 
     kit::Surface& s_;
     // A fresh picture box fills in black.
-    kit::Rgb fuellfarbe_ = Schwarz;
+    kit::Rgb fuellfarbe_ = kit::Schwarz;
 };
 
 }  // namespace murrin

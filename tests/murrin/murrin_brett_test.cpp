@@ -19,19 +19,19 @@ using Call = RecordingSurface::Call;
 
 struct Klickfall {
     double x, y;
-    std::optional<Feld> feld;
+    std::optional<Brettfeld> feld;
 };
 
 TEST(BoardClicks, EveryPointOfAFieldNamesItAndTheFarEdgeNamesNone) {
     const std::vector<Klickfall> faelle{
-        {0, 0, Feld{1, 1}},           {499.9, 499.9, Feld{1, 1}},
-        {500, 499.9, Feld{1, 2}},      // a grid line belongs to the field right of it
-        {499.9, 500, Feld{2, 1}},      // and below it
-        {2250, 1250, Feld{3, 5}},      // x gives the column, y the row
-        {4499.9, 4499.9, Feld{9, 9}},  // the frame's far side is still field (9, 9)
-        {4500, 100, std::nullopt},     // beyond column 9
-        {100, 4500, std::nullopt},     // beyond row 9
-        {-0.5, 100, std::nullopt},     // a press just left of the picture's edge
+        {0, 0, Brettfeld{1, 1}},           {499.9, 499.9, Brettfeld{1, 1}},
+        {500, 499.9, Brettfeld{1, 2}},      // a grid line belongs to the field right of it
+        {499.9, 500, Brettfeld{2, 1}},      // and below it
+        {2250, 1250, Brettfeld{3, 5}},      // x gives the column, y the row
+        {4499.9, 4499.9, Brettfeld{9, 9}},  // the frame's far side is still field (9, 9)
+        {4500, 100, std::nullopt},          // beyond column 9
+        {100, 4500, std::nullopt},          // beyond row 9
+        {-0.5, 100, std::nullopt},          // a press just left of the picture's edge
         {100, -0.5, std::nullopt},
     };
     for (const auto& f : faelle) {
@@ -61,7 +61,7 @@ TEST(BoardPicture, ShadesFollowTheChanceOfABlueStone) {
 
 TEST(BoardPicture, LightFieldsAreInsetSoTheGridStaysVisible) {
     RecordingSurface s;
-    Brettbild bild(s);
+    Murrinbild bild(s);
     bild.malen({}, {});
     std::vector<Call> hell;
     for (const auto& r : s.of("rectangle"))
@@ -83,9 +83,9 @@ TEST(BoardPicture, LightFieldsAreInsetSoTheGridStaysVisible) {
     EXPECT_FALSE(hat(5, 5, 495, 495));         // the diagonal is no light field
 }
 
-TEST(BoardPicture, DiagonalFrameAndGridInTheirWidths) {
+TEST(BoardPicture, DiagonalFrameAndGridInTheirWidthsAndTheGridOverTheLightFields) {
     RecordingSurface s;
-    Brettbild bild(s);
+    Murrinbild bild(s);
     bild.malen({}, {});
     ASSERT_FALSE(s.calls.empty());
     EXPECT_EQ(s.calls.front().op, "scale");
@@ -111,7 +111,16 @@ TEST(BoardPicture, DiagonalFrameAndGridInTheirWidths) {
         EXPECT_EQ(d.colour, Schwarz);
         EXPECT_EQ(d.width, 2);
     }
-    // The diagonal goes over the light fields, and the frame over everything.
+    // The grid goes over the light fields, the diagonal over the grid, the frame over all.
+    size_t letztes_hell = 0, erste_linie = 0, erste_diagonale = 0;
+    for (size_t i = 0; i < s.calls.size(); ++i) {
+        const auto& c = s.calls[i];
+        if (c.op == "rectangle" && c.fill == Hellgrau) letztes_hell = i;
+        if (c.op == "line" && !erste_linie) erste_linie = i;
+        if (c.op == "rectangle" && c.fill == Diagonalgrau && !erste_diagonale) erste_diagonale = i;
+    }
+    EXPECT_LT(letztes_hell, erste_linie);
+    EXPECT_LT(erste_linie, erste_diagonale);
     const auto rechtecke = s.of("rectangle");
     const auto& rahmen = rechtecke.back();
     EXPECT_TRUE(ist_rechteck(rahmen, 0, 0, 4490, 4490));
@@ -127,13 +136,13 @@ TEST(BoardPicture, StonesColumnByColumnRedBeforeBlue) {
     rote[2][2] = 1;
     blaue[9][9] = 1;
     RecordingSurface s;
-    Brettbild bild(s);
+    Murrinbild bild(s);
     bild.malen(rote, blaue);
     const auto kreise = s.of("circle");
     ASSERT_EQ(kreise.size(), 4u);
     const std::vector<std::vector<double>> orte{
         {250, 1250, 180}, {750, 250, 180}, {750, 750, 180}, {4250, 4250, 180}};
-    const std::vector<Rgb> farben{Rot, Blau, Rot, Blau};
+    const std::vector<Rgb> farben{Steinrot, Steinblau, Steinrot, Steinblau};
     for (size_t i = 0; i < kreise.size(); ++i) {
         EXPECT_EQ(kreise[i].v, orte[i]);
         EXPECT_EQ(kreise[i].fill, farben[i]);
@@ -146,15 +155,15 @@ TEST(BoardPicture, StonesColumnByColumnRedBeforeBlue) {
 
 TEST(CaptureFlash, ThreeRoundsOfBlueThenRedEachColourATenthOfASecond) {
     ASSERT_EQ(Blitzrunden, 3);
-    EXPECT_EQ(Blitzrunde[0].umriss, Blau);
+    EXPECT_EQ(Blitzrunde[0].umriss, Steinblau);
     EXPECT_DOUBLE_EQ(Blitzrunde[0].bis, 0.1);
-    EXPECT_EQ(Blitzrunde[1].umriss, Rot);
+    EXPECT_EQ(Blitzrunde[1].umriss, Steinrot);
     EXPECT_DOUBLE_EQ(Blitzrunde[1].bis, 0.2);
 }
 
 TEST(CaptureFlash, FillsInTheLastFillColourUsedOnTheBoard) {
     RecordingSurface s;
-    Brettbild bild(s);
+    Murrinbild bild(s);
     bild.malen({}, {});
     // An empty board ends its paint with the last diagonal field.
     EXPECT_EQ(bild.letzte_fuellfarbe(), Diagonalgrau);
@@ -163,15 +172,15 @@ TEST(CaptureFlash, FillsInTheLastFillColourUsedOnTheBoard) {
     bild.stein_zeichnen(4, 5, Steinfarbe::blau);
     bild.stein_zeichnen(5, 4, Steinfarbe::rot);
     s.calls.clear();
-    bild.blitz_zeichnen(5, 5, Blau);
-    bild.blitz_zeichnen(5, 5, Rot);
+    bild.blitz_zeichnen(5, 5, Steinblau);
+    bild.blitz_zeichnen(5, 5, Steinrot);
     bild.feld_leeren(5, 5);
     auto kreise = s.of("circle");
     ASSERT_EQ(kreise.size(), 3u);
-    EXPECT_EQ(kreise[0].fill, Rot);
-    EXPECT_EQ(kreise[0].colour, Blau);
-    EXPECT_EQ(kreise[1].fill, Rot);
-    EXPECT_EQ(kreise[1].colour, Rot);
+    EXPECT_EQ(kreise[0].fill, Steinrot);
+    EXPECT_EQ(kreise[0].colour, Steinblau);
+    EXPECT_EQ(kreise[1].fill, Steinrot);
+    EXPECT_EQ(kreise[1].colour, Steinrot);
     for (const auto& k : kreise) {
         EXPECT_EQ(k.v, (std::vector<double>{2250, 2250, 180}));
         EXPECT_EQ(k.width, 3);
@@ -182,11 +191,11 @@ TEST(CaptureFlash, FillsInTheLastFillColourUsedOnTheBoard) {
 
     // A second capture of the same pass flashes in the shade the first one left.
     s.calls.clear();
-    bild.blitz_zeichnen(1, 2, Blau);
+    bild.blitz_zeichnen(1, 2, Steinblau);
     EXPECT_EQ(s.of("circle").at(0).fill, Diagonalgrau);
     bild.feld_leeren(1, 2);
     EXPECT_EQ(bild.letzte_fuellfarbe(), Brettgrau);
-    bild.blitz_zeichnen(1, 5, Blau);
+    bild.blitz_zeichnen(1, 5, Steinblau);
     bild.feld_leeren(1, 5);
     EXPECT_EQ(s.of("circle").back().fill, Hellgrau);
 }

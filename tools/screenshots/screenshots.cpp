@@ -11,11 +11,13 @@
 #include <array>
 #include <cstdio>
 #include <initializer_list>
+#include <tuple>
 
 #include "app.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "frm_Murrin.h"
 #include "frm_Olbrun.h"
 #include "frm_Regeln.h"
 #include "frm_Rilo.h"
@@ -206,6 +208,22 @@ int main(int argc, char** argv) {
         click(rilo, "cmd_Wuerfeln");
         QTest::qWait(100);
         ok &= save(rilo.grab().toImage(), out + "/rilo.png");
+    }
+    {
+        QTemporaryDir dir;
+        ScriptedRandom src;
+        for (auto [a, b, c] : {std::tuple{2, 3, 4}, {5, 9, 8}, {7, 1, 6}})
+            src.pushGeordnet(a, b, c);
+        murrin::frm_Murrin murrin({src, systemClock(), dir.path()});
+        show(murrin);
+        // Three throws, answered with two, two and one red stone.
+        const int stones[5][2] = {{6, 6}, {6, 7}, {7, 7}, {6, 5}, {5, 6}};
+        for (int i = 0; i < 5; ++i) {
+            if (i % 2 == 0) click(murrin, "cmd_Wuerfeln");
+            clickField(murrin.Bild(), stones[i][0], stones[i][1]);
+        }
+        QTest::qWait(100);
+        ok &= save(murrin.grab().toImage(), out + "/murrin.png");
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,181 @@
+#include "frm_Murrin.h"
+
+#include "canvas.h"
+#include "controls.h"
+#include "flatbutton.h"
+#include "murrin_regeltext.h"
+
+namespace murrin {
+
+using namespace kit;
+
+namespace {
+
+constexpr Befehl Menue[] = {
+    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
+    {"mnu_neu", "&neu", "&new", "mnu_Spiel", Kommando::neu},
+    // The caption at start differs from the one a switch back to German sets.
+    {"mnu_exit", "&Beenden", "&exit", "mnu_Spiel", Kommando::beenden, "&beenden"},
+    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
+    {"mnu_Statistik", "&Statistik", "&statistics", "mnu_Optionen", Kommando::statistik},
+    {"mnu_Regeln", "&Regeln", "&rules", nullptr, Kommando::regeln},
+    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice", nullptr, Kommando::wuerfel},
+    {"mnu_Geld", "&Geld", "&Money", nullptr, Kommando::geld},
+    {"mnu_Sprache", "&englisch", "&german", nullptr, Kommando::sprache},
+};
+
+constexpr Beschriftung Beschriftungen[] = {
+    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+};
+
+constexpr Dunkelfarben Dunkle_Labels[] = {
+    {"lbl_Zug", Dunkel, classic::c3},
+    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
+};
+
+const Brettparameter Murrin_Fenster{
+    .programm = Programm::Murrin,
+    .info = Infoprogramm::Murrin,
+    .titel = "Murrin",
+    .skala_breite = 500,
+    .skala_hoehe = 420,
+    .aussen_breite = 7545,
+    .aussen_hoehe = 7000,
+    .menue = Menue,
+    .beschriftungen = Beschriftungen,
+    .bild_hintergrund = Brettgrau,
+    .dunkel_rand = 1,
+    .dunkel_labels = Dunkle_Labels,
+    .emblem_klein = {Emblemvariante::Kastun, 450, 370, 9, rgb(255, 0, 0)},
+};
+
+constexpr Rgb Zahlgrau = rgb(192, 192, 192);
+
+QString qtext(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+QLabel* zaehllabel(QWidget* parent, const char* name, double left, double top, double width,
+                   Rgb hintergrund, Rgb schrift, bool bold, Qt::Alignment ausrichtung) {
+    QLabel* l = makeLabel(parent, name, QString(), left, top, width, 375);
+    setColours(l, hintergrund, schrift);
+    setFontSize(l, 12, bold);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    l->setAlignment(ausrichtung | Qt::AlignVCenter);
+    return l;
+}
+
+}  // namespace
+
+frm_Murrin::frm_Murrin(Brettumgebung umgebung)
+    : Brettfenster(Murrin_Fenster, std::move(umgebung)),
+      regeln(zufall(), stand, *this),
+      brett_(Bild()),
+      wurfanzeige_(flaeche()) {
+    flaeche().setFont(8.25, true);
+
+    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1815, 735);
+    setFontSize(cmd_Wuerfeln_, 8.25);
+    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
+            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
+
+    lbl_Meldungen_ = meldungen_anlegen(240, 5160, 1815, 255);
+    setColours(lbl_Meldungen_, Gruen, rgb(0, 0, 0));
+    setFontSize(lbl_Meldungen_, 8.25);
+    lbl_Zug_ = makeLabel(client(), "lbl_Zug", QString(), 240, 5400, 1815, 255);
+    setColours(lbl_Zug_, Gruen, rgb(0, 0, 0));
+    setFontSize(lbl_Zug_, 8.25);
+
+    lbl_Murrin_ = zaehllabel(client(), "lbl_Murrin", 2520, 5160, 375, rgb(255, 0, 0),
+                             rgb(0, 0, 192), false, Qt::AlignHCenter);
+    lbl_Stein_Anz_ = zaehllabel(client(), "lbl_Stein_Anz", 2520, 5640, 375, rgb(0, 0, 192),
+                                rgb(255, 0, 0), false, Qt::AlignHCenter);
+    lbl_Punkte_ = zaehllabel(client(), "lbl_Punkte", 240, 5640, 1815, rgb(0, 0, 0),
+                             rgb(255, 255, 255), true, Qt::AlignRight);
+    // The counts are bare numbers; a screen reader says what each one counts.
+    lbl_Murrin_->setAccessibleName("Rot gesamt");
+    lbl_Stein_Anz_->setAccessibleName("Blau gesamt");
+    lbl_Punkte_->setAccessibleName("Punkte");
+
+    starten(regeln.geld);
+}
+
+void frm_Murrin::neues_spiel() {
+    regeln.neues_spiel();
+}
+
+void frm_Murrin::neues_spiel_zeigen() {
+    zeichnung_loeschen(false);
+    wurfanzeige_.geloescht();
+    wurfanzeige_.neues_spiel();
+    bild_malen();
+    for (QLabel* l : {lbl_Meldungen_, lbl_Zug_, lbl_Punkte_, lbl_Murrin_, lbl_Stein_Anz_})
+        l->clear();
+    // The numbers stand around the board at once, not only after the next throw.
+    fenster_malen();
+}
+
+void frm_Murrin::fenster_malen() {
+    Brettfenster::fenster_malen();
+    wurfanzeige_.nummern_drucken();
+}
+
+void frm_Murrin::dunkel_nachher() {
+    flaeche().setTextColour(Zahlgrau);
+    wurfanzeige_.geloescht();
+    wurfanzeige_.nummern_drucken();
+}
+
+void frm_Murrin::bild_malen() {
+    bild_platzieren();
+    Bild().clear();
+    brett_.malen(regeln.rote_steine, regeln.blaue_steine);
+}
+
+void frm_Murrin::bild_gedrueckt(Qt::MouseButton, double x, double y) {
+    if (const auto feld = feld_bei(x, y)) regeln.stein_setzen(feld->zeile, feld->spalte);
+}
+
+void frm_Murrin::meldungen_zeigen() {
+    regeln.labels_setzen();
+}
+
+QString frm_Murrin::regeltext() const {
+    return QString::fromStdString(murrin_regeltext());
+}
+
+void frm_Murrin::wurf_zeigen(const Wurf& wurf) {
+    wurfanzeige_.zeigen(wurf);
+}
+
+void frm_Murrin::stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) {
+    brett_.stein_zeichnen(zeile, spalte, farbe);
+}
+
+void frm_Murrin::gefangen_zeigen(int zeile, int spalte) {
+    for (int runde = 0; runde < Blitzrunden; ++runde) {
+        const double t0 = uhr().now();
+        for (const Blitzschritt& schritt : Blitzrunde) {
+            brett_.blitz_zeichnen(zeile, spalte, schritt.umriss);
+            uhr().waitUntil(t0 + schritt.bis);
+        }
+    }
+    brett_.feld_leeren(zeile, spalte);
+}
+
+void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t Punkte) {
+    lbl_Murrin_->setText(QString::number(rot_gesamt));
+    lbl_Stein_Anz_->setText(QString::number(blau_gesamt));
+    lbl_Punkte_->setText(QString::number(Punkte));
+}
+
+void frm_Murrin::meldung_zeigen(std::string_view text) {
+    lbl_Meldungen_->setText(qtext(text));
+}
+
+void frm_Murrin::zug_zeigen(std::string_view text) {
+    lbl_Zug_->setText(qtext(text));
+}
+
+}  // namespace murrin

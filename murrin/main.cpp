@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app.h"
+#include "clock.h"
+#include "frm_Murrin.h"
+#include "murrin_kennung.h"
+#include "programm.h"
+#include "zufall.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kit::setUpApplication(app);
+    kit::programm_anmelden(app, murrin::kennung);
+    kit::ClockSeededRandom zufall;
+    murrin::frm_Murrin fenster({zufall, kit::systemClock()});
+    fenster.show();
+    return QApplication::exec();
+}
