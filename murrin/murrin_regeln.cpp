@@ -49,22 +49,6 @@ constexpr bool auf_dem_brett(int zeile, int spalte) {
 // The groups of numbers that two dice share: {1, 5, 9}, {2, 6, 7}, {3, 4, 8}.
 constexpr std::array<int, 10> Gruppe{0, 1, 2, 3, 3, 1, 2, 2, 3, 1};
 
-// Ignores a call that arrives while another operation is still running.
-class Sperre {
-  public:
-    explicit Sperre(bool& flag) : flag_(flag), frei_(!flag) { flag_ = true; }
-    ~Sperre() {
-        if (frei_) flag_ = false;
-    }
-    Sperre(const Sperre&) = delete;
-    Sperre& operator=(const Sperre&) = delete;
-    bool frei() const { return frei_; }
-
-  private:
-    bool& flag_;
-    bool frei_;
-};
-
 }  // namespace
 
 MurrinRegeln::Feldart MurrinRegeln::feldart(int zeile, int spalte) {
@@ -78,8 +62,6 @@ MurrinRegeln::MurrinRegeln(RandomSource& zufall, Spielstand& stand, MurrinAnzeig
     : geld(stand), zufall_(zufall), stand_(stand), anzeige_(anzeige) {}
 
 void MurrinRegeln::neues_spiel() {
-    Sperre sperre(beschaeftigt_);
-    if (!sperre.frei()) return;
     neues_spiel_beginnen();
 }
 
@@ -101,9 +83,6 @@ void MurrinRegeln::neues_spiel_beginnen() {
 }
 
 void MurrinRegeln::wurf_ausfuehren() {
-    Sperre sperre(beschaeftigt_);
-    if (!sperre.frei()) return;
-
     // The stake is chosen between games.
     anzeige_.geldmenue_freigeben(false);
     // No throw with a stake above the credit.
@@ -147,8 +126,6 @@ void MurrinRegeln::wurf_ausfuehren() {
 }
 
 void MurrinRegeln::stein_setzen(int zeile, int spalte) {
-    Sperre sperre(beschaeftigt_);
-    if (!sperre.frei()) return;
     // A click on the picture's far edge may name row or column 10, the empty ring.
     if (!auf_dem_brett(zeile, spalte)) return;
 

@@ -95,9 +95,6 @@ class MurrinRegeln {
     kit::RandomSource& zufall_;
     kit::Spielstand& stand_;
     MurrinAnzeige& anzeige_;
-    // Set while an operation runs: the window lets events run during a capture's flash,
-    // and a click then must not start a second move.
-    bool beschaeftigt_ = false;
 };
 
 }  // namespace murrin

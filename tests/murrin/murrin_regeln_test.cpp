@@ -408,26 +408,6 @@ TEST_F(MurrinTest, PlayerMaySetRedOnACapturedField) {
     EXPECT_EQ(regeln.rote_steine[1][1], 1);
 }
 
-TEST_F(MurrinTest, ClickDuringACaptureFlashIsIgnored) {
-    legen(regeln, {"br.......", "........."});
-    am_zug(false);
-    anzeige.beim_fangen = [this] {
-        regeln.stein_setzen(5, 5);
-        regeln.stein_setzen(1, 3);
-        regeln.wurf_ausfuehren();
-        regeln.neues_spiel();
-    };
-    regeln.stein_setzen(2, 1);  // touches nothing red: refused
-    regeln.rote_steine[2][2] = 1;
-    regeln.stein_setzen(2, 1);
-    EXPECT_EQ(anzeige.gefangen, (std::vector<Feld>{{1, 1}}));
-    EXPECT_EQ(anzeige.rote, (std::vector<Feld>{{2, 1}}));
-    EXPECT_EQ(felder(regeln.rote_steine), (std::vector<Feld>{{2, 1}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(regeln.gefangene, 1);
-    EXPECT_EQ(zufall.used(), 0u);
-    EXPECT_TRUE(regeln.zweiter_stein);
-}
-
 // --- End of a game -----------------------------------------------------------------
 
 // Red fills rows 1 to 3 of columns 1 to 5 but for (3, 5), walled in by eight blue stones;

@@ -1,0 +1,18 @@
+#include "frm_Murrin.h"
+#include "zaehler_monkey.h"
+
+namespace {
+
+using Murrin = murrin::frm_Murrin;
+
+// A board game saves after every finished game.
+const MonkeyRegistration murrin("Murrin", [] {
+    return std::make_unique<ZaehlerMonkey<Murrin>>(
+        kit::Programm::Murrin,
+        [](MonkeyContext& c) {
+            return std::make_unique<Murrin>(kit::Brettumgebung{c.random, c.clock, c.directory});
+        },
+        [](const Murrin& f) -> const kit::Spielstand& { return f.stand; }, true);
+});
+
+}  // namespace
