@@ -29,80 +29,73 @@ void RiloRegeln::meldung(Meldung m) {
 }
 
 void RiloRegeln::neues_spiel() {
-    // 1, 2: the red piece to (5, 9), the stones in their setup.
+    // The red piece to (5, 9), the stones in their setup.
     steine_aufstellen();
-    // 3
     anzeige_.anzeige_zuruecksetzen();
     anzeige_.aufstellung_beschriften(y_aufstellung);
     meldung(Meldung::keine);
     geld.einsatz_aenderbar = true;
     anzeige_.geldmenue_freigeben(true);
-    // 4
     anzeige_.brett_zeichnen();
     Spieler = false;
     meldung(Meldung::wuerfeln);
 }
 
 void RiloRegeln::wurf_ausfuehren() {
-    // 1
+    // A stake the credit cannot cover stops the throw before the dice are touched.
     if (!geld.vor_wurf()) {
         anzeige_.geldmeldung_zeigen(geld.Meldg);
         anzeige_.geldfenster_zeigen(Fensterart::daneben);
         return;
     }
-    // 2: vor_wurf has emptied the message.
+    // vor_wurf has emptied the message; the label shows that too.
     anzeige_.geldmeldung_zeigen(geld.Meldg);
-    // 3
+    // The red piece has not moved since the last throw.
     if (Spieler) return;
-    // 4: from the game's first throw on the stake is fixed, even in a money window still
-    // open beside the game.
+    // From the game's first throw on the stake is fixed, even in a money window still open
+    // beside the game.
     geld.einsatz_aenderbar = false;
     const Wurf wurf = Wurf_gemischt(zufall_);
-    // 5
     anzeige_.wurf_zeigen(wurf);
-    // 6
     meldung(Meldung::ziehen);
-    // 7
     Spieler = true;
+    // The three numbers move their stones in order; a lost game stops the rest.
     for (int k = 1; k <= 3; ++k)
         if (stein_ziehen(wurf.Zahl(k))) return;
-    // 8
     anzeige_.ereignisse_verarbeiten();
     anzeige_.geldmenue_freigeben(false);
 }
 
 bool RiloRegeln::stein_ziehen(int c) {
-    // 1
     const int alt = stein_zeile[c];
     ++stein_zeile[c];
     anzeige_.stein_bewegt(c, alt, stein_zeile[c]);
-    // 2
+    // A stone that reaches the bottom row ends the game.
     if (stein_zeile[c] == Groesse) {
         verloren(Blinkart::stein_unten, c, Groesse);
         return true;
     }
-    // 3: the stone came to stand right of the red piece.
+    // The stone came to stand right of the red piece.
     if (c == rilo_spalte + 1 && stein_zeile[c] == rilo_zeile) {
         rilo_zurueck();
         zaehlen(stand.Punkte, -1);
     }
-    // 4: over the edge the stone of column 9 is the left neighbour of column 1; no point lost.
+    // Over the edge the stone of column 9 is the left neighbour of column 1; no point lost.
     if (randlos && rilo_spalte == 1 && stein_zeile[Groesse] == rilo_zeile) rilo_zurueck();
-    // 5: left of the red piece.
+    // Left of the red piece.
     if (rilo_spalte == c + 1 && stein_zeile[c] == rilo_zeile) {
         rilo_zurueck();
         zaehlen(stand.Punkte, -1);
     }
-    // 6: the stone of column 1 as the right neighbour of column 9.
+    // The stone of column 1 as the right neighbour of column 9.
     if (randlos && rilo_spalte == Groesse && stein_zeile[1] == rilo_zeile) rilo_zurueck();
-    // 7: the red piece had passed this stone, and its column was thrown.
+    // The red piece had passed this stone, and its column was thrown.
     if (c == rilo_spalte && stein_zeile[c] > rilo_zeile) {
         rilo_zurueck();
         zaehlen(stand.Punkte, -1);
     }
-    // 8
     punkte_zeigen();
-    // 9
+    // The stone landed on the red piece.
     if (c == rilo_spalte && stein_zeile[c] == rilo_zeile) {
         verloren(Blinkart::rilo_getroffen, rilo_spalte, rilo_zeile);
         return true;
@@ -123,10 +116,9 @@ void RiloRegeln::rilo_ziehen(int dx, int dy) {
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return;
 
     if (dx == 0 && dy == 0) {
-        // 1: the pass.
+        // The pass.
         anzeige_.verzicht_zeigen();
     } else {
-        // 2
         const int zeile = rilo_zeile + dy;
         int spalte = rilo_spalte + dx;
         if (randlos) {
@@ -139,7 +131,6 @@ void RiloRegeln::rilo_ziehen(int dx, int dy) {
         if (zeile < 1 || zeile > Groesse) return;
         if (dx == 0 && stein_zeile[rilo_spalte] == zeile) return;
         if (dx != 0 && dy != 0 && stein_zeile[spalte] == zeile) return;
-        // 3
         const int alte_spalte = rilo_spalte;
         const int alte_zeile = rilo_zeile;
         rilo_spalte = static_cast<std::int16_t>(spalte);
@@ -147,7 +138,7 @@ void RiloRegeln::rilo_ziehen(int dx, int dy) {
         anzeige_.rilo_bewegt(alte_spalte, alte_zeile, rilo_spalte, rilo_zeile);
         nachbarn_zuruecksetzen();
     }
-    // 4
+    // The top row reached wins.
     if (rilo_zeile == 1) {
         gewonnen();
         return;

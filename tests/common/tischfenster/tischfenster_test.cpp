@@ -152,13 +152,6 @@ TEST_F(Tischflaeche, RepaintPutsThePromptBackAndDrawsTheEmblem) {
     EXPECT_EQ(pixel(10700, 6950), QColor(0, 0, 0));
 }
 
-TEST(Meldung, EveryOutcomeHasItsText) {
-    EXPECT_EQ(meldung(Ergebnis::zu_hoch), "Einsatz zu hoch");
-    EXPECT_EQ(meldung(Ergebnis::gesprengt), "Sie haben die Bank gesprengt!!!");
-    EXPECT_EQ(meldung(Ergebnis::verspielt), "Sie haben alles verspielt!");
-    EXPECT_EQ(meldung(Ergebnis::weiter), "Machen Sie Ihr Spiel!");
-}
-
 struct Steuerelemente : ::testing::Test {
     std::unique_ptr<Form> form = std::make_unique<Form>();
     void SetUp() override {

@@ -333,10 +333,13 @@ TEST(EndProgramTest, EndsTheProgramFromAModalWindowAndHidesEveryWindow) {
               (QList<QWidget*>{&haupt, &seite, &modal}));
 }
 
-TEST(BusyTest, HoldIsReleasedAtScopeEnd) {
+// A flash held inside a throw must not free the window when the flash ends: the throw is
+// still being settled.
+TEST(BusyTest, AnInnerHoldEndingLeavesTheOuterOneInForce) {
     BusyGuard busy;
     {
-        auto hold = busy.hold();
+        auto throwHold = busy.hold();
+        { auto flashHold = busy.hold(); }
         EXPECT_TRUE(busy.active());
     }
     EXPECT_FALSE(busy.active());
