@@ -98,7 +98,10 @@ double anteil(double teil, std::int64_t alle) {
 }
 
 std::string anzahl_text(std::int32_t anzahl) {
-    return anzahl < 0 ? std::to_string(anzahl) : " " + std::to_string(anzahl);
+    // Appended, not " " + std::string: GCC 12 warns falsely (-Wrestrict) on that.
+    std::string text = anzahl < 0 ? std::string() : std::string(" ");
+    text += std::to_string(anzahl);
+    return text;
 }
 
 std::string format_prozent(double wert, std::string_view dezimalzeichen) {
@@ -116,7 +119,9 @@ std::string format_prozent(double wert, std::string_view dezimalzeichen) {
 std::string format_ganzzahl(double wert) {
     if (!std::isfinite(wert)) return std::string();
     const long long ganz = std::llround(std::abs(wert));
-    return (ganz != 0 && wert < 0 ? "-" : "") + ziffern(ganz);
+    std::string text = ganz != 0 && wert < 0 ? "-" : "";
+    text += ziffern(ganz);
+    return text;
 }
 
 Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
