@@ -33,6 +33,7 @@ function(add_suite name)
   else()
     target_link_libraries(${name} PRIVATE test_support GTest::gtest_main ${ARG_LIBS})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Names as the parameters' name generators give them, never the values printed as bytes.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "geld_regeln.h"
 
 using namespace kit;
@@ -79,6 +81,7 @@ TEST(Geld, StakeOfZeroIsAcceptedAgainstANegativeCredit) {
 }
 
 struct Settle {
+    const char* name;
     Partieausgang ausgang;
     std::int32_t einsatz, kredit;
     std::int32_t shown;  // the credit the money window shows
@@ -105,14 +108,18 @@ TEST_P(GeldSettle, StakeIsSettledShownAndOnlyThenTheBankChecked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeldSettle,
-    ::testing::Values(Settle{Partieausgang::gewonnen, 100, 5000, 5100, false},
-                      Settle{Partieausgang::verloren, 100, 5000, 4900, false},
-                      Settle{Partieausgang::remis, 100, 5000, 5000, false},
-                      Settle{Partieausgang::gewonnen, 0, 5000, 5000, false},
-                      Settle{Partieausgang::gewonnen, 10, 4999990, 5000000, false},
-                      Settle{Partieausgang::gewonnen, 20, 4999990, 5000010, true},
-                      // An edited file cannot make the credit overflow.
-                      Settle{Partieausgang::gewonnen, 10, 2147483640, 2147483647, true},
-                      Settle{Partieausgang::verloren, 10, -2147483645, -2147483648, false}));
+    ::testing::Values(
+        Settle{"WonAddsTheStake", Partieausgang::gewonnen, 100, 5000, 5100, false},
+        Settle{"LostTakesTheStake", Partieausgang::verloren, 100, 5000, 4900, false},
+        Settle{"DrawKeepsTheCredit", Partieausgang::remis, 100, 5000, 5000, false},
+        Settle{"NoStakeNoChange", Partieausgang::gewonnen, 0, 5000, 5000, false},
+        Settle{"WonUpToTheBankLimit", Partieausgang::gewonnen, 10, 4999990, 5000000, false},
+        Settle{"WonPastTheBankLimit", Partieausgang::gewonnen, 20, 4999990, 5000010, true},
+        // An edited file cannot make the credit overflow.
+        Settle{"CreditStopsAtTheLargestNumber", Partieausgang::gewonnen, 10, 2147483640, 2147483647,
+               true},
+        Settle{"CreditStopsAtTheSmallestNumber", Partieausgang::verloren, 10, -2147483645,
+               -2147483648, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

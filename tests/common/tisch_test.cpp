@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "scripted_random.h"
 #include "tisch.h"
 
@@ -67,6 +69,7 @@ TEST_F(TableFixture, NoStakeKeepsCreditAndWinsNothing) {
 }
 
 struct Threshold {
+    const char* name;
     std::int32_t credit_before;
     int payout;
     Ergebnis outcome;
@@ -89,10 +92,12 @@ TEST_P(TableThresholds, OutcomeAtTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, TableThresholds,
-    ::testing::Values(Threshold{1000000 - 20, 30, Ergebnis::weiter, 1000000, 1},
-                      Threshold{1000000 - 19, 30, Ergebnis::gesprengt, 50000, 0},
-                      Threshold{20, 0, Ergebnis::weiter, 10, 1},
-                      Threshold{19, 0, Ergebnis::verspielt, 9, 0}));
+    ::testing::Values(
+        Threshold{"UpToTheBankLimitPlaysOn", 1000000 - 20, 30, Ergebnis::weiter, 1000000, 1},
+        Threshold{"PastTheBankLimitBreaksTheBank", 1000000 - 19, 30, Ergebnis::gesprengt, 50000, 0},
+        Threshold{"AStakeLeftPlaysOn", 20, 0, Ergebnis::weiter, 10, 1},
+        Threshold{"NoStakeLeftLosesAll", 19, 0, Ergebnis::verspielt, 9, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableFixture, BrokenBankStartsAFreshGameAndKeepsTheThrow) {
     tisch.Kredit = 999990;

@@ -96,9 +96,9 @@ struct Wurffall {
     std::vector<Lauf> linien;  // the distinct runs struck through
 };
 
-using WuerfelZug = KastunMit<Wurffall>;
+using KastunWuerfelZug = KastunMit<Wurffall>;
 
-TEST_P(WuerfelZug, DropsIntoTheThrownColumnsAndJudgesLossBeforeDraw) {
+TEST_P(KastunWuerfelZug, DropsIntoTheThrownColumnsAndJudgesLossBeforeDraw) {
     const Wurffall& f = GetParam();
     aufstellen(f.stellung);
     const Spielstand vorher = stand;
@@ -256,7 +256,8 @@ const Wurffall wurffaelle[] = {
      {{{9, 1}, 0, 1, 4}, {{9, 2}, 0, 1, 4}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WuerfelZug, ::testing::ValuesIn(wurffaelle), fallname<Wurffall>);
+INSTANTIATE_TEST_SUITE_P(Faelle, KastunWuerfelZug, ::testing::ValuesIn(wurffaelle),
+                         fallname<Wurffall>);
 
 TEST_F(Kastun, ABlueLineIsStruckAfterEveryLaterDropOfTheThrow) {
     aufstellen({".........", ".........", ".........", ".........", ".........", ".........",
@@ -333,9 +334,9 @@ struct Klickfall {
     bool angenommen;
 };
 
-using SteinSetzen = KastunMit<Klickfall>;
+using KastunSteinSetzen = KastunMit<Klickfall>;
 
-TEST_P(SteinSetzen, SetsOnlyWhereTheRulesAllow) {
+TEST_P(KastunSteinSetzen, SetsOnlyWhereTheRulesAllow) {
     const Klickfall& f = GetParam();
     am_zug(f.stellung, f.erster);
     regeln.Spieler = f.Spieler;
@@ -417,7 +418,7 @@ const Klickfall klickfaelle[] = {
     {"TheNeighbourRuleHoldsOnlyWithinATurn", erster_auf_drei_blauen, true, {}, {7, 5}, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SteinSetzen, ::testing::ValuesIn(klickfaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, KastunSteinSetzen, ::testing::ValuesIn(klickfaelle),
                          fallname<Klickfall>);
 
 TEST_F(Kastun, AfterANewGameTheBoardIsEmptyAndTheDiceBegin) {
@@ -445,9 +446,9 @@ struct Sprachfall {
     const char *ziehen, *erster, *zweiter, *wuerfeln;
 };
 
-using EinZug = KastunMit<Sprachfall>;
+using KastunEinZug = KastunMit<Sprachfall>;
 
-TEST_P(EinZug, LabelsFollowTheTurnInTheChosenLanguage) {
+TEST_P(KastunEinZug, LabelsFollowTheTurnInTheChosenLanguage) {
     const Sprachfall& f = GetParam();
     stand.Tysk = f.Tysk;
     EXPECT_EQ(regeln.meldung_aus_zustand(), f.wuerfeln);
@@ -476,7 +477,7 @@ TEST_P(EinZug, LabelsFollowTheTurnInTheChosenLanguage) {
     EXPECT_EQ(steine_zaehlen(regeln.rote_steine), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, EinZug,
+INSTANTIATE_TEST_SUITE_P(Sprachen, KastunEinZug,
                          ::testing::Values(Sprachfall{"German", true, "Sie müssen ziehen",
                                                       "Erster Zug", "Zweiter Zug",
                                                       "Würfeln Sie endlich"},
@@ -495,9 +496,9 @@ struct Rotfall {
     int striche;
 };
 
-using RoterStein = KastunMit<Rotfall>;
+using KastunRoterStein = KastunMit<Rotfall>;
 
-TEST_P(RoterStein, FiveRedWinOnceAndTheTopLineDraws) {
+TEST_P(KastunRoterStein, FiveRedWinOnceAndTheTopLineDraws) {
     const Rotfall& f = GetParam();
     am_zug(f.stellung, f.erster);
     const Spielstand vorher = stand;
@@ -600,7 +601,8 @@ const Rotfall rotfaelle[] = {
      0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, RoterStein, ::testing::ValuesIn(rotfaelle), fallname<Rotfall>);
+INSTANTIATE_TEST_SUITE_P(Faelle, KastunRoterStein, ::testing::ValuesIn(rotfaelle),
+                         fallname<Rotfall>);
 
 // --- The end of a game and the money -------------------------------------------------
 
@@ -615,9 +617,9 @@ struct Endfall {
     bool gesprengt;
 };
 
-using Spielende = KastunMit<Endfall>;
+using KastunSpielende = KastunMit<Endfall>;
 
-TEST_P(Spielende, CountsShowsTheStatisticsThenSettlesTheStake) {
+TEST_P(KastunSpielende, CountsShowsTheStatisticsThenSettlesTheStake) {
     const Endfall& f = GetParam();
     stand.Tysk = f.Tysk;
     stand.Einsatz = f.Einsatz;
@@ -807,7 +809,8 @@ const Endfall endfaelle[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Spielende, ::testing::ValuesIn(endfaelle), fallname<Endfall>);
+INSTANTIATE_TEST_SUITE_P(Faelle, KastunSpielende, ::testing::ValuesIn(endfaelle),
+                         fallname<Endfall>);
 
 // Counters come from a file the player can edit; one at its limit must stay there.
 TEST_F(Kastun, CountersAtTheirLimitDoNotOverflow) {
@@ -854,9 +857,9 @@ struct Laufzahl {
     int je_richtung[4];  // along rows, along columns, down right, up right
 };
 
-class Laeufe : public ::testing::TestWithParam<Laufzahl> {};
+class KastunLaeufe : public ::testing::TestWithParam<Laufzahl> {};
 
-TEST_P(Laeufe, TheTableHoldsEveryRunOfTheBoardOnce) {
+TEST_P(KastunLaeufe, TheTableHoldsEveryRunOfTheBoardOnce) {
     const Laufzahl& f = GetParam();
     static constexpr int richtungen[4][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
     std::set<std::tuple<int, int, int, int>> alle;
@@ -894,7 +897,7 @@ TEST_P(Laeufe, TheTableHoldsEveryRunOfTheBoardOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Farben, Laeufe,
+INSTANTIATE_TEST_SUITE_P(Farben, KastunLaeufe,
                          ::testing::Values(Laufzahl{5, 140, {45, 45, 25, 25}},
                                            Laufzahl{4, 180, {54, 54, 36, 36}}),
                          [](const auto& info) { return "Runs" + std::to_string(info.param.n); });

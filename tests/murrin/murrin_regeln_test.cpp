@@ -683,6 +683,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Labelfall{true, true, true, "Sie müssen ziehen", "Zweiter Zug"},
                       Labelfall{false, false, false, "Play dice", ""},
                       Labelfall{false, true, false, "Move your stones", "first draw"},
-                      Labelfall{false, true, true, "Move your stones", "second draw"}));
+                      Labelfall{false, true, true, "Move your stones", "second draw"}),
+    [](const auto& info) {
+        const Labelfall& f = info.param;
+        return std::string(f.Tysk ? "German" : "English") + (!f.Spieler        ? "BeforeTheThrow"
+                                                             : f.zweiter_stein ? "SecondStone"
+                                                                               : "FirstStone");
+    });
 
 }  // namespace

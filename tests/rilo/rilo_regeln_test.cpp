@@ -67,9 +67,9 @@ void PrintTo(const Aufstellung& f, std::ostream* os) {
     *os << f.name;
 }
 
-class NeuesSpiel : public ::testing::TestWithParam<Aufstellung>, protected RiloTisch {};
+class RiloNeuesSpiel : public ::testing::TestWithParam<Aufstellung>, protected RiloTisch {};
 
-TEST_P(NeuesSpiel, SetsUpStonesAndRedPieceAndGivesTheDiceTheTurn) {
+TEST_P(RiloNeuesSpiel, SetsUpStonesAndRedPieceAndGivesTheDiceTheTurn) {
     const auto& c = GetParam();
     regeln.y_aufstellung = c.y_aufstellung;
     vor_dem_zug({3, 4, mit({{3, 6}})});
@@ -85,7 +85,7 @@ TEST_P(NeuesSpiel, SetsUpStonesAndRedPieceAndGivesTheDiceTheTurn) {
                   "geld frei", "brett", "meldung Würfeln Sie endlich"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Setups, NeuesSpiel,
+INSTANTIATE_TEST_SUITE_P(Setups, RiloNeuesSpiel,
                          ::testing::Values(Aufstellung{"Y", true, {1, 2, 3, 4, 5, 4, 3, 2, 1}},
                                            Aufstellung{"T", false, T_Reihe}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -172,9 +172,9 @@ void PrintTo(const WurfFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Wuerfeln : public ::testing::TestWithParam<WurfFall>, protected RiloTisch {};
+class RiloWuerfeln : public ::testing::TestWithParam<WurfFall>, protected RiloTisch {};
 
-TEST_P(Wuerfeln, MovesTheThrownStonesAndTestsAfterEveryStep) {
+TEST_P(RiloWuerfeln, MovesTheThrownStonesAndTestsAfterEveryStep) {
     const auto& c = GetParam();
     stand.Punkte = 10;
     vor_dem_wurf(c.vorher);
@@ -211,7 +211,7 @@ TEST_P(Wuerfeln, MovesTheThrownStonesAndTestsAfterEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Throws, Wuerfeln,
+    Throws, RiloWuerfeln,
     ::testing::Values(WurfFall{"DoubleMovesOneStoneTwoRows",
                                {5, 9, mit({{5, 5}})},
                                {5, 5, 2},
@@ -312,9 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
                                Blinkart::stein_unten}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class WurfAblauf : public ::testing::Test, protected RiloTisch {};
+class RiloWurfAblauf : public ::testing::Test, protected RiloTisch {};
 
-TEST_F(WurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
+TEST_F(RiloWurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
     vor_dem_wurf({5, 9, mit({{5, 5}})});
     pushGemischt(zufall, 5, 3, 2);
     regeln.wurf_ausfuehren();
@@ -328,7 +328,7 @@ TEST_F(WurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
                                   "stein 3 1->2", "stein 2 1->2", "ereignisse", "geld gesperrt"}));
 }
 
-TEST_F(WurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
+TEST_F(RiloWurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
     regeln.neues_spiel();
     EXPECT_TRUE(regeln.geld.einsatz_aenderbar);
     stand.Einsatz = 5010;
@@ -348,7 +348,7 @@ TEST_F(WurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
     EXPECT_TRUE(regeln.geld.einsatz_aenderbar);
 }
 
-TEST_F(WurfAblauf, SecondThrowBeforeTheMoveIsRefused) {
+TEST_F(RiloWurfAblauf, SecondThrowBeforeTheMoveIsRefused) {
     vor_dem_zug({5, 9, mit({{5, 5}})});
     regeln.geld.Meldg = "Einsatz zu hoch!!!";
     regeln.wurf_ausfuehren();  // the scripted source is empty: a throw would fail
@@ -358,7 +358,7 @@ TEST_F(WurfAblauf, SecondThrowBeforeTheMoveIsRefused) {
     EXPECT_TRUE(anzeige.wuerfe.empty());
 }
 
-TEST_F(WurfAblauf, StakeAboveCreditRefusesTheThrow) {
+TEST_F(RiloWurfAblauf, StakeAboveCreditRefusesTheThrow) {
     stand.Einsatz = 110;
     stand.Kredit = 100;
     vor_dem_wurf({5, 9, mit({{5, 5}})});
@@ -376,7 +376,7 @@ TEST_F(WurfAblauf, StakeAboveCreditRefusesTheThrow) {
     EXPECT_TRUE(regeln.Spieler);
 }
 
-TEST_F(WurfAblauf, TheRedPieceSentBackIsDrawnAtRowNineOfItsColumn) {
+TEST_F(RiloWurfAblauf, TheRedPieceSentBackIsDrawnAtRowNineOfItsColumn) {
     vor_dem_wurf({3, 4, mit({{3, 6}})});
     pushGemischt(zufall, 1, 3, 2);
     regeln.wurf_ausfuehren();
@@ -404,9 +404,9 @@ void PrintTo(const ZugFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Ziehen : public ::testing::TestWithParam<ZugFall>, protected RiloTisch {};
+class RiloZiehen : public ::testing::TestWithParam<ZugFall>, protected RiloTisch {};
 
-TEST_P(Ziehen, MovesOrRefusesAndAppliesTheCaptureRule) {
+TEST_P(RiloZiehen, MovesOrRefusesAndAppliesTheCaptureRule) {
     const auto& c = GetParam();
     stand.Punkte = 10;
     vor_dem_zug(c.vorher);
@@ -441,7 +441,7 @@ TEST_P(Ziehen, MovesOrRefusesAndAppliesTheCaptureRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moves, Ziehen,
+    Moves, RiloZiehen,
     ::testing::Values(
         ZugFall{"StepUpToAFreeField",
                 {5, 6, mit({{5, 3}})},
@@ -555,9 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
                 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ZugAblauf : public ::testing::Test, protected RiloTisch {};
+class RiloZugAblauf : public ::testing::Test, protected RiloTisch {};
 
-TEST_F(ZugAblauf, ClickWhileTheDiceHaveTheTurnIsIgnored) {
+TEST_F(RiloZugAblauf, ClickWhileTheDiceHaveTheTurnIsIgnored) {
     vor_dem_wurf({5, 6, mit({})});
     regeln.rilo_ziehen(0, -1);
     regeln.rilo_ziehen(0, 0);
@@ -566,14 +566,14 @@ TEST_F(ZugAblauf, ClickWhileTheDiceHaveTheTurnIsIgnored) {
     EXPECT_TRUE(anzeige.protokoll.empty());
 }
 
-TEST_F(ZugAblauf, PassShowsThePassMarkAndAppliesNoCapture) {
+TEST_F(RiloZugAblauf, PassShowsThePassMarkAndAppliesNoCapture) {
     vor_dem_zug({5, 6, mit({})});
     regeln.rilo_ziehen(0, 0);
     EXPECT_EQ(anzeige.protokoll,
               (std::vector<std::string>{"verzicht", "meldung Würfeln Sie endlich"}));
 }
 
-TEST_F(ZugAblauf, CapturedStoneIsDrawnBackInRowOne) {
+TEST_F(RiloZugAblauf, CapturedStoneIsDrawnBackInRowOne) {
     vor_dem_zug({5, 6, mit({{4, 5}})});
     regeln.rilo_ziehen(0, -1);
     EXPECT_EQ(anzeige.protokoll, (std::vector<std::string>{"rilo 5,6->5,5", "stein 4 5->1",
@@ -610,9 +610,9 @@ TEST(RiloPunkte, PointsValueDropsTheFractionAndShowsZeroAsEmpty) {
     }
 }
 
-class PunkteGrenzen : public ::testing::Test, protected RiloTisch {};
+class RiloPunkteGrenzen : public ::testing::Test, protected RiloTisch {};
 
-TEST_F(PunkteGrenzen, PointsAtTheirLimitDoNotOverflow) {
+TEST_F(RiloPunkteGrenzen, PointsAtTheirLimitDoNotOverflow) {
     stand.Punkte = std::numeric_limits<std::int32_t>::min();
     vor_dem_wurf({4, 6, mit({{5, 5}})});
     pushGemischt(zufall, 5, 3, 2);
@@ -654,10 +654,10 @@ void PrintTo(const EndeFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Spielende : public ::testing::TestWithParam<EndeFall>, protected Partie {};
-class SpielendeAblauf : public ::testing::Test, protected Partie {};
+class RiloSpielende : public ::testing::TestWithParam<EndeFall>, protected Partie {};
+class RiloSpielendeAblauf : public ::testing::Test, protected Partie {};
 
-TEST_P(Spielende, CountsTheGameThenSettlesTheStakeAndStartsANewGame) {
+TEST_P(RiloSpielende, CountsTheGameThenSettlesTheStakeAndStartsANewGame) {
     const auto& c = GetParam();
     stand.gewonnene_partien = 3;
     stand.verlorene_partien = 4;
@@ -703,7 +703,7 @@ TEST_P(Spielende, CountsTheGameThenSettlesTheStakeAndStartsANewGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Money, Spielende,
+    Money, RiloSpielende,
     ::testing::Values(
         EndeFall{"WinWithoutStake", true, 0, 5000, 5000, false, false},
         EndeFall{"LossWithoutStake", false, 0, 5000, 5000, false, false},
@@ -714,7 +714,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndeFall{"WinAboveFiveMillionBreaksTheBank", true, 20, 4999990, 5000, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
+TEST_F(RiloSpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
     stand.Einsatz = 10;
     beenden(true);
     const std::vector<std::string> erwartet{"rilo 5,2->5,1",
@@ -733,7 +733,7 @@ TEST_F(SpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
     EXPECT_EQ(anzeige.bei_statistik->stand.gewonnene_partien, 1);
 }
 
-TEST_F(SpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
+TEST_F(RiloSpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
     stand.Tysk = false;
     beenden(false);
     ASSERT_EQ(anzeige.geblinkt.size(), 1u);
@@ -749,7 +749,7 @@ TEST_F(SpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
     EXPECT_LT(meldung, statistik);
 }
 
-TEST_F(SpielendeAblauf, CountersAtTheirLimitDoNotOverflow) {
+TEST_F(RiloSpielendeAblauf, CountersAtTheirLimitDoNotOverflow) {
     stand.gewonnene_partien = std::numeric_limits<std::int32_t>::max();
     stand.verlorene_partien = std::numeric_limits<std::int32_t>::max();
     beenden(true);

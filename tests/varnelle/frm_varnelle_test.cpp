@@ -404,9 +404,10 @@ struct ChartWipe {
     void (*wipe)(VarnelleWindow&);
 };
 
-class EmblemAfterAWipe : public VarnelleWindow, public ::testing::WithParamInterface<ChartWipe> {};
+class VarnelleEmblemAfterAWipe : public VarnelleWindow,
+                                 public ::testing::WithParamInterface<ChartWipe> {};
 
-TEST_P(EmblemAfterAWipe, TheWipeLeavesTheEmblemWhole) {
+TEST_P(VarnelleEmblemAfterAWipe, TheWipeLeavesTheEmblemWhole) {
     GetParam().prepare(*this);
     const QImage& img = w->canvas().image();
     const QRect emblem(unitRect(300, 300, 800, 900).topLeft() * img.devicePixelRatio(),
@@ -433,7 +434,7 @@ const ChartWipe wipes[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Wipes, EmblemAfterAWipe, ::testing::ValuesIn(wipes),
+INSTANTIATE_TEST_SUITE_P(Wipes, VarnelleEmblemAfterAWipe, ::testing::ValuesIn(wipes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VarnelleWindow, ClearingTakesTheStakesAndKeepsTheLastWin) {
@@ -570,10 +571,10 @@ struct InputDuringAThrow {
     void (*input)(VarnelleWindow&);
 };
 
-class IgnoredDuringAThrow : public VarnelleWindow,
-                            public ::testing::WithParamInterface<InputDuringAThrow> {};
+class VarnelleIgnoredDuringAThrow : public VarnelleWindow,
+                                    public ::testing::WithParamInterface<InputDuringAThrow> {};
 
-TEST_P(IgnoredDuringAThrow, InputDuringTheAnimationChangesNothing) {
+TEST_P(VarnelleIgnoredDuringAThrow, InputDuringTheAnimationChangesNothing) {
     leftClick(feld(0));  // 1-1: wins with the double below, so the fields flash too
     zufall.pushGeordnet(1, 1, 2);
     zufall.pushGeordnet(9, 9, 8);  // a second throw would take these
@@ -602,7 +603,7 @@ const InputDuringAThrow inputs[] = {
     {"NewGame", [](VarnelleWindow& t) { t.menuEntry("mnu_neu")->trigger(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, IgnoredDuringAThrow, ::testing::ValuesIn(inputs),
+INSTANTIATE_TEST_SUITE_P(Inputs, VarnelleIgnoredDuringAThrow, ::testing::ValuesIn(inputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VarnelleWindow, ARightPressMovesNoFocusSoEnterStillThrows) {

@@ -21,7 +21,7 @@ using namespace varnelle;
 
 namespace {
 
-struct SideWindows : ::testing::Test {
+struct VarnelleSideWindows : ::testing::Test {
     ScriptedRandom zufall;
     std::unique_ptr<varnelle::frm_Varnelle> w;
 
@@ -40,7 +40,7 @@ struct SideWindows : ::testing::Test {
     }
 };
 
-TEST_F(SideWindows, MenuOpensThemBesideTheTableAndTheFreeBackgroundHidesThem) {
+TEST_F(VarnelleSideWindows, MenuOpensThemBesideTheTableAndTheFreeBackgroundHidesThem) {
     openAll();
     for (Form* f : sideWindows()) {
         ASSERT_NE(f, nullptr);
@@ -64,7 +64,7 @@ TEST_F(SideWindows, MenuOpensThemBesideTheTableAndTheFreeBackgroundHidesThem) {
     EXPECT_TRUE(w->Erwartung()->isVisible());
 }
 
-TEST_F(SideWindows, ABackgroundClickBeforeAnySideWindowIsHarmless) {
+TEST_F(VarnelleSideWindows, ABackgroundClickBeforeAnySideWindowIsHarmless) {
     QTest::mouseClick(&w->canvas(), Qt::LeftButton, {}, unitPoint(1700, 300));
     for (Form* f : sideWindows()) EXPECT_EQ(f, nullptr);
 }
@@ -90,7 +90,7 @@ QString allText(QWidget* window) {
     return s;
 }
 
-TEST(Erwartung, BothTablesAndTheLineOnDoublesStandInFull) {
+TEST(VarnelleErwartung, BothTablesAndTheLineOnDoublesStandInFull) {
     varnelle::frm_Erwart e;
     EXPECT_EQ(e.windowTitle(), "Erwartung");
     EXPECT_EQ(e.client()->size(), unitSize(10215, 3990));
@@ -126,7 +126,7 @@ TEST(Erwartung, BothTablesAndTheLineOnDoublesStandInFull) {
     EXPECT_EQ(ergebnis->alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
-TEST(Werbung, SixLabelsOnGreenWithTheContactOnOrange) {
+TEST(VarnelleWerbung, SixLabelsOnGreenWithTheContactOnOrange) {
     varnelle::frm_Werbung f;
     EXPECT_EQ(f.windowTitle(), "Varnelle");
     EXPECT_EQ(f.client()->size(), unitSize(4125, 3420));
@@ -144,7 +144,7 @@ TEST(Werbung, SixLabelsOnGreenWithTheContactOnOrange) {
     for (int i = 1; i < 6; ++i) EXPECT_LT(labels[i - 1]->y(), labels[i]->y());
 }
 
-TEST(Regeltext, HoldsEveryGivenLineInOrder) {
+TEST(VarnelleRegeltext, HoldsEveryGivenLineInOrder) {
     const QString text = varnelle::Regeltext();
     EXPECT_FALSE(text.contains(QRegularExpression("[^\r]\n")));
     EXPECT_TRUE(text.startsWith("Varnelle:\r\n"));

@@ -91,7 +91,13 @@ TEST_P(VarnelleSingle, OneStakeAgainstOneThrow) {
 INSTANTIATE_TEST_SUITE_P(Cases, VarnelleSingle,
                          ::testing::Values(Single{5, 5, 5, 5, 3, 300}, Single{5, 5, 5, 1, 3, 0},
                                            Single{1, 5, 1, 5, 3, 30}, Single{1, 5, 1, 1, 3, 15},
-                                           Single{5, 1, 1, 1, 3, 15}, Single{9, 8, 9, 9, 8, 30}));
+                                           Single{5, 1, 1, 1, 3, 15}, Single{9, 8, 9, 9, 8, 30}),
+                         [](const auto& info) {
+                             const Single& s = info.param;
+                             return "Field" + std::to_string(s.c) + std::to_string(s.r) + "Throw" +
+                                    std::to_string(s.q1) + std::to_string(s.q2) +
+                                    std::to_string(s.q3);
+                         });
 
 TEST(VarnelleFields, EveryFieldWinsOnExactlyTheThrowsItShould) {
     VarnelleRegeln regeln;

@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Example{1, 1, 1, 2, {"= 3", "2", "1", "11", "< 15", "112"}, 2480},
                       Example{1, 1, 4, 2, {"= 3", "= 5", "2", "1", "4", "< 15"}, 260},
                       Example{1, 9, 8, 7, {"= 17", "= 15", "7", "9", "8", "> 15", "789"}, 1260},
-                      Example{9, 1, 1, 2, {}, 22320}));
+                      Example{9, 1, 1, 2, {}, 22320}),
+    [](const auto& info) {
+        const Example& e = info.param;
+        return std::to_string(e.chips) + "ChipsEachThrow" + std::to_string(e.q1) +
+               std::to_string(e.q2) + std::to_string(e.q3);
+    });
 
 TEST_F(VelmorTable, OnlySetFieldsWin) {
     tisch.setzen(VelmorRegeln::feldnummer({Bereich::MQ_1, 9}));

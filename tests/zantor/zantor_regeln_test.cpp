@@ -285,6 +285,15 @@ struct Pirkfall {
 
 class ZantorPirkZieht : public Zantor, public ::testing::WithParamInterface<Pirkfall> {};
 
+// "From1To3Allowed": where Pirk stands, where it is sent, and whether it may go.
+std::string pirkname(const ::testing::TestParamInfo<Pirkfall>& info) {
+    const auto feld = [](int f) {
+        return f < 0 ? "Minus" + std::to_string(-f) : std::to_string(f);
+    };
+    return "From" + feld(info.param.von) + "To" + feld(info.param.nach) +
+           (info.param.erlaubt ? "Allowed" : "Refused");
+}
+
 TEST_P(ZantorPirkZieht, GoesTwoFieldsEitherWayOrThroughTheCentre) {
     const auto& c = GetParam();
     legen(Ortsfolge, c.schwarz, c.von, c.verlassen);
@@ -308,25 +317,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Pirkfall{1, {4, 6, 7}, 0, 3, true}, Pirkfall{1, {4, 6, 7}, 0, 8, true},
                       Pirkfall{1, {4, 6, 7}, 0, 0, true}, Pirkfall{1, {4, 6, 7}, 0, 2, false},
                       Pirkfall{1, {4, 6, 7}, 0, 9, false}, Pirkfall{1, {4, 6, 7}, 0, 5, false},
-                      Pirkfall{1, {4, 6, 7}, 0, 1, false}, Pirkfall{1, {3, 5, 7}, 0, 3, false}));
+                      Pirkfall{1, {4, 6, 7}, 0, 1, false}, Pirkfall{1, {3, 5, 7}, 0, 3, false}),
+    pirkname);
 INSTANTIATE_TEST_SUITE_P(
     FromFieldTwo, ZantorPirkZieht,
     ::testing::Values(Pirkfall{2, {5, 6, 7}, 0, 4, true}, Pirkfall{2, {5, 6, 7}, 0, 9, true},
                       Pirkfall{2, {5, 6, 7}, 0, 0, true}, Pirkfall{2, {5, 6, 7}, 0, 1, false},
-                      Pirkfall{2, {5, 6, 7}, 0, 3, false}, Pirkfall{2, {5, 6, 7}, 0, 7, false}));
+                      Pirkfall{2, {5, 6, 7}, 0, 3, false}, Pirkfall{2, {5, 6, 7}, 0, 7, false}),
+    pirkname);
 INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfTheRing, ZantorPirkZieht,
                          ::testing::Values(Pirkfall{9, {3, 4, 5}, 0, 2, true},
                                            Pirkfall{9, {3, 4, 5}, 0, 7, true},
                                            Pirkfall{8, {3, 4, 5}, 0, 1, true},
-                                           Pirkfall{8, {3, 4, 5}, 0, 6, true}));
+                                           Pirkfall{8, {3, 4, 5}, 0, 6, true}),
+                         pirkname);
 INSTANTIATE_TEST_SUITE_P(
     FromTheCentre, ZantorPirkZieht,
     ::testing::Values(Pirkfall{0, {2, 5, 6}, 4, 4, false}, Pirkfall{0, {2, 5, 6}, 4, 1, true},
                       Pirkfall{0, {2, 5, 6}, 4, 3, true}, Pirkfall{0, {2, 5, 6}, 4, 9, true},
-                      Pirkfall{0, {2, 5, 6}, 4, 5, false}, Pirkfall{0, {2, 5, 6}, 4, 0, false}));
+                      Pirkfall{0, {2, 5, 6}, 4, 5, false}, Pirkfall{0, {2, 5, 6}, 4, 0, false}),
+    pirkname);
 INSTANTIATE_TEST_SUITE_P(OutsideTheBoard, ZantorPirkZieht,
                          ::testing::Values(Pirkfall{1, {4, 6, 7}, 0, -1, false},
-                                           Pirkfall{1, {4, 6, 7}, 0, 10, false}));
+                                           Pirkfall{1, {4, 6, 7}, 0, 10, false}),
+                         pirkname);
 
 TEST_F(Zantor, PirkCannotMoveWhileNoGameRuns) {
     legen(Ortsfolge, {4, 6, 7}, 1);
@@ -359,13 +373,17 @@ TEST_P(ZantorFeldBei, AClickHitsTheSquareOfLessThan500AboutACentre) {
     EXPECT_EQ(Feld_bei(c.x, c.y), c.feld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZantorFeldBei,
-                         ::testing::Values(Klickfall{4000, 4000, 0}, Klickfall{4499, 3501, 0},
-                                           Klickfall{4500, 4000, -1}, Klickfall{4000, 3500, -1},
-                                           Klickfall{2974, 6819, 1}, Klickfall{5525, 7318, 9},
-                                           Klickfall{1046 - 499, 3479, 3},
-                                           Klickfall{1046 - 500, 3479, -1}, Klickfall{0, 0, -1},
-                                           Klickfall{7100, 6300, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZantorFeldBei,
+    ::testing::Values(Klickfall{4000, 4000, 0}, Klickfall{4499, 3501, 0}, Klickfall{4500, 4000, -1},
+                      Klickfall{4000, 3500, -1}, Klickfall{2974, 6819, 1}, Klickfall{5525, 7318, 9},
+                      Klickfall{1046 - 499, 3479, 3}, Klickfall{1046 - 500, 3479, -1},
+                      Klickfall{0, 0, -1}, Klickfall{7100, 6300, -1}),
+    [](const auto& info) {
+        const Klickfall& c = info.param;
+        return "At" + std::to_string(c.x) + "_" + std::to_string(c.y) +
+               (c.feld < 0 ? std::string("HitsNothing") : "HitsField" + std::to_string(c.feld));
+    });
 
 TEST_F(Zantor, AClickWhileNoGameRunsChangesNothingNotEvenTheMessage) {
     regeln.Maustaste(Feld_X[1], Feld_Y[1]);
@@ -433,7 +451,10 @@ TEST_P(ZantorNeuesSpiel, ClearsTheLabelsShufflesSetsUpAndBlackMovesFirstWithoutE
 INSTANTIATE_TEST_SUITE_P(Cases, ZantorNeuesSpiel,
                          ::testing::Values(Startfall{{1, 9, 2, 3, 4, 5, 6, 7}, 2, 4},
                                            Startfall{{1, 2, 3, 4, 9, 5, 6, 7}, 5, 7},
-                                           Startfall{{1, 2, 3, 4, 5, 6, 7, 9}, 8, 1}));
+                                           Startfall{{1, 2, 3, 4, 5, 6, 7, 9}, 8, 1}),
+                         [](const auto& info) {
+                             return "HighestNumberOnField" + std::to_string(info.param.von);
+                         });
 
 TEST_F(Zantor, TheStartButtonDoesNothingWhileAGameRuns) {
     legen(Ortsfolge, {4, 6, 7}, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "wurfliste.h"
 
 using namespace kit;
@@ -60,7 +62,8 @@ TEST_P(Listengroesse, ANewGameEmptiesAndWhitensEveryRowAndFillsFromTheBottomAgai
     EXPECT_FALSE(liste.zeile(n - 1).belegt);
 }
 
-INSTANTIATE_TEST_SUITE_P(VelmorUndVarnelle, Listengroesse, ::testing::Values(7, 12));
+INSTANTIATE_TEST_SUITE_P(VelmorUndVarnelle, Listengroesse, ::testing::Values(7, 12),
+                         [](const auto& info) { return std::to_string(info.param) + "Rows"; });
 
 TEST(Wurfliste, EighthThrowOfSevenRowsMovesTheFirstThrowOut) {
     Wurfliste liste(7);

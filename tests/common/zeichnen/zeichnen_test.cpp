@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <set>
 #include <utility>
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {33, 17},
                  {33, 25},
                  {33, 33}}},
-        PipCase{10, {}}));
+        PipCase{10, {}}),
+    [](const auto& info) { return "Number" + std::to_string(info.param.n); });
 
 TEST(PipPictures, DiscStyleFramesThePicture) {
     RecordingSurface s;
