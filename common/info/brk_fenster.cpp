@@ -3,38 +3,12 @@
 
 #include "canvas.h"
 #include "info_fenster.h"
+#include "info_programme.h"
 #include "units.h"
 
 namespace kit {
 
 namespace {
-
-// What the two tables' copies of frm_brk differ in.
-struct Tischvariante {
-    const char* titel;
-    Rgb hintergrund;
-    double breite, hoehe;  // designed outer size
-    const char* deutsch_name;
-    const char* deutsch_text;
-    const char* englisch_name;
-    const char* englisch_text;
-};
-
-constexpr Tischvariante velmor{"Die Brenk'schen Würfel",
-                               rgb(128, 255, 255),
-                               6810,
-                               5460,
-                               "mnu_Deutsch",
-                               "&Deutsch",
-                               "mnu_English",
-                               "&English"};
-constexpr Tischvariante varnelle{
-    "Brenk'sche Würfel", rgb(128, 255, 128), 6600,           5400,
-    "mnu_deutsch",       "&Deutsch",         "mnu_englisch", "&Englisch"};
-
-const Tischvariante& tischvariante(Infoprogramm programm) {
-    return programm == Infoprogramm::Varnelle ? varnelle : velmor;
-}
 
 void drucken(Form& fenster, Wuerfeltext text) {
     Canvas& c = fenster.canvas();
@@ -61,7 +35,9 @@ void frm_BRK::malen() {
 }
 
 frm_brk::frm_brk(Infoprogramm programm, QWidget* owner) : Form(owner) {
-    const Tischvariante& v = tischvariante(programm);
+    // Only the tables have this window; any other program gets Velmor's, as before.
+    const Brkform* form = infobeschreibung(programm).brk;
+    const Brkform& v = form ? *form : *infobeschreibung(Infoprogramm::Velmor).brk;
     setObjectName("frm_brk");
     setWindowTitle(QString::fromUtf8(v.titel));
     deutsch_ = addCommand(nullptr, v.deutsch_name, QString::fromUtf8(v.deutsch_text),

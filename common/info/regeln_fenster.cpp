@@ -4,32 +4,13 @@
 #include <algorithm>
 
 #include "info_fenster.h"
+#include "info_programme.h"
 #include "programm.h"
 #include "units.h"
 
 namespace kit {
 
 namespace {
-
-struct Regelvariante {
-    double breite, hoehe;          // designed outer size
-    double box_breite, box_hoehe;  // txt_Regeln
-    bool nur_pfeiltasten;
-};
-
-Regelvariante regelvariante(Infoprogramm programm) {
-    switch (programm) {
-        case Infoprogramm::Velmor:
-            return {6960, 6255, 6735, 6015, true};
-        case Infoprogramm::Varnelle:
-            return {6660, 4995, 6375, 4695, true};
-        case Infoprogramm::Rilo:
-        case Infoprogramm::Kastun:
-        case Infoprogramm::Murrin:
-            break;
-    }
-    return {8805, 5565, 8535, 5295, false};
-}
 
 constexpr double box_rand = 120;
 
@@ -71,9 +52,9 @@ frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regelt
       Tysk_(Tysk),
       regeltext_(std::move(regeltext)),
       txt_Regeln_(new QPlainTextEdit(client())) {
-    const Regelvariante v = regelvariante(programm);
+    const Infobeschreibung& v = infobeschreibung(programm);
     setObjectName("frm_Regeln");
-    setOuterSize(v.breite, v.hoehe);
+    setOuterSize(v.regeln_breite, v.regeln_hoehe);
 
     // The designed box reaches past the client area at the right and bottom, which would
     // hide the scroll bar's lower arrow and the last lines; it is kept inside, with the

@@ -111,10 +111,11 @@ void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {
     s.line(7, 260, 150, 260, bg, 3);
 }
 
-void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double size, Rgb colour) {
+void emblem_zeichnen(Surface& s, const Emblemvariante& v, double x, double y, double size,
+                     Rgb colour) {
     const double X = std::trunc(x), Y = std::trunc(y);
     const double h = size * std::sqrt(3.0);
-    const double cy = v == Emblemvariante::Zantor ? Y - 14 : Y;
+    const double cy = Y - v.kreis_hoeher;
 
     s.circle(X, cy, size, colour, 1);
     s.line(X - h, Y + size, X + h, Y + size, colour, 1);
@@ -122,26 +123,11 @@ void emblem_zeichnen(Surface& s, Emblemvariante v, double x, double y, double si
 
     const double px = X + size / 2, py = Y - h / 2;
     const double qx = px + size / 4, qy = py - h / 4;
-    double tx = qx, ty = qy, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
-    switch (v) {
-        case Emblemvariante::Velmor:
-            e1x = qx - h / 4, e1y = qy + size / 8;
-            e2x = qx + h / 50, e2y = qy + size / 2.5;
-            break;
-        case Emblemvariante::Kastun:
-            e1x = qx - h / 4, e1y = qy + size / 8;
-            e2x = qx + h / 14, e2y = qy + size / 2.8;
-            break;
-        case Emblemvariante::Rilo:
-            e1x = qx - h / 8, e1y = qy + size / 8;
-            e2x = qx, e2y = qy + size / 4;
-            break;
-        case Emblemvariante::Zantor:
-            tx = qx + 25, ty = qy - 25;
-            e1x = qx - h / 8 - 10, e1y = qy + size / 8;
-            e2x = qx + 10, e2y = qy + size / 4 + 20;
-            break;
-    }
+    const auto teil = [](double wert, double teiler) { return teiler == 0 ? 0 : wert / teiler; };
+    const double tx = qx + v.t_dx, ty = qy + v.t_dy;
+    const double e1x = qx - teil(h, v.e1_teiler) + v.e1_dx, e1y = qy + size / 8;
+    const double e2x = qx + teil(h, v.e2_teiler) + v.e2_dx;
+    const double e2y = qy + teil(size, v.e2_teiler_y) + v.e2_dy;
     s.line(px, py, tx, ty, colour, 1);
     s.line(tx, ty, e1x, e1y, colour, 1);
     s.line(tx, ty, e2x, e2y, colour, 1);
