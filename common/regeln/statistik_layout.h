@@ -14,10 +14,44 @@ enum class Programm { Rilo, Kastun, Murrin, Zantor, Olbrun };
 // One value of a statistics file: which field of the Spielstand it holds.
 using Statistikfeld = std::int32_t Spielstand::*;
 
+// What one number label of the statistics window shows.
+enum class Statistikwert {
+    gewonnen,
+    verloren,
+    unentschieden,  // the program's third count
+    gesamt,
+    anteil,             // the share won in percent; "000" before the first game
+    anteil_remis_halb,  // the share won, a draw counting half; ".00" before the first game
+    punkte,  // the share won plus the points, "000" before the first game; the main window
+             // shows it too
+};
+
+// A caption of the language switch: the control's object name ("" for the window title).
+struct Sprachpaar {
+    const char* name;
+    const char* englisch;
+    const char* deutsch;
+};
+
+// Everything the programs' statistics differ in, one entry per program.
 struct Statistiklayout {
     std::string_view datei;                    // relative file name in the working directory
     std::span<const Statistikfeld> felder;     // the fields, in file order
     std::span<const std::int32_t> neue_werte;  // the values of a new file, same order
+    // The count beside won and lost that a game can end in (drawn, level), or none.
+    Statistikfeld unentschieden = nullptr;
+    // What clearing the statistics sets to 0.
+    std::span<const Statistikfeld> loeschen = {};
+    // The number labels, lbl_Anzahl(0) onwards.
+    std::span<const Statistikwert> anzeige = {};
+    // The chart: its user scale runs from diagramm_links to diagramm_rechts; the texts 1/4
+    // and 3/4 stand at textspalte; separator lines stand at x = 1 up to x = trennlinien.
+    double diagramm_links = -0.8, diagramm_rechts = 2.5, textspalte = -0.7;
+    int trennlinien = 1;
+    // Caption pairs of the language switch; empty: the window is German only.
+    std::span<const Sprachpaar> sprache = {};
+    // The window's top left relative to the main window's, in units.
+    double versatz_x = -2700, versatz_y = 0;
 };
 
 const Statistiklayout& statistiklayout(Programm programm);

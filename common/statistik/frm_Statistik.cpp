@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "canvas.h"
@@ -56,6 +57,7 @@ struct Variante {
     double bild_links, bild_oben, bild_breite, bild_hoehe;
 };
 
+// The window's controls, in the order of Programm.
 const Variante& variante(Programm programm) {
     static const Variante rilo{
         6120,
@@ -131,43 +133,10 @@ const Variante& variante(Programm programm) {
                                  240,
                                  1935,
                                  1695};
-    switch (programm) {
-        case Programm::Rilo:
-            return rilo;
-        case Programm::Kastun:
-        case Programm::Murrin:
-            return remis;
-        case Programm::Zantor:
-            return zantor;
-        case Programm::Olbrun:
-            break;
-    }
-    return olbrun;
+    static const std::array<const Variante*, 5> varianten{&rilo, &remis, &remis, &zantor, &olbrun};
+    static_assert(static_cast<std::size_t>(Programm::Olbrun) + 1 == varianten.size());
+    return *varianten[static_cast<std::size_t>(programm)];
 }
-
-// Caption pairs of the language switch; "" names the window title.
-struct Sprachpaar {
-    const char* name;
-    const char* englisch;
-    const char* deutsch;
-};
-
-constexpr Sprachpaar rilo_sprache[] = {
-    {"", "statistics", "Statistik"},
-    {"Label(0)", "won games", "gewonnene Partien"},
-    {"Label(1)", "lost games", "verlorene Partien"},
-    {"Label(2)", "total games", "Gesamt-Anzahl"},
-    {"Label(3)", "percent", "Prozent"},
-    {"Label(4)", "points", "Punkte"},
-    {"cmd_loeschen", "&Clear", "&löschen"},
-};
-
-constexpr Sprachpaar remis_sprache[] = {
-    {"", "statistics", "Statistik"},        {"lbl_Spiele(1)", "won", "gewonnen"},
-    {"lbl_Spiele(2)", "lost", "verloren"},  {"lbl_Spiele(3)", "remis", "remis"},
-    {"lbl_Spiele(4)", "total", "Spiele"},   {"lbl_Spiele(5)", "percent", "Prozent"},
-    {"cmd_loeschen", "&Clear", "&löschen"},
-};
 
 QLabel* beschriftung_setzen(QWidget* eltern, const Beschriftung& b) {
     QLabel* l =
@@ -225,12 +194,9 @@ frm_Statistik::frm_Statistik(Programm programm, Spielstand& stand, QString verze
 
 void frm_Statistik::platzieren(const QWidget& hauptfenster) {
     const QRect haupt = hauptfenster.frameGeometry();
-    double links = units(haupt.x()) - 2700;
-    double oben = units(haupt.y());
-    if (programm_ == Programm::Olbrun) {
-        links = units(haupt.x()) + 2000;
-        oben = units(haupt.y()) + 3000;
-    }
+    const Statistiklayout& layout = statistiklayout(programm_);
+    double links = units(haupt.x()) + layout.versatz_x;
+    double oben = units(haupt.y()) + layout.versatz_y;
     // Keep the title bar reachable when the main window stands near the screen's edge.
     if (const QScreen* screen =
             hauptfenster.screen() ? hauptfenster.screen() : QGuiApplication::primaryScreen()) {
@@ -274,39 +240,14 @@ void frm_Statistik::Bild_malen() {
 
 void frm_Statistik::loeschen_Click() {
     Spielstand& s = stand_;
-    s.gewonnene_partien = 0;
-    s.verlorene_partien = 0;
-    switch (programm_) {
-        case Programm::Rilo:
-            s.Punkte = 0;
-            break;
-        case Programm::Kastun:
-        case Programm::Murrin:
-            s.remis_partien = 0;
-            s.Punkte = 0;
-            break;
-        case Programm::Zantor:
-            break;
-        case Programm::Olbrun:
-            s.ausgleich_partien = 0;
-            break;
-    }
-    s.gesamte_partien = 0;
+    for (const Statistikfeld feld : statistiklayout(programm_).loeschen) s.*feld = 0;
     // A failed write leaves the old file as it was; there is nothing to tell the player.
     Statistik_speichern(s, programm_, verzeichnis_);
     aktualisieren();
 }
 
 void frm_Statistik::sprache_anwenden() {
-    std::span<const Sprachpaar> paare;
-    if (programm_ == Programm::Rilo) {
-        paare = rilo_sprache;
-    } else if (programm_ == Programm::Kastun || programm_ == Programm::Murrin) {
-        paare = remis_sprache;
-    } else {
-        return;  // German only
-    }
-    for (const Sprachpaar& p : paare) {
+    for (const Sprachpaar& p : statistiklayout(programm_).sprache) {
         const QString text = QString::fromUtf8(stand_.Tysk ? p.deutsch : p.englisch);
         if (*p.name == '\0') {
             setWindowTitle(text);
