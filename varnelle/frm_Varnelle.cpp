@@ -14,6 +14,7 @@
 #include "units.h"
 #include "varnelle_farben.h"
 #include "varnelle_regeltext.h"
+#include "varnelle_tischbild.h"
 
 namespace varnelle {
 

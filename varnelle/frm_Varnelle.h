@@ -36,9 +36,7 @@ class frm_Varnelle : public kit::Form {
                           QWidget* owner = nullptr);
     ~frm_Varnelle() override;
 
-    // Placement of the dice pictures and the field buttons, in the window's units.
-    static constexpr std::array<double, 3> Wuerfel_x{40, 520, 1000};
-    static constexpr double Wuerfel_y = 6500;
+    // Placement of the field buttons, in the window's units.
     static constexpr double Feld_links(int c) { return 2160 + 600 * (c - 1); }
     static constexpr double Feld_oben(int r) { return 5280 - 600 * (r - 1); }
     static constexpr double Feldgroesse = 375;

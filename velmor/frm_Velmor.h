@@ -13,6 +13,7 @@
 #include "tischfenster.h"
 #include "velmor_regeln.h"
 #include "velmor_seitenfenster.h"
+#include "velmor_tischbild.h"
 
 namespace kit {
 class RandomSource;
@@ -77,7 +78,7 @@ class frm_Velmor : public kit::Form {
     QLabel* lbl_scala_ = nullptr;
     std::unique_ptr<kit::Geldanzeige> geld_;
     std::unique_ptr<kit::Wurflistenanzeige> liste_;
-    kit::Wurfdiagramm diagramm_{kit::Velmor_Diagramm};
+    kit::Wurfdiagramm diagramm_{Velmor_Diagramm};
     std::unique_ptr<kit::Wurfanimation> animation_;
 
     kit::OnFirstUse<frm_Erwart> erwart_;

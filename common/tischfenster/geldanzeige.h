@@ -25,36 +25,6 @@ struct Geldparameter {
     bool box_fett;
 };
 
-inline constexpr Geldparameter Velmor_Geld{
-    .felder = {{
-        {720, 6240, 1695, 240, 720, 6480, 1695, 495},
-        {3480, 6240, 1695, 240, 3480, 6480, 1695, 495},
-        {6240, 6240, 1695, 240, 6240, 6480, 1695, 495},
-    }},
-    .label_hintergrund = rgb(0, 128, 0),
-    .label_schrift = rgb(0, 0, 0),
-    .label_punkte = 8.25,
-    .box_hintergrund = rgb(0, 192, 0),
-    .box_schrift = rgb(0, 0, 0),
-    .box_punkte = 18,
-    .box_fett = false,
-};
-
-inline constexpr Geldparameter Varnelle_Geld{
-    .felder = {{
-        {2160, 6480, 1575, 240, 2160, 6720, 1575, 330},
-        {3960, 6480, 1575, 240, 3960, 6720, 1575, 345},
-        {5760, 6480, 1575, 240, 5760, 6720, 1575, 345},
-    }},
-    .label_hintergrund = rgb(0, 0, 64),
-    .label_schrift = rgb(128, 128, 128),
-    .label_punkte = 8.25,
-    .box_hintergrund = rgb(128, 128, 128),
-    .box_schrift = rgb(0, 0, 0),
-    .box_punkte = 12,
-    .box_fett = false,
-};
-
 // The three money displays of a table: lbl_Einsatz/txt_Einsatz, lbl_Gewinn/txt_Gewinn,
 // lbl_Kredit/txt_Kredit. The boxes are written by the program and never read.
 class Geldanzeige {

@@ -18,9 +18,6 @@
 
 namespace kit {
 
-inline constexpr Emblemplatz Velmor_Emblem{Emblemvariante::Velmor, 10700, 6750, 200, rgb(0, 0, 0)};
-inline constexpr Emblemplatz Varnelle_Emblem{Emblemvariante::Velmor, 700, 750, 200, rgb(255, 0, 0)};
-
 // The top label's text for an outcome; a throw that goes on ends with the prompt.
 QString meldung(Ergebnis e);
 

@@ -22,11 +22,6 @@ struct Wuerfelbild {
     std::array<Rgb, 3> farben;  // die 1, 2, 3
 };
 
-inline constexpr Wuerfelbild Velmor_Wuerfel{
-    Velmorstil, {8550, 9380, 10210}, 4500, {rgb(0, 0, 255), rgb(255, 0, 0), rgb(0, 0, 0)}};
-inline constexpr Wuerfelbild Varnelle_Wuerfel{
-    Varnellestil, {40, 520, 1000}, 6500, {rgb(0, 0, 255), rgb(255, 0, 0), rgb(149, 149, 149)}};
-
 inline constexpr Rgb Blinkfarbe_1 = rgb(200, 0, 200);
 inline constexpr Rgb Blinkfarbe_2 = rgb(255, 255, 0);
 inline constexpr double Blinkschritt = 0.1;  // seconds per colour of a flash, per half blink

@@ -21,11 +21,6 @@ struct Listenparameter {
     double nr_links, nr_oben, nr_breite, nr_hoehe;
 };
 
-inline constexpr Listenparameter Velmor_Liste{
-    7, "Txt_Wurf_", {9960, 10320, 10680}, 1560, 360, 255, 285, 9960, 1200, 975, 285};
-inline constexpr Listenparameter Varnelle_Liste{
-    12, "txt_Wurf_", {7800, 8280, 8760}, 1440, 360, 375, 285, 7800, 1050, 1335, 285};
-
 inline constexpr Rgb Listenweiss = rgb(255, 255, 255);
 inline constexpr Rgb Listenmarke = rgb(200, 100, 200);
 

@@ -16,8 +16,6 @@ struct Augenstil {
 };
 
 inline constexpr Augenstil Ringstil{false, 1, 2};
-inline constexpr Augenstil Velmorstil{true, 20, 60};
-inline constexpr Augenstil Varnellestil{true, 15, 30};
 
 // The pip picture of n (1 to 9) with its origin at (x, y); any other n draws nothing.
 // Drawing the same picture again in the background colour erases it.

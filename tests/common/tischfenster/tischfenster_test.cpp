@@ -9,10 +9,12 @@
 #include "canvas.h"
 #include "clock.h"
 #include "controls.h"
+#include "sample_tables.h"
 #include "tischfenster.h"
 #include "units.h"
 
 using namespace kit;
+using namespace kit::samples;
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "recording_surface.h"
+#include "sample_charts.h"
 #include "wurfdiagramm.h"
 
 using namespace kit;
+using namespace kit::samples;
 
 namespace {
 

@@ -25,6 +25,9 @@ using namespace kit;
 
 namespace {
 
+// Velmor's disc style.
+constexpr Augenstil Velmorstil{true, 20, 60};
+
 struct CanvasFixture : ::testing::Test {
     Form form;
     Canvas* canvas = nullptr;

@@ -13,6 +13,10 @@ using namespace kit;
 
 namespace {
 
+// The two tables' disc styles.
+constexpr Augenstil Velmorstil{true, 20, 60};
+constexpr Augenstil Varnellestil{true, 15, 30};
+
 using Call = RecordingSurface::Call;
 
 void expectPoint(const Call& c, size_t at, double x, double y) {
