@@ -65,11 +65,15 @@ void umbrechen(std::span<const Regelzeile> absatz, double breite,
                std::vector<std::string>& aus) {
     std::string zeile;
     for (const std::string_view wort : Woerter(absatz)) {
-        std::string laenger = zeile + " ";
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on assigning or adding a
+        // literal here.
+        std::string laenger = zeile;
+        laenger += ' ';
         laenger += wort;
         if (!zeile.empty() && breite_von(laenger) > breite) {
             aus.push_back(zeile);
-            laenger = " ";
+            laenger.clear();
+            laenger += ' ';
             laenger += wort;
         }
         zeile = std::move(laenger);

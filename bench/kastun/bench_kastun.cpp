@@ -17,7 +17,7 @@ class Stumm final : public KastunAnzeige {
 };
 
 // Complete games with random legal stones, a stake on every game.
-void BM_KastunRandomGames(benchmark::State& state) {
+void RandomGames(benchmark::State& state) {
     ClockSeededRandom zufall(12345);
     Spielstand stand;
     Stumm anzeige;
@@ -46,7 +46,7 @@ void BM_KastunRandomGames(benchmark::State& state) {
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(spiele), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_KastunRandomGames);
+BENCHMARK(RandomGames)->Name("RandomGames/Kastun");
 
 }  // namespace
 

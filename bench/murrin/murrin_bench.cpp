@@ -34,7 +34,7 @@ void erlaubte_felder(const MurrinRegeln& r, std::vector<std::pair<int, int>>& fe
 }
 
 // Complete games with random legal stones, through the rules alone.
-void BM_ZufallsPartien(benchmark::State& state) {
+void RandomGames(benchmark::State& state) {
     ClockSeededRandom wuerfel(12345);
     ClockSeededRandom wahl(54321);
     Spielstand stand;
@@ -54,10 +54,10 @@ void BM_ZufallsPartien(benchmark::State& state) {
             regeln.stein_setzen(z, s);
         }
     }
-    state.counters["Partien/s"] =
+    state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ZufallsPartien);
+BENCHMARK(RandomGames)->Name("RandomGames/Murrin");
 
 }  // namespace
 

@@ -18,7 +18,7 @@ class StilleAnzeige final : public RiloAnzeige {
 };
 
 // Complete games through the rules: the dice throw, a random player moves mostly forward.
-void BM_RiloPartien(benchmark::State& state) {
+void RandomGames(benchmark::State& state) {
     ClockSeededRandom wuerfel(1234);
     ClockSeededRandom spieler(5678);
     Spielstand stand;
@@ -49,7 +49,7 @@ void BM_RiloPartien(benchmark::State& state) {
     state.counters["moves/game"] = static_cast<double>(zuege) / state.iterations();
     benchmark::DoNotOptimize(stand.Punkte);
 }
-BENCHMARK(BM_RiloPartien)->Arg(0)->Arg(1)->ArgName("randlos");
+BENCHMARK(RandomGames)->Name("RandomGames/Rilo")->Arg(0)->Arg(1)->ArgName("randlos");
 
 }  // namespace
 

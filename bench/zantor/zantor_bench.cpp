@@ -20,7 +20,7 @@ struct Silent final : ZantorAnzeige {
 };
 
 // Complete games through the rules, Pirk choosing uniformly among its allowed moves.
-void BM_RandomGames(benchmark::State& state) {
+void RandomGames(benchmark::State& state) {
     ClockSeededRandom random(12345);
     Spielstand stand;
     Silent display;
@@ -38,13 +38,14 @@ void BM_RandomGames(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(stand.verlorene_partien);
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["moves_per_game"] =
-        benchmark::Counter(static_cast<double>(moves) / static_cast<double>(state.iterations()));
-    state.counters["won_share"] = benchmark::Counter(static_cast<double>(stand.gewonnene_partien) /
-                                                     static_cast<double>(state.iterations()));
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["won %"] = 100.0 * static_cast<double>(stand.gewonnene_partien) /
+                              static_cast<double>(state.iterations());
+    state.counters["moves/game"] =
+        static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RandomGames);
+BENCHMARK(RandomGames)->Name("RandomGames/Zantor");
 
 }  // namespace
 

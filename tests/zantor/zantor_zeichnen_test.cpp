@@ -70,7 +70,7 @@ TEST(ZantorZeichnen, ARepaintWritesTheNumbersOnTheDiscsAndDrawsTheStonesBeforeTh
     const auto prints = s.of("print");
     ASSERT_EQ(prints.size(), 9u);
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(prints[k - 1].text, " " + std::to_string(k));
+        EXPECT_EQ(prints[k - 1].text, std::string(" ").append(std::to_string(k)));
         EXPECT_EQ(prints[k - 1].v[0], Feld_X[k] - 250);
         EXPECT_EQ(prints[k - 1].v[1], Feld_Y[k] - 250);
         EXPECT_EQ(prints[k - 1].colour, schwarz);
@@ -119,7 +119,8 @@ TEST(ZantorZeichnen, ANewNumberingCoversTheGameBeforeAndWritesInFifteenPoints) {
     }
     const auto prints = s.of("print");
     ASSERT_EQ(prints.size(), 9u);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(prints[k - 1].text, " " + std::to_string(n[k]));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(prints[k - 1].text, std::string(" ").append(std::to_string(n[k])));
 }
 
 TEST(ZantorZeichnen, AMoveDrawsTheNewFieldAndWipesTheOldInItsOwnColour) {
