@@ -10,24 +10,11 @@ constexpr Rgb schwarz = rgb(0, 0, 0);
 constexpr Rgb rot = rgb(255, 0, 0);
 constexpr Rgb blau = rgb(0, 0, 255);
 
-bool dritter_balken(Programm p) {
-    return p == Programm::Kastun || p == Programm::Murrin || p == Programm::Olbrun;
-}
-
 }  // namespace
 
 Diagrammbreite diagrammbreite(Programm programm) {
-    switch (programm) {
-        case Programm::Kastun:
-        case Programm::Murrin:
-            return {-0.8, 3.5};
-        case Programm::Olbrun:
-            return {-0.5, 3.5};
-        case Programm::Rilo:
-        case Programm::Zantor:
-            break;
-    }
-    return {-0.8, 2.5};
+    const Statistiklayout& layout = statistiklayout(programm);
+    return {layout.diagramm_links, layout.diagramm_rechts};
 }
 
 void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm programm) {
@@ -41,22 +28,15 @@ void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm prog
     // A damaged file can hold negative counts or counts whose sum passes 32 bits; the
     // shares are taken of the exact sum and a bar never leaves its box.
     const std::int64_t alle = partien_summe(stand, programm);
-    const double remis =
-        programm == Programm::Olbrun ? stand.ausgleich_partien : stand.remis_partien;
+    const Statistiklayout& layout = statistiklayout(programm);
     bild.rectangle(0, 0, 1, anteil(stand.gewonnene_partien, alle), schwarz, 1, rot);
     bild.rectangle(1, 0, 2, anteil(stand.verlorene_partien, alle), schwarz, 1, blau);
-    if (dritter_balken(programm)) {
-        bild.rectangle(2, 0, 3, anteil(remis, alle), schwarz, 1, schwarz);
+    if (layout.unentschieden) {
+        bild.rectangle(2, 0, 3, anteil(stand.*layout.unentschieden, alle), schwarz, 1, schwarz);
     }
+    for (int x = 1; x <= layout.trennlinien; ++x) bild.line(x, 0, x, 1, schwarz);
 
-    if (programm != Programm::Olbrun) {
-        bild.line(1, 0, 1, 1, schwarz);
-        if (programm != Programm::Rilo && programm != Programm::Zantor) {
-            bild.line(2, 0, 2, 1, schwarz);
-        }
-    }
-
-    const double textx = programm == Programm::Olbrun ? -0.5 : -0.7;
+    const double textx = layout.textspalte;
     bild.setFont(8.25);
     bild.setTextColour(schwarz);
     bild.setPrintPosition(textx, 0.3);

@@ -21,10 +21,6 @@ std::int32_t begrenzt(std::int64_t wert) {
     return static_cast<std::int32_t>(wert < lo ? lo : (wert > hi ? hi : wert));
 }
 
-bool hat_remis(Programm p) {
-    return p == Programm::Kastun || p == Programm::Murrin;
-}
-
 // Digits of a non-negative whole number, without leading zeros ("" for 0).
 std::string ziffern(long long wert) {
     return wert == 0 ? std::string() : std::to_string(wert);
@@ -82,8 +78,8 @@ int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm program
 
 std::int64_t partien_summe(const Spielstand& stand, Programm programm) {
     std::int64_t summe = std::int64_t{stand.gewonnene_partien} + stand.verlorene_partien;
-    if (hat_remis(programm)) summe += stand.remis_partien;
-    if (programm == Programm::Olbrun) summe += stand.ausgleich_partien;
+    const Statistikfeld unentschieden = statistiklayout(programm).unentschieden;
+    if (unentschieden) summe += stand.*unentschieden;
     return summe;
 }
 
@@ -132,42 +128,38 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
     const std::int64_t alle = partien_summe(s, programm);
     Statistiktexte t;
     auto& a = t.lbl_Anzahl;
-    a.push_back(anzahl_text(s.gewonnene_partien));
-    a.push_back(anzahl_text(s.verlorene_partien));
-    switch (programm) {
-        case Programm::Rilo:
-            a.push_back(anzahl_text(s.gesamte_partien));
-            if (s.gesamte_partien > 0) {
-                const double prozent = 100.0 * anteil(s.gewonnene_partien, alle);
-                a.push_back(format_prozent(prozent, dezimalzeichen));
-                a.push_back(format_ganzzahl(prozent + s.Punkte));
-            } else {
-                a.push_back("000");
-                a.push_back("000");
-            }
-            t.punkte = a.back();
-            break;
-        case Programm::Kastun:
-        case Programm::Murrin: {
-            a.push_back(anzahl_text(s.remis_partien));
-            a.push_back(anzahl_text(s.gesamte_partien));
-            const double prozent =
-                s.gesamte_partien > 0
-                    ? 100.0 * anteil(s.gewonnene_partien + s.remis_partien / 2.0, alle)
-                    : 0.0;
-            a.push_back(format_prozent(prozent, dezimalzeichen));
-            break;
+    const Statistiklayout& layout = statistiklayout(programm);
+    const bool gespielt = s.gesamte_partien > 0;
+    const double unentschieden = layout.unentschieden ? s.*layout.unentschieden : 0;
+    const double prozent = 100.0 * anteil(s.gewonnene_partien, alle);
+    for (const Statistikwert wert : layout.anzeige) {
+        switch (wert) {
+            case Statistikwert::gewonnen:
+                a.push_back(anzahl_text(s.gewonnene_partien));
+                break;
+            case Statistikwert::verloren:
+                a.push_back(anzahl_text(s.verlorene_partien));
+                break;
+            case Statistikwert::unentschieden:
+                a.push_back(anzahl_text(s.*layout.unentschieden));
+                break;
+            case Statistikwert::gesamt:
+                a.push_back(anzahl_text(s.gesamte_partien));
+                break;
+            case Statistikwert::anteil:
+                a.push_back(gespielt ? format_prozent(prozent, dezimalzeichen) : "000");
+                break;
+            case Statistikwert::anteil_remis_halb:
+                a.push_back(format_prozent(
+                    gespielt ? 100.0 * anteil(s.gewonnene_partien + unentschieden / 2.0, alle)
+                             : 0.0,
+                    dezimalzeichen));
+                break;
+            case Statistikwert::punkte:
+                a.push_back(gespielt ? format_ganzzahl(prozent + s.Punkte) : "000");
+                t.punkte = a.back();
+                break;
         }
-        case Programm::Zantor:
-            a.push_back(anzahl_text(s.gesamte_partien));
-            a.push_back(
-                s.gesamte_partien > 0
-                    ? format_prozent(100.0 * anteil(s.gewonnene_partien, alle), dezimalzeichen)
-                    : std::string("000"));
-            break;
-        case Programm::Olbrun:
-            a.push_back(anzahl_text(s.ausgleich_partien));
-            break;
     }
     return t;
 }

@@ -183,7 +183,7 @@ TEST(VarnelleRegeltext, HoldsEveryGivenLineInOrder) {
 
 // The rules box wraps long lines itself; hand breaks inside a sentence, made for a narrower
 // face, left stubs such as "Feld klicken;" and "(54/108)." on rows of their own.
-TEST(Regeltext, BreaksLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
+TEST(VarnelleRegeltext, BreaksLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
     const QStringList zeilen = varnelle::Regeltext().split("\r\n");
     const auto aufzaehlung = [](const QString& z) {
         return z.size() > 1 && z[0].isDigit() && z[1] == ')';
@@ -195,7 +195,7 @@ TEST(Regeltext, BreaksLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
     }
 }
 
-TEST_F(SideWindows, EveryWindowsTextsFitAndLikeTextsShareOneSize) {
+TEST_F(VarnelleSideWindows, EveryWindowsTextsFitAndLikeTextsShareOneSize) {
     openAll();
     expectTextsFitAndGroupsAgree(*w, "frm_Varnelle");
     for (Form* f : sideWindows()) {

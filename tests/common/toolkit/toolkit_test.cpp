@@ -25,8 +25,9 @@ using namespace kit;
 
 namespace {
 
-// Velmor's disc style.
+// The two tables' disc styles.
 constexpr Augenstil Velmorstil{true, 20, 60};
+constexpr Augenstil Varnellestil{true, 15, 30};
 
 struct CanvasFixture : ::testing::Test {
     Form form;
