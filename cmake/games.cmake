@@ -13,6 +13,8 @@ endfunction()
 # (<game>_fenster) and the program itself, built from main.cpp.
 function(add_game game)
   cmake_parse_arguments(ARG "" "" "RULES;RULES_LIBS;WINDOWS;WINDOW_LIBS" ${ARGN})
+  # The game's folder holds only its own code, never tests.
+  add_compile_options(${PRODUCTION_WARNINGS})
   add_rules_library(${game}_regeln SOURCES ${ARG_RULES} LIBS kit_regeln ${ARG_RULES_LIBS})
   if(ARG_WINDOWS)
     add_library(${game}_fenster STATIC ${ARG_WINDOWS})

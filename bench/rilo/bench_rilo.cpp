@@ -46,7 +46,8 @@ void RandomGames(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["won %"] = 100.0 * stand.gewonnene_partien /
                               std::max(1, stand.gewonnene_partien + stand.verlorene_partien);
-    state.counters["moves/game"] = static_cast<double>(zuege) / state.iterations();
+    state.counters["moves/game"] =
+        static_cast<double>(zuege) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(stand.Punkte);
 }
 BENCHMARK(RandomGames)->Name("RandomGames/Rilo")->Arg(0)->Arg(1)->ArgName("randlos");

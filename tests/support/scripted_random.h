@@ -22,7 +22,9 @@ class ScriptedRandom final : public kit::RandomSource {
     // in places 1, 2, 3: the first order of the dice in which each place's die has its number.
     void pushGemischt(int q1, int q2, int q3);
     // Appends the draw that yields k from uniformInt(n).
-    void pushWhole(int k, int n) { values_.push_back((static_cast<float>(k) - 0.5f) / n); }
+    void pushWhole(int k, int n) {
+        values_.push_back((static_cast<float>(k) - 0.5f) / static_cast<float>(n));
+    }
 
     float Zufallszahl() override {
         if (next_ >= values_.size()) throw std::out_of_range("ScriptedRandom ran out of values");
