@@ -86,13 +86,13 @@ TEST(FramedThrow, ColumnAndRowNumbersBesideTheBoardAndNoColumnMarks) {
     const double spalten[9]{180, 213, 246, 279, 312, 345, 378, 410, 442};
     for (int i = 0; i < 9; ++i) {
         const auto& p = nummern[static_cast<size_t>(i)];
-        EXPECT_EQ(p.text, " " + std::to_string(i + 1) + " ");
+        EXPECT_EQ(p.text, std::string(" ").append(std::to_string(i + 1)).append(" "));
         EXPECT_EQ(p.v, (std::vector<double>{spalten[i], 20}));
     }
     // Each row number 20 units below the line the one before it ended.
     for (int i = 0; i < 9; ++i) {
         const auto& p = nummern[static_cast<size_t>(9 + i)];
-        EXPECT_EQ(p.text, " " + std::to_string(i + 1) + " ");
+        EXPECT_EQ(p.text, std::string(" ").append(std::to_string(i + 1)).append(" "));
         EXPECT_EQ(p.v, (std::vector<double>{475, 30 + 20 * (i + 1) + 13.0 * i}));
     }
     // Nothing but the numbers stands above the board, which starts at (168, 40).
