@@ -39,26 +39,26 @@ struct VelmorFenster : ::testing::Test {
     void TearDown() override { f.reset(); }
 
     template <class T = QWidget>
-    T* suche(const QString& name) const {
+    T* find(const QString& name) const {
         T* w = f->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QPushButton* knopf(const QString& name) const { return suche<QPushButton>(name); }
+    QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
     QString text(const QString& name) const {
         if (auto* l = f->findChild<QLabel*>(name)) return l->text();
         if (auto* t = f->findChild<QLineEdit*>(name)) return t->text();
         ADD_FAILURE() << "no text control " << name.toStdString();
         return {};
     }
-    static void links(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void rechts(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
-    void werfen(int q1, int q2, int q3) {
+    static void leftClick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static void rightClick(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
+    void throwDice(int q1, int q2, int q3) {
         zufall.pushGeordnet(q1, q2, q3);
-        links(knopf("cmd_Wuerfeln"));
+        leftClick(button("cmd_Wuerfeln"));
     }
     // Every one of the 35 fields, by object name.
-    static std::vector<QString> alle_felder() {
+    static std::vector<QString> allFields() {
         std::vector<QString> namen;
         for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
             const Velmorfeld fd = VelmorRegeln::feld(nr);
@@ -70,9 +70,9 @@ struct VelmorFenster : ::testing::Test {
         }
         return namen;
     }
-    void alle_setzen(int chips) {
-        for (const QString& n : alle_felder())
-            for (int i = 0; i < chips; ++i) links(knopf(n));
+    void stakeEverywhere(int chips) {
+        for (const QString& n : allFields())
+            for (int i = 0; i < chips; ++i) leftClick(button(n));
     }
     QColor pixel(double x, double y) const {
         const QImage& img = f->canvas().image();
@@ -120,7 +120,7 @@ TEST_F(VelmorFenster, EveryControlStandsAtItsPlaceAndSize) {
     EXPECT_EQ(f->windowTitle(), "Velmor");
     EXPECT_EQ(f->client()->size(), unitSize(11250, 7305));
     for (const Ort& o : Orte) {
-        QWidget* w = suche(o.name);
+        QWidget* w = find(o.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), unitRect(o.links, o.oben, o.breite, o.hoehe)) << o.name;
     }
@@ -129,10 +129,10 @@ TEST_F(VelmorFenster, EveryControlStandsAtItsPlaceAndSize) {
 }
 
 TEST_F(VelmorFenster, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
-    const std::vector<QString> namen = alle_felder();
+    const std::vector<QString> namen = allFields();
     ASSERT_EQ(namen.size(), 35u);
     for (int nr = 0; nr < 35; ++nr) {
-        QPushButton* b = knopf(namen[static_cast<std::size_t>(nr)]);
+        QPushButton* b = button(namen[static_cast<std::size_t>(nr)]);
         ASSERT_NE(b, nullptr);
         const auto c = VelmorRegeln::beschriftung(VelmorRegeln::feld(nr));
         EXPECT_EQ(b->text().toStdString(), std::string(c));
@@ -153,7 +153,7 @@ TEST_F(VelmorFenster, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
         {"cmd_Tinn(3)", "336er Tinn: Gewinn = 200 * Einsatz"},
         {"cmd_Gag", "haha"},
     };
-    for (auto [name, tip] : tips) EXPECT_EQ(knopf(name)->toolTip(), QString(tip)) << name;
+    for (auto [name, tip] : tips) EXPECT_EQ(button(name)->toolTip(), QString(tip)) << name;
 }
 
 TEST_F(VelmorFenster, TableAreasButtonsAndLabelsShowTheirColours) {
@@ -170,22 +170,22 @@ TEST_F(VelmorFenster, TableAreasButtonsAndLabelsShowTheirColours) {
         {11000, 3000, QColor(0, 128, 0)},
     };
     for (const Farbprobe& p : proben) EXPECT_EQ(pixel(p.x, p.y), p.farbe) << p.x << "," << p.y;
-    EXPECT_EQ(buttonColour(knopf("cmd_Wuerfeln")), rgb(128, 128, 255));
-    EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255));
-    EXPECT_EQ(buttonColour(knopf("cmd_loesch")), rgb(255, 0, 0));
-    EXPECT_EQ(buttonColour(knopf("cmd_MQ_1(5)")), buttonFace());
-    EXPECT_EQ(suche<QLabel>("lbl_3W(1)")->palette().color(QPalette::WindowText), Qt::white);
-    EXPECT_EQ(suche<QLabel>("lbl_Tinn(1)")->palette().color(QPalette::Window), QColor(64, 0, 64));
-    EXPECT_EQ(suche<QLineEdit>("txt_Kredit")->palette().color(QPalette::Base), QColor(0, 192, 0));
-    EXPECT_TRUE(suche<QLineEdit>("txt_Kredit")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(buttonColour(button("cmd_Wuerfeln")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(button("cmd_loesch")), rgb(255, 0, 0));
+    EXPECT_EQ(buttonColour(button("cmd_MQ_1(5)")), buttonFace());
+    EXPECT_EQ(find<QLabel>("lbl_3W(1)")->palette().color(QPalette::WindowText), Qt::white);
+    EXPECT_EQ(find<QLabel>("lbl_Tinn(1)")->palette().color(QPalette::Window), QColor(64, 0, 64));
+    EXPECT_EQ(find<QLineEdit>("txt_Kredit")->palette().color(QPalette::Base), QColor(0, 192, 0));
+    EXPECT_TRUE(find<QLineEdit>("txt_Kredit")->alignment() & Qt::AlignRight);
     EXPECT_EQ(text("txt_Kredit"), "50000");
     EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
 }
 
 TEST_F(VelmorFenster, NineChipsShowNinetyAndTheTenthChangesNothing) {
-    QPushButton* feld = knopf("cmd_MQ_1(5)");
+    QPushButton* feld = button("cmd_MQ_1(5)");
     for (int i = 1; i <= 10; ++i) {
-        links(feld);
+        leftClick(feld);
         const int erwartet = std::min(i, 9) * 10;
         EXPECT_EQ(text("lbl_MQ_1(5)"), QString::number(erwartet)) << i;
         EXPECT_EQ(text("txt_Einsatz"), QString::number(erwartet)) << i;
@@ -194,36 +194,36 @@ TEST_F(VelmorFenster, NineChipsShowNinetyAndTheTenthChangesNothing) {
 }
 
 TEST_F(VelmorFenster, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
-    QPushButton* feld = knopf("cmd_Seq(3)");
-    links(feld);
-    links(feld);
-    links(knopf("cmd_Tinn(1)"));
-    rechts(feld);
+    QPushButton* feld = button("cmd_Seq(3)");
+    leftClick(feld);
+    leftClick(feld);
+    leftClick(button("cmd_Tinn(1)"));
+    rightClick(feld);
     EXPECT_EQ(text("lbl_seq(3)"), "10");
     EXPECT_EQ(buttonColour(feld), Gesetzt);
     EXPECT_EQ(text("txt_Einsatz"), "20");
-    rechts(feld);
+    rightClick(feld);
     EXPECT_EQ(text("lbl_seq(3)"), "");
     EXPECT_EQ(buttonColour(feld), buttonFace());
     EXPECT_EQ(text("txt_Einsatz"), "10");
-    rechts(feld);
+    rightClick(feld);
     EXPECT_EQ(text("txt_Einsatz"), "10") << "an empty field gives nothing back";
     EXPECT_EQ(f->tisch().Einsatz, 10);
 }
 
 TEST_F(VelmorFenster, SpaceBarOnAFocusedFieldLaysAChip) {
-    QPushButton* feld = knopf("cmd_2W_5(1)");
+    QPushButton* feld = button("cmd_2W_5(1)");
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_Space);
     EXPECT_EQ(text("lbl_2W_5(1)"), "10");
 }
 
 TEST_F(VelmorFenster, ClearingTheStakesEmptiesLabelsAndKeepsTheCredit) {
-    links(knopf("cmd_3W(2)"));
-    werfen(9, 4, 2);  // 15: "= 15" wins 150
-    links(knopf("cmd_loesch"));
+    leftClick(button("cmd_3W(2)"));
+    throwDice(9, 4, 2);  // 15: "= 15" wins 150
+    leftClick(button("cmd_loesch"));
     EXPECT_EQ(text("lbl_3W(2)"), "");
-    EXPECT_EQ(buttonColour(knopf("cmd_3W(2)")), buttonFace());
+    EXPECT_EQ(buttonColour(button("cmd_3W(2)")), buttonFace());
     EXPECT_EQ(text("txt_Einsatz"), "0");
     EXPECT_EQ(text("txt_Gewinn"), "0");
     EXPECT_EQ(text("txt_Kredit"), "50140");
@@ -235,12 +235,12 @@ struct Farbwechsel {
 };
 
 TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
-    alle_setzen(1);
+    stakeEverywhere(1);
     std::vector<Farbwechsel> wechsel;
     f->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) {
         wechsel.push_back({b->objectName(), c});
     };
-    werfen(1, 1, 2);
+    throwDice(1, 1, 2);
 
     const char* gewinner[] = {"cmd_2W_10(1)", "cmd_MQ_1(2)", "cmd_MQ_1(1)",
                               "cmd_MQ_2(1)",  "cmd_3W(1)",   "cmd_Tinn(1)"};
@@ -254,7 +254,7 @@ TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_EQ(text("txt_Kredit"), QString::number(50000 - 350 + 2480));
     EXPECT_EQ(text("txt_Einsatz"), "350");
     EXPECT_EQ(text("lbl_2W_10(1)"), "10") << "stakes stay on the table";
-    EXPECT_EQ(buttonColour(knopf("cmd_Seq(1)")), Gesetzt);
+    EXPECT_EQ(buttonColour(button("cmd_Seq(1)")), Gesetzt);
 
     // Dice: a one's centre pip at 500 from the origin; a two's pips at 400 and 600.
     EXPECT_EQ(pixel(8550 + 500, 4500 + 500), QColor(0, 0, 255));
@@ -263,12 +263,12 @@ TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_EQ(pixel(10210 + 600, 4500 + 600), QColor(0, 0, 0));
     EXPECT_EQ(text("lbl_w1"), "1");
     EXPECT_EQ(text("lbl_w3"), "2");
-    EXPECT_EQ(suche<QLabel>("lbl_w2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(find<QLabel>("lbl_w2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     EXPECT_EQ(text("txt_Spiel_Nr"), "1");
     EXPECT_EQ(text("Txt_Wurf_7(1)"), "1");
     EXPECT_EQ(text("Txt_Wurf_7(3)"), "2");
-    EXPECT_EQ(suche<QLineEdit>("Txt_Wurf_7(2)")->palette().color(QPalette::Base),
+    EXPECT_EQ(find<QLineEdit>("Txt_Wurf_7(2)")->palette().color(QPalette::Base),
               QColor(200, 100, 200));
     EXPECT_EQ(text("Txt_Wurf_6(1)"), "");
 
@@ -278,19 +278,19 @@ TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_NE(pixel(8900, 3650), QColor(40, 0, 0));
     EXPECT_EQ(pixel(8720, 2500), QColor(0, 0, 0)) << "vertical axis";
     EXPECT_EQ(text("lbl_scala"), "123456789");
-    EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag"));
+    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
     EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
 }
 
 TEST_F(VelmorFenster, AThrowWithoutWinnersFlashesNoFieldButTheNameThreeTimes) {
-    links(knopf("cmd_Tinn(2)"));
+    leftClick(button("cmd_Tinn(2)"));
     std::vector<Farbwechsel> wechsel;
     std::vector<QString> oben;
     f->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) {
         wechsel.push_back({b->objectName(), c});
     };
     f->animation().bei_oben = [&](const QString& t) { oben.push_back(t); };
-    werfen(9, 8, 7);
+    throwDice(9, 8, 7);
     EXPECT_TRUE(wechsel.empty());
     EXPECT_EQ(oben, (std::vector<QString>{"Velmor", "", "Velmor", "", "Velmor", "",
                                           "Machen Sie Ihr Spiel!"}));
@@ -299,14 +299,14 @@ TEST_F(VelmorFenster, AThrowWithoutWinnersFlashesNoFieldButTheNameThreeTimes) {
 TEST_F(VelmorFenster, TheEighthThrowMovesTheListAndOnlyTheTopRowStaysMarked) {
     const int wuerfe[8][3] = {{1, 3, 2}, {2, 4, 3}, {5, 3, 4}, {6, 5, 4},
                               {7, 5, 6}, {6, 8, 7}, {9, 9, 8}, {1, 1, 2}};
-    for (const auto& w : wuerfe) werfen(w[0], w[1], w[2]);
+    for (const auto& w : wuerfe) throwDice(w[0], w[1], w[2]);
     EXPECT_EQ(text("txt_Spiel_Nr"), "8");
     for (int r = 1; r <= 7; ++r) {
         const auto& w = wuerfe[8 - r];  // row r shows throw 9 - r
         for (int k = 1; k <= 3; ++k) {
             const QString name = QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(k);
             EXPECT_EQ(text(name), QString::number(w[k - 1])) << name.toStdString();
-            EXPECT_EQ(suche<QLineEdit>(name)->palette().color(QPalette::Base),
+            EXPECT_EQ(find<QLineEdit>(name)->palette().color(QPalette::Base),
                       r == 1 ? QColor(200, 100, 200) : QColor(255, 255, 255))
                 << name.toStdString();
         }
@@ -314,21 +314,21 @@ TEST_F(VelmorFenster, TheEighthThrowMovesTheListAndOnlyTheTopRowStaysMarked) {
 }
 
 TEST_F(VelmorFenster, ABrokenBankRestoresTheStartAndLeavesTheDice) {
-    werfen(9, 8, 7);  // a counted throw in the list
-    alle_setzen(9);
+    throwDice(9, 8, 7);  // a counted throw in the list
+    stakeEverywhere(9);
     f->tisch().Kredit = 999000;
-    werfen(1, 1, 2);  // 22320 back for 3150: above a million
+    throwDice(1, 1, 2);  // 22320 back for 3150: above a million
     EXPECT_EQ(text("lbl_oben"), "Sie haben die Bank gesprengt!!!");
     EXPECT_EQ(text("txt_Kredit"), "50000");
     EXPECT_EQ(text("txt_Einsatz"), "0");
     EXPECT_EQ(text("txt_Gewinn"), "0");
     EXPECT_EQ(text("txt_Spiel_Nr"), "");
-    for (const QString& n : alle_felder()) EXPECT_EQ(buttonColour(knopf(n)), buttonFace());
+    for (const QString& n : allFields()) EXPECT_EQ(buttonColour(button(n)), buttonFace());
     for (QLabel* l : f->findChildren<QLabel*>(QRegularExpression("^lbl_(2W|MQ|3W|seq|Tinn)")))
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     for (int r = 1; r <= 7; ++r)
         for (int k = 1; k <= 3; ++k) {
-            auto* b = suche<QLineEdit>(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(k));
+            auto* b = find<QLineEdit>(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(k));
             EXPECT_EQ(b->text(), "");
             EXPECT_EQ(b->palette().color(QPalette::Base), QColor(255, 255, 255));
         }
@@ -339,8 +339,8 @@ TEST_F(VelmorFenster, ABrokenBankRestoresTheStartAndLeavesTheDice) {
 
 TEST_F(VelmorFenster, TooHighAStakeIsRefusedWithoutAThrow) {
     f->tisch().Kredit = 0;
-    links(knopf("cmd_MQ_1(1)"));
-    links(knopf("cmd_Wuerfeln"));
+    leftClick(button("cmd_MQ_1(1)"));
+    leftClick(button("cmd_Wuerfeln"));
     EXPECT_EQ(text("lbl_oben"), "Einsatz zu hoch");
     EXPECT_EQ(zufall.used(), 0u);
     EXPECT_EQ(text("lbl_w1"), "");
@@ -348,8 +348,8 @@ TEST_F(VelmorFenster, TooHighAStakeIsRefusedWithoutAThrow) {
 
 TEST_F(VelmorFenster, LosingEverythingSaysSoAndCountsNoThrow) {
     f->tisch().Kredit = 10;
-    links(knopf("cmd_Tinn(1)"));
-    werfen(9, 8, 7);
+    leftClick(button("cmd_Tinn(1)"));
+    throwDice(9, 8, 7);
     EXPECT_EQ(text("lbl_oben"), "Sie haben alles verspielt!");
     EXPECT_EQ(text("txt_Kredit"), "0");
     EXPECT_EQ(text("txt_Spiel_Nr"), "");
@@ -357,22 +357,22 @@ TEST_F(VelmorFenster, LosingEverythingSaysSoAndCountsNoThrow) {
 }
 
 TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
-    links(knopf("cmd_2W_10(1)"));
+    leftClick(button("cmd_2W_10(1)"));
     zufall.pushGeordnet(9, 8, 7);
     zufall.pushGeordnet(1, 1, 2);
     QString oben_nach_paint;
     // 0.25 s in, the name stands in the top label; a paint then puts the prompt back.
     const double start = uhr.now();
     uhr.at(start + 0.25, [&] {
-        links(knopf("cmd_Wuerfeln"));
-        links(knopf("cmd_2W_10(1)"));
-        rechts(knopf("cmd_2W_10(1)"));
-        links(knopf("cmd_loesch"));
+        leftClick(button("cmd_Wuerfeln"));
+        leftClick(button("cmd_2W_10(1)"));
+        rightClick(button("cmd_2W_10(1)"));
+        leftClick(button("cmd_loesch"));
         f->findChild<QAction*>("mnu_neu")->trigger();
         f->canvas().requestPaint();
     });
     uhr.at(start + 0.28, [&] { oben_nach_paint = text("lbl_oben"); });
-    links(knopf("cmd_Wuerfeln"));
+    leftClick(button("cmd_Wuerfeln"));
     EXPECT_EQ(oben_nach_paint, "Machen Sie Ihr Spiel!") << "the paint handler ran meanwhile";
     EXPECT_EQ(zufall.used(), 3u) << "one throw only";
     EXPECT_EQ(f->tisch().Spiel_Nr, 1);
@@ -383,8 +383,8 @@ TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
 
 TEST_F(VelmorFenster, ThePaintPutsThePromptBack) {
     f->tisch().Kredit = 0;
-    links(knopf("cmd_MQ_1(1)"));
-    links(knopf("cmd_Wuerfeln"));
+    leftClick(button("cmd_MQ_1(1)"));
+    leftClick(button("cmd_Wuerfeln"));
     ASSERT_EQ(text("lbl_oben"), "Einsatz zu hoch");
     f->canvas().requestPaint();
     QTest::qWait(20);
@@ -393,49 +393,49 @@ TEST_F(VelmorFenster, ThePaintPutsThePromptBack) {
 }
 
 TEST_F(VelmorFenster, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowing) {
-    werfen(9, 8, 7);
+    throwDice(9, 8, 7);
     std::vector<Rgb> farben;
     f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
     QWidget* fokus = QApplication::focusWidget();
-    ASSERT_EQ(fokus, knopf("cmd_Gag"));
+    ASSERT_EQ(fokus, button("cmd_Gag"));
     QTest::keyClick(fokus, Qt::Key_Return);
     EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
     EXPECT_EQ(f->tisch().Spiel_Nr, 1);
-    EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255));
+    EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255));
 }
 
 TEST_F(VelmorFenster, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
-    links(knopf("cmd_MQ_1(5)"));
-    werfen(9, 8, 7);
-    ASSERT_EQ(QApplication::focusWidget(), knopf("cmd_Gag"));
+    leftClick(button("cmd_MQ_1(5)"));
+    throwDice(9, 8, 7);
+    ASSERT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
     std::vector<Rgb> farben;
     f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
-    rechts(knopf("cmd_MQ_2(7)"));  // an empty field
-    rechts(knopf("cmd_MQ_1(5)"));  // the chip comes back
-    EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag"));
+    rightClick(button("cmd_MQ_2(7)"));  // an empty field
+    rightClick(button("cmd_MQ_1(5)"));  // the chip comes back
+    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(f->tisch().Einsatz, 0) << "Space laid a chip";
     EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
     // A left press still takes the focus, so Space lays a chip there.
-    links(knopf("cmd_MQ_1(3)"));
+    leftClick(button("cmd_MQ_1(3)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(text("lbl_MQ_1(3)"), "20");
 }
 
 TEST_F(VelmorFenster, AThrowClickedDuringTheGagIsThrownNotDropped) {
-    links(knopf("cmd_MQ_1(9)"));
-    werfen(9, 8, 7);
+    leftClick(button("cmd_MQ_1(9)"));
+    throwDice(9, 8, 7);
     for (const double nach : {0.05, 0.15}) {
         const int vorher = f->tisch().Spiel_Nr;
         zufall.pushGeordnet(1, 1, 2);
         const double start = uhr.now();
-        uhr.at(start + nach, [&] { links(knopf("cmd_Wuerfeln")); });
-        links(knopf("cmd_Gag"));
+        uhr.at(start + nach, [&] { leftClick(button("cmd_Wuerfeln")); });
+        leftClick(button("cmd_Gag"));
         EXPECT_EQ(f->tisch().Spiel_Nr, vorher + 1) << nach << " s into the gag";
         EXPECT_EQ(zufall.left(), 0u) << nach;
         EXPECT_EQ(text("lbl_w3"), "2") << nach;
-        EXPECT_EQ(buttonColour(knopf("cmd_Gag")), rgb(128, 128, 255)) << nach;
-        EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Gag")) << nach;
+        EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255)) << nach;
+        EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag")) << nach;
     }
 }
 
@@ -474,8 +474,8 @@ TEST_F(VelmorFenster, TableAndAreasEndAtTheirRightAndLowerEdges) {
 }
 
 TEST_F(VelmorFenster, ANewGameRestoresCreditAndEmptiesTheListButKeepsTheDice) {
-    links(knopf("cmd_MQ_1(9)"));
-    werfen(9, 8, 7);
+    leftClick(button("cmd_MQ_1(9)"));
+    throwDice(9, 8, 7);
     f->findChild<QAction*>("mnu_neu")->trigger();
     EXPECT_EQ(text("txt_Kredit"), "50000");
     EXPECT_EQ(text("lbl_MQ_1(9)"), "");
@@ -496,7 +496,7 @@ TEST_F(VelmorFenster, ABackgroundClickHidesTheSideWindowsAFieldClickDoesNot) {
     EXPECT_TRUE(f->regeln().get().txt_Regeln()->toPlainText().contains(
         "Der maximale Einsatz auf einem Feld beträgt 90 Euro."));
     EXPECT_EQ(f->brk().get().windowTitle(), "Die Brenk'schen Würfel");
-    links(knopf("cmd_MQ_1(4)"));
+    leftClick(button("cmd_MQ_1(4)"));
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, true));
     QTest::mouseClick(&f->canvas(), Qt::LeftButton, {}, unitPoint(200, 200));
     EXPECT_EQ(sichtbar(), std::vector<bool>(4, false));
@@ -532,21 +532,21 @@ TEST_F(VelmorFenster, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
 
 TEST_F(VelmorFenster, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
     for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
-        suche<QAction>(m)->trigger();
+        find<QAction>(m)->trigger();
     expectEveryControlNamed(*f, "frm_Velmor");
     expectEveryControlNamed(*f->regeln().get().client(), "frm_Regeln");
-    EXPECT_EQ(suche("txt_Kredit")->accessibleName(), "Kredit");
-    EXPECT_EQ(suche("txt_Einsatz")->accessibleName(), "Einsatz");
-    EXPECT_EQ(knopf("cmd_MQ_1(5)")->accessibleName(), "5");
-    EXPECT_EQ(knopf("cmd_loesch")->accessibleName(), "Einsätze löschen");
-    QPushButton* feld = knopf("cmd_Tinn(2)");
+    EXPECT_EQ(find("txt_Kredit")->accessibleName(), "Kredit");
+    EXPECT_EQ(find("txt_Einsatz")->accessibleName(), "Einsatz");
+    EXPECT_EQ(button("cmd_MQ_1(5)")->accessibleName(), "5");
+    EXPECT_EQ(button("cmd_loesch")->accessibleName(), "Einsätze löschen");
+    QPushButton* feld = button("cmd_Tinn(2)");
     EXPECT_EQ(feld->accessibleDescription(), "kein Einsatz");
-    links(feld);
-    links(feld);
+    leftClick(feld);
+    leftClick(feld);
     EXPECT_EQ(feld->accessibleDescription(), "Einsatz 20 Euro");
-    rechts(feld);
+    rightClick(feld);
     EXPECT_EQ(feld->accessibleDescription(), "Einsatz 10 Euro");
-    links(knopf("cmd_loesch"));
+    leftClick(button("cmd_loesch"));
     EXPECT_EQ(feld->accessibleDescription(), "kein Einsatz");
 }
 
@@ -554,7 +554,7 @@ TEST_F(VelmorFenster, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
 TEST_F(VelmorFenster, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    EXPECT_EQ(QApplication::focusWidget(), knopf("cmd_Wuerfeln"));
+    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Wuerfeln"));
     zufall.pushGeordnet(5, 4, 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(f->tisch().Spiel_Nr, 1);
@@ -564,7 +564,7 @@ TEST_F(VelmorFenster, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
 TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    knopf("cmd_2W_10(1)")->setFocus();
+    button("cmd_2W_10(1)")->setFocus();
     const char* const reihenfolge[] = {
         "cmd_2W_10(2)", "cmd_Gag",     "cmd_2W_5(1)", "cmd_2W_5(2)", "cmd_MQ_1(6)",
         "cmd_MQ_1(7)",  "cmd_MQ_1(2)", "cmd_3W(1)",   "cmd_MQ_2(6)", "cmd_MQ_2(7)",
@@ -574,7 +574,7 @@ TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
     }
-    knopf("cmd_Tinn(3)")->setFocus();
+    button("cmd_Tinn(3)")->setFocus();
     for (const char* name : {"cmd_Wuerfeln", "cmd_loesch"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
@@ -582,8 +582,8 @@ TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
 }
 
 TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
-    QPushButton* feld = knopf("cmd_MQ_2(5)");
-    for (int i = 0; i < 3; ++i) links(feld);
+    QPushButton* feld = button("cmd_MQ_2(5)");
+    for (int i = 0; i < 3; ++i) leftClick(feld);
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_Delete);
     EXPECT_EQ(text("lbl_MQ_2(5)"), "20");
@@ -596,7 +596,7 @@ TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
 
 TEST_F(VelmorFenster, EscapeClosesASideWindowButNotTheTable) {
     for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
-        suche<QAction>(m)->trigger();
+        find<QAction>(m)->trigger();
     std::vector<Form*> seiten{&f->regeln().get(), &f->brk().get(), &f->erwart().get(),
                               &f->werbung().get()};
     for (Form* s : seiten) {
