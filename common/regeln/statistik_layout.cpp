@@ -62,6 +62,19 @@ constexpr std::array olbrun_anzeige{W::gewonnen, W::verloren, W::unentschieden};
 
 constexpr std::array<std::int32_t, 3> drei_nullen{0, 0, 0};
 
+// Kastun and Murrin keep the same counters and show them alike; only their files differ.
+constexpr Statistiklayout remis_layout(std::string_view datei) {
+    return {.datei = datei,
+            .felder = remis_felder,
+            .neue_werte = remis_neu,
+            .unentschieden = &S::remis_partien,
+            .loeschen = remis_loeschen,
+            .anzeige = remis_anzeige,
+            .diagramm_rechts = 3.5,
+            .trennlinien = 2,
+            .sprache = remis_sprache};
+}
+
 // In the order of Programm.
 const std::array<Statistiklayout, 5> layouts{{
     {.datei = "Rilo_.dat",
@@ -70,24 +83,8 @@ const std::array<Statistiklayout, 5> layouts{{
      .loeschen = rilo_loeschen,
      .anzeige = rilo_anzeige,
      .sprache = rilo_sprache},
-    {.datei = "Hurlo_.dat",
-     .felder = remis_felder,
-     .neue_werte = remis_neu,
-     .unentschieden = &S::remis_partien,
-     .loeschen = remis_loeschen,
-     .anzeige = remis_anzeige,
-     .diagramm_rechts = 3.5,
-     .trennlinien = 2,
-     .sprache = remis_sprache},
-    {.datei = "Murrin_.dat",
-     .felder = remis_felder,
-     .neue_werte = remis_neu,
-     .unentschieden = &S::remis_partien,
-     .loeschen = remis_loeschen,
-     .anzeige = remis_anzeige,
-     .diagramm_rechts = 3.5,
-     .trennlinien = 2,
-     .sprache = remis_sprache},
+    remis_layout("Hurlo_.dat"),
+    remis_layout("Murrin_.dat"),
     {.datei = "ZANTOR_s.dat",
      .felder = zantor_felder,
      .neue_werte = drei_nullen,
