@@ -15,7 +15,7 @@ const char* version() {
 QImage symbol_bild(const Symbolbild& b, int pixels) {
     Canvas c;
     c.resize(pixels, pixels);
-    symbol_zeichnen(c, b);
+    symbol_zeichnen(c, b, pixels);
     return c.image().copy();
 }
 

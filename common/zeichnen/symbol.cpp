@@ -1,10 +1,67 @@
 #include "symbol.h"
 
+#include <array>
+#include <cmath>
+
 #include "zeichnen.h"
 
 namespace kit {
 
-void symbol_zeichnen(Surface& s, const Symbolbild& b) {
+namespace {
+
+// Chosen by eye from the picture of 50 x 50 scaled down: pips of an even width on an even
+// size, so that the picture has a middle between two pixels and every edge falls the same
+// distance from both sides.
+constexpr std::array<Symbolraster, 4> raster{{
+    {16, 3, 2, 1, 1},
+    {22, 5, 4, 1, 1},
+    {24, 5, 4, 1, 1},
+    {32, 5, 4, 2, 3},
+}};
+
+void gerastert_zeichnen(Surface& s, const Symbolbild& b, const Symbolraster& r) {
+    const int n = r.pixels;
+    s.setScale(0, 0, n, n);
+    s.setBackground(b.grund);
+    s.clear();
+    // Left edge of the first pip column; the pips reach to the mirror of it.
+    const int erste = (n - 2 * r.schritt - r.auge) / 2;
+    const int rahmen = erste - r.luft - 1;
+    const int wuerfel = rahmen - r.rand;
+    // Boxes and outlines take whole pixels with both edges included.
+    s.fillBox(wuerfel, wuerfel, n - 1 - wuerfel, n - 1 - wuerfel, b.wuerfel);
+    s.rectangle(rahmen, rahmen, n - 1 - rahmen, n - 1 - rahmen, b.augen, 1);
+    // A place a half step off (the six's rows) rounds away from the middle on both sides, so
+    // the picture stays its own mirror image.
+    const auto ort = [&](int gitter) {
+        return erste + r.schritt + static_cast<int>(std::lround((gitter - 25) * r.schritt / 8.0));
+    };
+    const int d = r.auge - 1;
+    for (auto [a, bb] : augen_orte(b.zahl)) {
+        const int x = ort(a), y = ort(bb);
+        if (r.auge < 4) {
+            s.fillBox(x, y, x + d, y + d, b.augen);
+        } else {
+            // Wide pips lose their corner pixels, so that they read as discs.
+            s.fillBox(x + 1, y, x + d - 1, y + d, b.augen);
+            s.fillBox(x, y + 1, x + d, y + d - 1, b.augen);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Symbolraster> symbol_raster(int pixels) {
+    for (const Symbolraster& r : raster)
+        if (r.pixels == pixels) return r;
+    return std::nullopt;
+}
+
+void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels) {
+    if (const auto r = symbol_raster(pixels)) {
+        gerastert_zeichnen(s, b, *r);
+        return;
+    }
     s.setScale(0, 0, 50, 50);
     s.setBackground(b.grund);
     s.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "surface.h"
 
 namespace kit {
@@ -21,7 +23,25 @@ struct Programmkennung {
     Symbolbild symbol;
 };
 
-// Draws the icon over the whole surface; the caller sets the surface's size.
-void symbol_zeichnen(Surface& s, const Symbolbild& b);
+// How the icon is laid on whole pixels at one of the small sizes of panels and menus, where
+// the picture of 50 x 50 scaled down would put its pips and edges between pixels. All in
+// pixels: the distance from one pip column to the next (a row of the six is half of it
+// off), a pip's width, the space between the pips and the frame, and between the frame and
+// the die's edge. The ground takes what is left, the same on every side.
+struct Symbolraster {
+    int pixels;
+    int schritt;
+    int auge;
+    int luft;
+    int rand;
+};
+
+// The laid-out picture for an icon of pixels by pixels, if it has one.
+std::optional<Symbolraster> symbol_raster(int pixels);
+
+// Draws the icon over the whole surface, at the size of pixels by pixels: sizes with a
+// raster draw it in a scale of one pixel, every other size (and 0, for a scalable picture)
+// draws the picture of 50 x 50.
+void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels = 0);
 
 }  // namespace kit

@@ -7,12 +7,9 @@
 
 namespace kit {
 
-namespace {
-
 using Punkt = std::pair<int, int>;
 
-// The pip positions of 1 to 9 in grid steps.
-std::vector<Punkt> augen(int n) {
+std::vector<Punkt> augen_orte(int n) {
     const std::vector<Punkt> sechs{{25, 17}, {17, 21}, {33, 21}, {17, 29}, {33, 29}, {25, 33}};
     switch (n) {
         case 1:
@@ -45,10 +42,8 @@ std::vector<Punkt> augen(int n) {
     }
 }
 
-}  // namespace
-
 void augen_zeichnen(Surface& s, int n, double x, double y, Rgb colour, Augenstil stil) {
-    const auto pips = augen(n);
+    const auto pips = augen_orte(n);
     if (pips.empty()) return;
     if (!stil.scheibe) {
         for (auto [a, b] : pips) s.circle(x + a, y + b, 2, colour, 1);

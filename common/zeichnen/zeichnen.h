@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "surface.h"
 
@@ -16,6 +18,10 @@ struct Augenstil {
 };
 
 inline constexpr Augenstil Ringstil{false, 1, 2};
+
+// The pip positions of n (1 to 9) in grid steps from the picture's origin; none for any
+// other n.
+std::vector<std::pair<int, int>> augen_orte(int n);
 
 // The pip picture of n (1 to 9) with its origin at (x, y); any other n draws nothing.
 // Drawing the same picture again in the background colour erases it.

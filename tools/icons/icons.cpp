@@ -1,7 +1,9 @@
 // Draws the games' icons into a hicolor icon theme folder: ./icons OUTPUT_DIR
-// The build runs it; the pictures come from the games' own drawing routines.
+// The build runs it; the pictures come from the games' own drawing routines, the PNGs
+// through the canvas and the scalable one through the SVG writer.
 #include <QApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <cstdio>
 
 #include "kastun_kennung.h"
@@ -9,9 +11,28 @@
 #include "olbrun_kennung.h"
 #include "programm.h"
 #include "rilo_kennung.h"
+#include "svg_surface.h"
 #include "varnelle_kennung.h"
 #include "velmor_kennung.h"
 #include "zantor_kennung.h"
+
+namespace {
+
+// The size the scalable picture is drawn for; its lines are as wide as at that size.
+constexpr int svgSize = 64;
+
+bool writeSvg(const QString& file, const kit::Symbolbild& b) {
+    kit::SvgSurface svg(svgSize, svgSize);
+    kit::symbol_zeichnen(svg, b);
+    const std::string text = svg.svg();
+    QSaveFile f(file);
+    return f.open(QIODevice::WriteOnly) &&
+           f.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size()) &&
+           f.commit();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,13 +45,20 @@ int main(int argc, char** argv) {
     for (const kit::Programmkennung& k :
          {velmor::kennung, varnelle::kennung, rilo::kennung, kastun::kennung, murrin::kennung,
           zantor::kennung, olbrun::kennung}) {
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString id = QString::fromUtf8(k.id);
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
-            const QString file = dir + QStringLiteral("/%1.png").arg(QString::fromUtf8(k.id));
+            const QString file = dir + QStringLiteral("/%1.png").arg(id);
             if (!QDir().mkpath(dir) || !kit::symbol_bild(k.symbol, size).save(file)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;
             }
+        }
+        const QString dir = out + QStringLiteral("/hicolor/scalable/apps");
+        const QString file = dir + QStringLiteral("/%1.svg").arg(id);
+        if (!QDir().mkpath(dir) || !writeSvg(file, k.symbol)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
         }
     }
     return 0;
