@@ -3,7 +3,8 @@
 #   install_test.sh install|package BUILD_DIR PROGRAM=ID...
 # install: installs the build into a temporary prefix and checks that every game lands where
 #   the desktop conventions put it, with entries and metadata that the validators accept.
-# package: builds the Debian package and checks its files, version and dependencies.
+# package: builds the Debian package and checks its files, version and dependencies, and that
+#   lintian finds no error and no warning in it.
 set -eu
 mode=$1
 build=$2
@@ -18,7 +19,8 @@ fail() {
 install_check() {
     cmake --install "$build" --prefix "$tmp" >/dev/null
     [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
-    [ -f "$tmp/share/doc/brenk-games/LICENSE" ] || fail "no licence"
+    [ -f "$tmp/share/doc/brenk-games/copyright" ] || fail "no copyright file"
+    [ -f "$tmp/share/man/man6/brenk-games-start.6.gz" ] || fail "no manual page of the start script"
     for entry in "$@"; do
         program=${entry%%=*}
         id=${entry#*=}
@@ -32,7 +34,19 @@ install_check() {
             fail "appstreamcli refuses $id.metainfo.xml"
         grep -q "^Exec=brenk-games-start $id $program\$" "$desktop" || fail "$id: Exec line"
         grep -q "^Icon=$id\$" "$desktop" || fail "$id: Icon line"
-        for size in 16 24 32 48 64 128 256; do
+        # A dock groups a running game with its entry by the window's class, which is the
+        # game's name (the application name the program gives Qt).
+        name=$(sed -n 's/^Name=//p' "$desktop")
+        grep -qx "StartupWMClass=$name" "$desktop" || fail "$id: StartupWMClass is not $name"
+        # An address goes in only once the project owns it; until then none at all.
+        if grep -q '://' "$metainfo"; then
+            fail "$id.metainfo.xml names an address: $(grep '://' "$metainfo")"
+        fi
+        [ -f "$tmp/share/man/man6/$program.6.gz" ] || fail "no manual page $program.6.gz"
+        svg=$tmp/share/icons/hicolor/scalable/apps/$id.svg
+        [ -f "$svg" ] || fail "no scalable icon $id.svg"
+        grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$id.svg is no SVG"
+        for size in 16 22 24 32 48 64 128 256; do
             icon=$tmp/share/icons/hicolor/${size}x${size}/apps/$id.png
             [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
             # A PNG's width and height stand at bytes 17 to 24 of its header.
@@ -60,20 +74,38 @@ package_check() {
     (cd "$build" && cpack -G DEB -B "$tmp" >/dev/null) || fail "cpack"
     deb=$(ls "$tmp"/brenk-games_*.deb)
     files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+    # Debian's games live in /usr/games, the start script beside them.
     for entry in "$@"; do
         program=${entry%%=*}
         id=${entry#*=}
-        for f in ./usr/bin/$program ./usr/share/applications/$id.desktop \
-            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+        for f in ./usr/games/$program ./usr/share/applications/$id.desktop \
+            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz; do
             echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
         done
     done
-    echo "$files" | grep -qx ./usr/bin/brenk-games-start || fail "no start script"
+    for f in ./usr/games/brenk-games-start ./usr/share/man/man6/brenk-games-start.6.gz \
+        ./usr/share/doc/brenk-games/copyright ./usr/share/doc/brenk-games/changelog.gz; do
+        echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
+    done
+    if echo "$files" | grep -q '^\./usr/bin/'; then
+        fail "$deb puts programs in /usr/bin: $(echo "$files" | grep '^\./usr/bin/')"
+    fi
+    dpkg-deb -x "$deb" "$tmp/root"
+    gzip -dc "$tmp/root/usr/share/doc/brenk-games/changelog.gz" >"$tmp/changelog"
+    logged=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+    [ "$logged" = "$VERSION" ] || fail "the changelog's last entry is $logged, not $VERSION"
     depends=$(dpkg-deb -f "$deb" Depends)
     for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
         echo "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
+    # Debian's rules, checked as Debian checks them; an override goes into the package only
+    # with its reason beside it.
+    if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+        echo "$report" >&2
+        fail "lintian finds errors or warnings"
+    fi
     echo "package $(basename "$deb") holds $# games"
 }
 
