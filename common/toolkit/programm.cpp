@@ -29,7 +29,7 @@ void programm_anmelden(QApplication& app, const Programmkennung& kennung) {
     QApplication::setApplicationVersion(QString::fromUtf8(version()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kennung.id));
     QIcon icon;
-    for (int size : {16, 32, 64})
+    for (int size : {16, 22, 24, 32, 64})
         icon.addPixmap(QPixmap::fromImage(symbol_bild(kennung.symbol, size)));
     app.setWindowIcon(icon);
 }

@@ -18,8 +18,11 @@ The texts are German.
 ]=])
 set(MAN_KEYS_velmor [=[
 .TP
+.B Enter
+on the throw button throws, as Space does.
+.TP
 .B Space
-on a focused field lays a chip, as a click does; on the throw button it throws.
+on a focused field lays a chip, as a click does.
 .TP
 .B F1
 shows the rules.
@@ -68,6 +71,9 @@ switches every caption to English and back.
 ]=])
 set(MAN_KEYS_rilo [=[
 .TP
+.B Enter
+on the throw button throws, as Space does.
+.TP
 .B Arrow keys
 move the cursor on the board one field; it starts on the red piece.
 .TP
@@ -97,6 +103,9 @@ The texts are German; the menu entry
 switches every caption to English and back.
 ]=])
 set(MAN_KEYS_kastun [=[
+.TP
+.B Enter
+on the throw button throws, as Space does.
 .TP
 .B Arrow keys
 move the cursor on the board one field; it starts on the bottom left field.
@@ -149,6 +158,9 @@ The texts are German.
 ]=])
 set(MAN_KEYS_zantor [=[
 .TP
+.B Enter
+on the start button starts a game, as Space does.
+.TP
 .B Arrow keys
 walk the cursor round the ring: Right and Down clockwise, Left and Up the other way.
 .TP
@@ -169,20 +181,22 @@ the games won and lost.
 
 set(MAN_PLAY_olbrun [=[
 You and the computer each choose three whole numbers that sum to 10.
-Type the first two (the third is filled in) and press
-.BR Enter ;
-the computer then chooses its own.
+Type the first two (the third is filled in, and the focus moves on to the button
+.BR Enter )
+and press that button; the computer then chooses its own.
 Every number of each side is compared with every number of the other side, and the side
 that wins more of the nine comparisons wins the game.
-Pressing Enter again plays a new game with the same numbers against new ones;
+Pressing
+.B Enter
+again plays a new game with the same numbers against new ones;
 .B neu
 clears the numbers.
 The texts are German.
 ]=])
 set(MAN_KEYS_olbrun [=[
 .TP
-.B Tab
-moves from one number to the next and to the buttons.
+.B 0 \(en 9
+type your numbers into the focused box.
 ]=])
 set(MAN_FILES_olbrun [=[
 .TP
