@@ -9,6 +9,18 @@ namespace kit {
 
 namespace {
 
+// How the icon is laid on whole pixels at one size, all in pixels: the distance from one pip
+// column to the next (a row of the six is half of it off), a pip's width, the space between
+// the pips and the frame, and between the frame and the die's edge. The ground takes what
+// is left, the same on every side.
+struct Symbolraster {
+    int pixels;
+    int schritt;
+    int auge;
+    int luft;
+    int rand;
+};
+
 // Chosen by eye from the picture of 50 x 50 scaled down: pips of an even width on an even
 // size, so that the picture has a middle between two pixels and every edge falls the same
 // distance from both sides.
@@ -49,16 +61,16 @@ void gerastert_zeichnen(Surface& s, const Symbolbild& b, const Symbolraster& r) 
     }
 }
 
-}  // namespace
-
-std::optional<Symbolraster> symbol_raster(int pixels) {
+const Symbolraster* symbol_raster(int pixels) {
     for (const Symbolraster& r : raster)
-        if (r.pixels == pixels) return r;
-    return std::nullopt;
+        if (r.pixels == pixels) return &r;
+    return nullptr;
 }
 
+}  // namespace
+
 void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels) {
-    if (const auto r = symbol_raster(pixels)) {
+    if (const Symbolraster* r = symbol_raster(pixels)) {
         gerastert_zeichnen(s, b, *r);
         return;
     }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "surface.h"
 
 namespace kit {
 
 // A game's icon: a die showing one number, on a ground in the game's colours. Drawn through
-// the surface in a scale of 50 x 50, so the same picture serves every icon size.
+// the surface in a scale of 50 x 50 for most sizes and for the scalable picture; the small
+// sizes of panels and menus are laid out on whole pixels of their own.
 struct Symbolbild {
     Rgb grund;
     Rgb wuerfel;
@@ -23,25 +22,9 @@ struct Programmkennung {
     Symbolbild symbol;
 };
 
-// How the icon is laid on whole pixels at one of the small sizes of panels and menus, where
-// the picture of 50 x 50 scaled down would put its pips and edges between pixels. All in
-// pixels: the distance from one pip column to the next (a row of the six is half of it
-// off), a pip's width, the space between the pips and the frame, and between the frame and
-// the die's edge. The ground takes what is left, the same on every side.
-struct Symbolraster {
-    int pixels;
-    int schritt;
-    int auge;
-    int luft;
-    int rand;
-};
-
-// The laid-out picture for an icon of pixels by pixels, if it has one.
-std::optional<Symbolraster> symbol_raster(int pixels);
-
-// Draws the icon over the whole surface, at the size of pixels by pixels: sizes with a
-// raster draw it in a scale of one pixel, every other size (and 0, for a scalable picture)
-// draws the picture of 50 x 50.
+// Draws the icon over the whole surface, for a size of pixels by pixels: 16, 22, 24 and 32
+// in a scale of one pixel, where the picture of 50 x 50 scaled down would put pips and edges
+// between pixels; every other size, and 0 for a scalable picture, in the scale of 50 x 50.
 void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels = 0);
 
 }  // namespace kit
