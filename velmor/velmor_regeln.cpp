@@ -17,7 +17,8 @@ constexpr int bereichsanfang(Bereich b) {
     return n;
 }
 
-constexpr int anzahl(Bereich b) {
+// Only the range check of feldnummer asks for it, and that check is gone in a release build.
+[[maybe_unused]] constexpr int anzahl(Bereich b) {
     return Velmorbereiche[static_cast<int>(b)].anzahl;
 }
 
