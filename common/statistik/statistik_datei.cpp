@@ -13,14 +13,18 @@ namespace kit {
 
 namespace {
 
-// A sound file is well under a hundred bytes; more than this is not worth reading.
-constexpr qint64 hoechstens_gelesen = 64 * 1024;
+// A sound file is well under a hundred bytes. A damaged one is read in pieces, so a long line
+// costs no memory, but only this far, so that no file can hold up the start.
+constexpr qint64 hoechstens_gelesen = 16 * 1024 * 1024;
+constexpr qint64 stueckgroesse = 64 * 1024;
 
 // What this run knows of a statistics file, by its absolute path: its values as they were
-// last read or written, or that it exists but could not be read and must be left alone.
+// last read or written, that it exists but could not be read and must be left alone, or that
+// its text was not read cleanly and must be kept beside it before a save replaces it.
 struct Dateistand {
     std::string inhalt;
     bool gesperrt = false;
+    bool beiseite_legen = false;
 };
 
 Dateistand& dateistand(const QString& pfad) {
@@ -49,6 +53,57 @@ bool unlesbar(const QString& pfad) {
     return !QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly);
 }
 
+bool gleicher_inhalt(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray stueck = fa.read(stueckgroesse);
+        if (stueck.isEmpty() || fb.read(stueck.size()) != stueck) return false;
+    }
+    return fb.atEnd();
+}
+
+// Copies the file byte for byte to a new file of the given name; an existing one is never
+// touched. A copy cut short is removed.
+bool kopieren(const QString& pfad, const QString& ziel) {
+    QFile quelle(pfad);
+    if (!quelle.open(QIODevice::ReadOnly)) return false;
+    QFile kopie(ziel);
+    if (!kopie.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    bool gut = true;
+    while (gut && !quelle.atEnd()) {
+        const QByteArray stueck = quelle.read(stueckgroesse);
+        gut = !stueck.isEmpty() && kopie.write(stueck) == stueck.size();
+    }
+    gut = gut && quelle.error() == QFileDevice::NoError && kopie.flush();
+    kopie.close();
+    if (!gut || kopie.error() != QFileDevice::NoError) {
+        kopie.remove();
+        return false;
+    }
+    return true;
+}
+
+// Keeps a file whose text was not read cleanly beside it, as "<name>.unlesbar", or
+// "<name>.unlesbar.2" and on when an earlier one stands there: the player may want back what
+// the values read could not hold. A copy of the same bytes made before is enough.
+bool beiseite_legen(const QString& pfad) {
+    constexpr int hoechstens = 99;
+    if (!QFileInfo::exists(pfad)) return true;  // gone meanwhile: nothing left to keep
+    for (int nummer = 1; nummer <= hoechstens; ++nummer) {
+        QString ziel = pfad + QStringLiteral(".unlesbar");
+        if (nummer > 1) ziel += QLatin1Char('.') + QString::number(nummer);
+        const QFileInfo info(ziel);
+        if (info.exists() || info.isSymLink()) {
+            if (gleicher_inhalt(pfad, ziel)) return true;
+            continue;
+        }
+        return kopieren(pfad, ziel);
+    }
+    return false;
+}
+
 }  // namespace
 
 QString statistikpfad(Programm programm, const QString& verzeichnis) {
@@ -68,18 +123,25 @@ Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm, const QString
                                                                  : Ladeergebnis::nicht_angelegt;
     }
     QFile datei(pfad);
-    QByteArray inhalt;
-    if (QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly))
-        inhalt = datei.read(hoechstens_gelesen);
+    Statistikleser leser(stand, programm);
+    if (QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly)) {
+        while (!datei.atEnd() && datei.pos() < hoechstens_gelesen) {
+            const QByteArray stueck = datei.read(stueckgroesse);
+            if (stueck.isEmpty()) break;
+            leser.lesen(
+                std::string_view(stueck.constData(), static_cast<std::size_t>(stueck.size())));
+        }
+        if (!datei.atEnd()) leser.unsauber();
+        leser.ende();
+    }
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
         // The player's counts may still be in there: this run leaves the file alone.
         neue_werte_setzen(stand, programm);
         bekannt.gesperrt = true;
         return Ladeergebnis::unlesbar;
     }
-    statistik_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
-                    stand, programm);
     bekannt.inhalt = statistik_text(stand, programm);
+    bekannt.beiseite_legen = !leser.sauber();
     return Ladeergebnis::gelesen;
 }
 
@@ -92,6 +154,12 @@ bool Statistik_speichern(const Spielstand& stand, Programm programm, const QStri
     // Binary mode: the CR LF line ends are part of the text already.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
+    // Only once the file can be replaced, or a save that can never succeed would keep a copy
+    // at every start.
+    if (bekannt.beiseite_legen && !beiseite_legen(pfad)) {
+        datei.cancelWriting();
+        return false;
+    }
     // commit() alone can miss a failed final flush on a full disk.
     if (datei.write(bytes) != bytes.size() || !datei.flush()) {
         datei.cancelWriting();
@@ -99,6 +167,7 @@ bool Statistik_speichern(const Spielstand& stand, Programm programm, const QStri
     }
     if (!datei.commit()) return false;
     bekannt.inhalt = text;
+    bekannt.beiseite_legen = false;
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace kit {
 QString statistikpfad(Programm programm, const QString& verzeichnis = QString());
 
 enum class Ladeergebnis {
-    gelesen,         // the file existed and was read (values it lacked have new-file values)
+    gelesen,         // the file existed and was read (values it lacked or that could not be read
+                     // have new-file values)
     angelegt,        // there was none; a new file was written
     nicht_angelegt,  // there was none and none could be written; the values are new-file ones
     unlesbar,        // something of that name exists but cannot be read; new-file values
@@ -25,8 +26,10 @@ Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm,
                              const QString& verzeichnis = QString());
 
 // Writes all values of the layout, replacing the file as a whole or not at all, unless the
-// file exists but could not be read (then it is left alone). Returns false when nothing was
-// written; the old file is then unchanged.
+// file exists but could not be read (then it is left alone). A file whose text was not read
+// cleanly is first kept beside it, byte for byte, as "<name>.unlesbar" (".unlesbar.2" and on
+// beside an earlier one, which is never replaced); without that copy nothing is written.
+// Returns false when nothing was written; the old file is then unchanged.
 bool Statistik_speichern(const Spielstand& stand, Programm programm,
                          const QString& verzeichnis = QString());
 

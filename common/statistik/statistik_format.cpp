@@ -1,7 +1,6 @@
 #include "statistik_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -37,43 +36,111 @@ std::string statistik_text(const Spielstand& stand, Programm programm) {
     return text;
 }
 
-std::optional<std::int32_t> wert_lesen(std::string_view zeile) {
-    std::size_t anfang = 0;
-    while (anfang < zeile.size() && ist_leer(zeile[anfang])) ++anfang;
-    std::size_t ende = zeile.find(',', anfang);
-    if (ende == std::string_view::npos) ende = zeile.size();
-    while (ende > anfang && ist_leer(zeile[ende - 1])) --ende;
-    const std::string_view wort = zeile.substr(anfang, ende - anfang);
-    if (wort.empty()) return std::nullopt;
-    std::int32_t wert = 0;
-    const auto [rest, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
-    if (fehler != std::errc() || rest != wort.data() + wort.size()) return std::nullopt;
-    return wert;
+Statistikleser::Statistikleser(Spielstand& stand, Programm programm)
+    : stand_(stand), programm_(programm) {
+    neue_werte_setzen(stand_, programm_);
+}
+
+void Statistikleser::lesen(std::string_view stueck) {
+    for (const char c : stueck) {
+        if (bom_offen_) {
+            if (c == bom[bom_gesehen_]) {
+                bom_offen_ = ++bom_gesehen_ < bom.size();
+                continue;
+            }
+            bom_beenden();
+        }
+        zeichen(c);
+    }
+}
+
+// The text started with part of a byte order mark only: those bytes are text.
+void Statistikleser::bom_beenden() {
+    bom_offen_ = false;
+    for (const char c : bom.substr(0, bom_gesehen_)) zeichen(c);
+}
+
+void Statistikleser::ende() {
+    if (bom_offen_) bom_beenden();
+    for (; wagenruecklaeufe_ > 0; --wagenruecklaeufe_) zeile_beenden();
+    zeile_beenden();
+}
+
+void Statistikleser::zeichen(char c) {
+    // A line ends at LF, at a lone CR, or at a run of CRs before an LF: copying between
+    // systems can turn CR LF into CR CR LF, which is still one line end.
+    if (c == '\r') {
+        ++wagenruecklaeufe_;
+        return;
+    }
+    if (c == '\n') {
+        wagenruecklaeufe_ = 0;
+        zeile_beenden();
+        return;
+    }
+    for (; wagenruecklaeufe_ > 0; --wagenruecklaeufe_) zeile_beenden();
+    const bool ziffer = c >= '0' && c <= '9';
+    switch (zustand_) {
+        case Zustand::anfang:
+            if (ist_leer(c)) return;
+            if (c == '-') {
+                negativ_ = true;
+                zustand_ = Zustand::vorzeichen;
+                return;
+            }
+            break;
+        case Zustand::vorzeichen:
+            break;
+        case Zustand::ziffern:
+            if (ziffer) {
+                // Held just past what 32 bits take, however many digits follow.
+                constexpr std::int64_t drueber = std::int64_t{1} << 32;
+                betrag_ = std::min(betrag_ * 10 + (c - '0'), drueber);
+                return;
+            }
+            zustand_ = ist_leer(c) ? Zustand::danach : Zustand::rest;
+            return;
+        case Zustand::danach:
+            if (!ist_leer(c)) zustand_ = Zustand::rest;
+            return;
+        case Zustand::rest:
+            return;
+    }
+    if (ziffer) {
+        betrag_ = c - '0';
+        zahl_ = true;
+        zustand_ = Zustand::ziffern;
+    } else {
+        zustand_ = Zustand::rest;
+    }
+}
+
+void Statistikleser::zeile_beenden() {
+    const auto& felder = statistiklayout(programm_).felder;
+    if (zeile_ < felder.size()) {
+        if (zahl_) {
+            const std::int64_t wert = negativ_ ? -betrag_ : betrag_;
+            stand_.*felder[zeile_] = begrenzt(wert);
+            ++gelesen_;
+            if (wert != begrenzt(wert)) sauber_ = false;
+        }
+        // Anything beside the number, or in place of it, would be gone after the next save.
+        if (zustand_ == Zustand::rest || zustand_ == Zustand::vorzeichen) sauber_ = false;
+    } else if (zustand_ != Zustand::anfang) {
+        sauber_ = false;
+    }
+    ++zeile_;
+    zustand_ = Zustand::anfang;
+    negativ_ = false;
+    zahl_ = false;
+    betrag_ = 0;
 }
 
 int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm) {
-    neue_werte_setzen(stand, programm);
-    if (inhalt.starts_with(bom)) inhalt.remove_prefix(bom.size());
-    int gelesen = 0;
-    for (const Statistikfeld feld : statistiklayout(programm).felder) {
-        if (inhalt.empty()) break;
-        // A line ends at LF, at a lone CR, or at a run of CRs before an LF: copying between
-        // systems can turn CR LF into CR CR LF, which is still one line end.
-        const std::size_t ende = inhalt.find_first_of("\r\n");
-        const std::string_view zeile = inhalt.substr(0, ende);
-        if (ende == std::string_view::npos) {
-            inhalt = {};
-        } else {
-            const std::size_t lf = inhalt.find_first_not_of('\r', ende);
-            const bool bis_lf = lf != std::string_view::npos && inhalt[lf] == '\n';
-            inhalt.remove_prefix(bis_lf ? lf + 1 : ende + 1);
-        }
-        if (const auto wert = wert_lesen(zeile)) {
-            stand.*feld = *wert;
-            ++gelesen;
-        }
-    }
-    return gelesen;
+    Statistikleser leser(stand, programm);
+    leser.lesen(inhalt);
+    leser.ende();
+    return leser.gelesen();
 }
 
 std::int64_t partien_summe(const Spielstand& stand, Programm programm) {

@@ -14,12 +14,53 @@ namespace kit {
 // The text of a statistics file: one decimal value per line, CR LF after every line.
 std::string statistik_text(const Spielstand& stand, Programm programm);
 
-// One value of a line: leading blanks are skipped, the value ends at a comma or the line
-// end, and it must be a whole number that fits in 32 bits.
-std::optional<std::int32_t> wert_lesen(std::string_view zeile);
+// Reads a file's text into the fields of the layout, in pieces of any size, so that a file
+// is read in one pass without being held: a line of any length ends at its own line end and
+// the lines after it keep their places. Each line gives one value: leading blanks are
+// skipped, and the value is the whole number the line starts with ("5abc" gives 5, as
+// "12,34" gives 12: what follows a number is not part of it); one beyond 32 bits is clamped.
+// A line without a number, or a value missing, keeps the value of a new file.
+class Statistikleser {
+  public:
+    // Sets the fields of the layout to their new-file values.
+    Statistikleser(Spielstand& stand, Programm programm);
 
-// Reads the values of a file's text into the fields of the layout. A value that is missing
-// or cannot be read keeps the value of a new file. Returns how many values were read.
+    // The text's next piece. A byte order mark at the text's start is skipped.
+    void lesen(std::string_view stueck);
+    // The text ends here (a last line without a line end still counts).
+    void ende();
+
+    int gelesen() const { return gelesen_; }
+    // Whether saving the values read loses nothing of the text: false when a line held
+    // something beside its number, something that is no number, a value beyond 32 bits, or
+    // when text follows the layout's last line. Blanks, line ends of any kind, a byte order
+    // mark and missing lines lose nothing.
+    bool sauber() const { return sauber_; }
+    void unsauber() { sauber_ = false; }
+
+  private:
+    enum class Zustand { anfang, vorzeichen, ziffern, danach, rest };
+    void zeichen(char c);
+    void bom_beenden();
+    void zeile_beenden();
+
+    Spielstand& stand_;
+    Programm programm_;
+    std::size_t zeile_ = 0;
+    Zustand zustand_ = Zustand::anfang;
+    bool negativ_ = false;
+    bool zahl_ = false;  // the line starts with a number
+    std::int64_t betrag_ = 0;
+    // Carriage returns seen and not yet known to be one line end (before an LF) or several.
+    std::size_t wagenruecklaeufe_ = 0;
+    bool bom_offen_ = true;  // the text may still start with a byte order mark
+    std::size_t bom_gesehen_ = 0;
+    int gelesen_ = 0;
+    bool sauber_ = true;
+};
+
+// Reads the values of a whole text at once (see Statistikleser). Returns how many values
+// were read.
 int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm);
 
 // All games: won + lost (+ drawn where a game can end even), summed in 64 bits.

@@ -18,6 +18,7 @@
 #include "form.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
+#include "statistik_format.h"
 
 using namespace kit;
 
@@ -87,39 +88,103 @@ TEST_F(DateiFixture, SavedValuesComeBackAtTheNextStartNegativesIncluded) {
     EXPECT_EQ(eintraege().size(), 5) << eintraege().join(' ').toStdString();
 }
 
-TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndNewFileValuesElsewhere) {
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFirstSave) {
     struct Fall {
         const char* name;
         QByteArray bytes;
         std::int32_t gew, verl, gesamt, einsatz, kredit, punkte;
+        bool beiseite;  // the text holds more than the values read: kept beside
     };
+    const QByteArray lang = "1" + QByteArray(69999, '0');
     const Fall faelle[] = {
-        {"empty", "", 0, 0, 0, 0, 5000, 0},
-        {"short", "4\r\n2\r\n", 4, 2, 0, 0, 5000, 0},
-        {"letters", "x\r\n2\r\nzwei\r\n10\r\n900\r\n3\r\n", 0, 2, 0, 10, 900, 3},
-        {"comma", "12,34\r\n1\r\n", 12, 1, 0, 0, 5000, 0},
-        {"leading blanks", "   6\r\n  -7\r\n", 6, -7, 0, 0, 5000, 0},
-        {"over 2^31", "2147483648\r\n1\r\n2\r\n3\r\n4294967296\r\n5\r\n", 0, 1, 2, 3, 5000, 5},
-        {"no final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6", 1, 2, 3, 4, 5, 6},
+        {"empty", "", 0, 0, 0, 0, 5000, 0, false},
+        {"short", "4\r\n2\r\n", 4, 2, 0, 0, 5000, 0, false},
+        {"letters", "x\r\n2\r\nzwei\r\n10\r\n900\r\n3\r\n", 0, 2, 0, 10, 900, 3, true},
+        {"letters after digits", "5abc\r\n2\r\n7\r\n", 5, 2, 7, 0, 5000, 0, true},
+        {"comma", "12,34\r\n1\r\n", 12, 1, 0, 0, 5000, 0, true},
+        {"leading blanks", "   6\r\n  -7\r\n", 6, -7, 0, 0, 5000, 0, false},
+        {"over 2^31", "3000000000\r\n1\r\n2\r\n3\r\n4294967296\r\n5\r\n", 2147483647, 1, 2, 3,
+         2147483647, 5, true},
+        {"a first line of 70,000 digits", lang + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", 2147483647, 1, 2,
+         3, 4, 5, true},
+        {"no final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6", 1, 2, 3, 4, 5, 6, false},
         {"byte order mark",
          "\xEF\xBB\xBF"
          "8\r\n1\r\n",
-         8, 1, 0, 0, 5000, 0},
-        {"stray bytes", QByteArray("\x00\x7f\r\n3\r\n\x80\xfe\xff", 10), 0, 3, 0, 0, 5000, 0},
+         8, 1, 0, 0, 5000, 0, false},
+        {"stray bytes", QByteArray("\x00\x7f\r\n3\r\n\x80\xfe\xff", 10), 0, 3, 0, 0, 5000, 0, true},
     };
     for (const auto& f : faelle) {
-        schreiben(Programm::Rilo, f.bytes);
+        QTemporaryDir ordner;
+        const QString pfad = statistikpfad(Programm::Rilo, ordner.path());
+        const QString beiseite = pfad + ".unlesbar";
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            ASSERT_EQ(datei.write(f.bytes), f.bytes.size());
+        }
         Spielstand s;
-        EXPECT_EQ(Statistik_laden(s, Programm::Rilo, dir.path()), Ladeergebnis::gelesen) << f.name;
+        EXPECT_EQ(Statistik_laden(s, Programm::Rilo, ordner.path()), Ladeergebnis::gelesen)
+            << f.name;
         EXPECT_EQ(s.gewonnene_partien, f.gew) << f.name;
         EXPECT_EQ(s.verlorene_partien, f.verl) << f.name;
         EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
         EXPECT_EQ(s.Einsatz, f.einsatz) << f.name;
         EXPECT_EQ(s.Kredit, f.kredit) << f.name;
         EXPECT_EQ(s.Punkte, f.punkte) << f.name;
-        // Reading leaves the file alone; the next save writes the exact format.
-        EXPECT_EQ(inhalt(Programm::Rilo), f.bytes) << f.name;
+        // Reading leaves the file alone and keeps nothing yet.
+        EXPECT_EQ(lesen(pfad), f.bytes) << f.name;
+        EXPECT_FALSE(QFileInfo::exists(beiseite)) << f.name;
+
+        // A game is played: the save writes the exact format, the player's text kept beside.
+        s.Punkte = 1;
+        ASSERT_TRUE(Statistik_speichern(s, Programm::Rilo, ordner.path())) << f.name;
+        EXPECT_EQ(lesen(pfad), QByteArray::fromStdString(statistik_text(s, Programm::Rilo)))
+            << f.name;
+        EXPECT_EQ(lesen(beiseite), f.beiseite ? f.bytes : QByteArray("<missing>")) << f.name;
+        // Kept once: the file is the program's own now.
+        s.Punkte = 2;
+        ASSERT_TRUE(Statistik_speichern(s, Programm::Rilo, ordner.path())) << f.name;
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), f.beiseite ? 2 : 1) << f.name;
     }
+}
+
+TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
+    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    const QByteArray erster = "7 Siege\r\n3\r\n10\r\n", zweiter = "8x\r\n3\r\n11\r\n";
+    for (const QByteArray& bytes : {erster, zweiter, zweiter}) {
+        schreiben(Programm::Zantor, bytes);
+        Spielstand s;
+        ASSERT_EQ(Statistik_laden(s, Programm::Zantor, dir.path()), Ladeergebnis::gelesen);
+        ++s.verlorene_partien;
+        ASSERT_TRUE(Statistik_speichern(s, Programm::Zantor, dir.path()));
+    }
+    EXPECT_EQ(lesen(pfad + ".unlesbar"), erster);
+    // The same damage a second time is kept already.
+    EXPECT_EQ(lesen(pfad + ".unlesbar.2"), zweiter);
+    EXPECT_EQ(eintraege(),
+              (QStringList{"ZANTOR_s.dat", "ZANTOR_s.dat.unlesbar", "ZANTOR_s.dat.unlesbar.2"}));
+}
+
+TEST_F(DateiFixture, ADamagedFileIsNotReplacedWhenItCannotBeKeptBeside) {
+    // Something that is no file stands where the copy would go, and so on, every name taken.
+    schreiben(Programm::Olbrun, "4 gewonnen\r\n1\r\n0\r\n");
+    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
+    ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar"));
+    for (int i = 2; i <= 99; ++i)
+        ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar." + QString::number(i)));
+    Spielstand s;
+    Statistik_laden(s, Programm::Olbrun, dir.path());
+    EXPECT_EQ(s.gewonnene_partien, 4);
+    ++s.gewonnene_partien;
+    EXPECT_FALSE(Statistik_speichern(s, Programm::Olbrun, dir.path()));
+    EXPECT_EQ(inhalt(Programm::Olbrun), QByteArray("4 gewonnen\r\n1\r\n0\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Olbrun_.dat"});
 }
 
 TEST_F(DateiFixture, RiloTotalThatDisagreesWithTheCountsIsReadUnchanged) {
@@ -270,9 +335,9 @@ TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
     schreiben(Programm::Olbrun, "4\r\n3\r\n2\r\n");
     const QStringList reste{"Olbrun_.dat.wZzWVu", "Olbrun_.dat.a1B2c3"};
     const QStringList bleiben{
-        "Olbrun_.dat",        "Olbrun_.dat.bak",    "Olbrun_.dat.wZzWVuX", "Olbrun_.dat.wZzWV",
-        "Olbrun_.dat.wZ-WV_", "olbrun_.dat.wZzWVu", "xOlbrun_.dat.wZzWVu", "Rilo_.dat.wZzWVu",
-        "Olbrun_.datxwZzWVu", "Olbrun_.dat.dirXYZ",
+        "Olbrun_.dat",       "Olbrun_.dat.bak",    "Olbrun_.dat.unlesbar", "Olbrun_.dat.wZzWVuX",
+        "Olbrun_.dat.wZzWV", "Olbrun_.dat.wZ-WV_", "olbrun_.dat.wZzWVu",   "xOlbrun_.dat.wZzWVu",
+        "Rilo_.dat.wZzWVu",  "Olbrun_.datxwZzWVu", "Olbrun_.dat.dirXYZ",
     };
     for (const QString& name : reste + bleiben) {
         if (name == "Olbrun_.dat") continue;

@@ -128,6 +128,8 @@ struct Lesefall {
     const char* name;
     std::string inhalt;
     std::vector<std::int32_t> rilo;  // the six values of a Rilo file, in file order
+    // Whether the values read hold all of the text, so that a save loses nothing of it.
+    bool sauber = true;
 };
 
 std::vector<std::int32_t> rilo_werte(const Spielstand& s) {
@@ -135,29 +137,54 @@ std::vector<std::int32_t> rilo_werte(const Spielstand& s) {
         s.gewonnene_partien, s.verlorene_partien, s.gesamte_partien, s.Einsatz, s.Kredit, s.Punkte};
 }
 
+const std::string lange_zeile = "1" + std::string(69999, '0');
+
 // Each value that cannot be read takes its new-file value (0, 0, 0, 0, 5000, 0).
 const Lesefall lesefaelle[] = {
     {"empty", "", {0, 0, 0, 0, 5000, 0}},
     {"short", "3\r\n4\r\n", {3, 4, 0, 0, 5000, 0}},
-    {"letters", "3\r\nabc\r\n7\r\n1\r\n200\r\n9\r\n", {3, 0, 7, 1, 200, 9}},
-    {"digits then letters", "12abc\r\n5\r\n", {0, 5, 0, 0, 5000, 0}},
-    {"value ends at a comma", "12,34\r\n5,x\r\n", {12, 5, 0, 0, 5000, 0}},
+    {"letters", "3\r\nabc\r\n7\r\n1\r\n200\r\n9\r\n", {3, 0, 7, 1, 200, 9}, false},
+    // The number a line starts with is its value, as a comma ends one; the text after it
+    // is kept beside by the file's reader.
+    {"digits then letters", "12abc\r\n5\r\n5abc\r\n", {12, 5, 5, 0, 5000, 0}, false},
+    {"digits, a blank and more", "12 34\r\n", {12, 0, 0, 0, 5000, 0}, false},
+    {"value ends at a comma", "12,34\r\n5,x\r\n", {12, 5, 0, 0, 5000, 0}, false},
     {"leading and trailing blanks", "  7\r\n\t8 \r\n 9\t\r\n", {7, 8, 9, 0, 5000, 0}},
-    {"beyond 32 bits",
+    {"leading zeros", "007\r\n-0\r\n", {7, 0, 0, 0, 5000, 0}},
+    {"beyond 32 bits, clamped",
      "2147483648\r\n-2147483649\r\n2147483647\r\n-2147483648\r\n"
      "99999999999999999999\r\n",
-     {0, 0, 2147483647, -2147483648, 5000, 0}},
+     {2147483647, -2147483648, 2147483647, -2147483648, 2147483647, 0},
+     false},
+    {"a line of 70,000 digits shifts nothing",
+     lange_zeile + "\r\n-" + lange_zeile + "\r\n3\r\n4\r\n5\r\n6\r\n",
+     {2147483647, -2147483648, 3, 4, 5, 6},
+     false},
+    {"a line of 70,000 blanks before its number",
+     std::string(70000, ' ') + "8\r\n9\r\n",
+     {8, 9, 0, 0, 5000, 0}},
     {"no final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6", {1, 2, 3, 4, 5, 6}},
     {"byte order mark",
      "\xEF\xBB\xBF"
      "9\r\n8\r\n",
      {9, 8, 0, 0, 5000, 0}},
+    {"part of a byte order mark",
+     "\xEF\xBB"
+     "7\r\n8\r\n",
+     {0, 8, 0, 0, 5000, 0},
+     false},
     {"line feeds only", "1\n2\n3\n4\n5\n6\n", {1, 2, 3, 4, 5, 6}},
     {"carriage returns only", "1\r2\r3\r", {1, 2, 3, 0, 5000, 0}},
     {"empty lines", "\r\n\r\n3\r\n", {0, 0, 3, 0, 5000, 0}},
-    {"stray bytes", std::string("1\r\n\0\x01\xff\r\n3\r\n", 11), {1, 0, 3, 0, 5000, 0}},
-    {"a sign alone or doubled", "-\r\n--4\r\n+\r\n", {0, 0, 0, 0, 5000, 0}},
-    {"more lines than the layout", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", {1, 2, 3, 4, 5, 6}},
+    {"stray bytes", std::string("1\r\n\0\x01\xff\r\n3\r\n", 11), {1, 0, 3, 0, 5000, 0}, false},
+    {"a sign alone or doubled", "-\r\n--4\r\n+\r\n", {0, 0, 0, 0, 5000, 0}, false},
+    {"more lines than the layout",
+     "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n",
+     {1, 2, 3, 4, 5, 6},
+     false},
+    {"empty lines after the layout's",
+     "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\r\n \r\n",
+     {1, 2, 3, 4, 5, 6}},
 };
 
 TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
@@ -165,9 +192,29 @@ TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
         Spielstand s;
         s.gewonnene_partien = 77;  // left from before: must not survive
         s.Tysk = false;
-        statistik_lesen(f.inhalt, s, Programm::Rilo);
+        Statistikleser leser(s, Programm::Rilo);
+        leser.lesen(f.inhalt);
+        leser.ende();
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
+        EXPECT_EQ(leser.sauber(), f.sauber) << f.name;
         EXPECT_FALSE(s.Tysk) << f.name << ": a field outside the layout changed";
+    }
+}
+
+TEST(Statistikdatei, TextReadInPiecesGivesWhatItGivesReadAtOnce) {
+    // A file is read in pieces; a line end, a number or a byte order mark cut by a piece's
+    // end must not change what is read. Pieces of every size up to the whole text.
+    for (const auto& f : lesefaelle) {
+        if (f.inhalt.size() > 200) continue;  // the long lines: their pieces are alike
+        for (std::size_t groesse = 1; groesse <= f.inhalt.size(); ++groesse) {
+            Spielstand s;
+            Statistikleser leser(s, Programm::Rilo);
+            for (std::size_t i = 0; i < f.inhalt.size(); i += groesse)
+                leser.lesen(std::string_view(f.inhalt).substr(i, groesse));
+            leser.ende();
+            EXPECT_EQ(rilo_werte(s), f.rilo) << f.name << ", pieces of " << groesse;
+            EXPECT_EQ(leser.sauber(), f.sauber) << f.name << ", pieces of " << groesse;
+        }
     }
 }
 
