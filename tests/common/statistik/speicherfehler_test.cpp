@@ -1,8 +1,8 @@
 // Saves that fail: whatever stands in the way of the statistics file, the old file is kept
-// and nothing the player has won is lost.
+// and nothing the player has won is lost. This program runs as an unprivileged user, so that
+// permissions deny what they deny a player.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "statistik_datei.h"
@@ -51,7 +52,7 @@ struct Ort {
 
 struct Speicherfehler {
     const char* name;
-    bool nur_als_nutzer;  // root writes through permissions
+    bool nach_dem_start;  // the fault arises while the game runs, after the file was read
     std::function<void(const Ort&)> anrichten;
     std::function<void(const Ort&)> aufheben;
     bool liest_alte_werte;  // the start reads the old file's counts
@@ -67,16 +68,22 @@ constexpr auto voll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDe
 void nichts(const Ort&) {}
 
 const Speicherfehler speicherfehler[] = {
-    {"ReadOnlyFile", true, [](const Ort& o) { QFile::setPermissions(o.datei, nur_lesen); },
+    {"ReadOnlyFile", false, [](const Ort& o) { QFile::setPermissions(o.datei, nur_lesen); },
      [](const Ort& o) { QFile::setPermissions(o.datei, nur_lesen | QFileDevice::WriteOwner); },
      true, false, true},
-    {"ReadOnlyFolder", true,
+    {"ReadOnlyFolder", false,
      [](const Ort& o) { QFile::setPermissions(o.ordner, nur_lesen | QFileDevice::ExeOwner); },
      [](const Ort& o) { QFile::setPermissions(o.ordner, voll); }, true, false, true},
-    {"UnreadableFile", true,
+    {"UnreadableFile", false,
      [](const Ort& o) { QFile::setPermissions(o.datei, QFileDevice::WriteOwner); },
      [](const Ort& o) { QFile::setPermissions(o.datei, nur_lesen | QFileDevice::WriteOwner); },
      false, false, false},
+    // Read at the start, so its values are the player's: it is written again once it can be
+    // read, but not over what cannot be read.
+    {"FileTurnsUnreadableDuringTheRun", true,
+     [](const Ort& o) { QFile::setPermissions(o.datei, QFileDevice::WriteOwner); },
+     [](const Ort& o) { QFile::setPermissions(o.datei, nur_lesen | QFileDevice::WriteOwner); },
+     true, false, true},
     {"FolderInTheFilesPlace", false,
      [](const Ort& o) {
          QFile::remove(o.datei);
@@ -105,7 +112,6 @@ class Speicherfehlertest : public ::testing::TestWithParam<Speicherfehler> {};
 
 TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
     const Speicherfehler& f = GetParam();
-    if (f.nur_als_nutzer && geteuid() == 0) GTEST_SKIP() << "root writes through permissions";
     QTemporaryDir tmp;
     const Ort ort{tmp.filePath("daten"), statistikpfad(Programm::Rilo, tmp.filePath("daten"))};
     ASSERT_TRUE(QDir().mkdir(ort.ordner));
@@ -121,10 +127,11 @@ TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
         ASSERT_TRUE(f2.open(QIODevice::WriteOnly));
         f2.write("mine");
     }
-    f.anrichten(ort);
+    if (!f.nach_dem_start) f.anrichten(ort);
 
     Spielstand stand;
     Statistik_laden(stand, Programm::Rilo, ort.ordner);
+    if (f.nach_dem_start) f.anrichten(ort);
     if (f.liest_alte_werte) {
         EXPECT_EQ(stand.gewonnene_partien, 3);
         EXPECT_EQ(stand.Kredit, 4900);
@@ -132,14 +139,16 @@ TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
     // One more game won, and the total as the statistics window sets it.
     ++stand.gewonnene_partien;
     ++stand.gesamte_partien;
-    bool gespeichert = false;
-    if (std::string_view(f.name) == "FullDisk") {
-        const Dateigroesse grenze(4);
+    bool gespeichert = false, beim_beenden = false;
+    {
+        std::optional<Dateigroesse> grenze;
+        if (std::string_view(f.name) == "FullDisk") grenze.emplace(4);
         gespeichert = Statistik_speichern(stand, Programm::Rilo, ort.ordner);
-    } else {
-        gespeichert = Statistik_speichern(stand, Programm::Rilo, ort.ordner);
+        // Then the player ends the game, which writes what changed.
+        beim_beenden = Statistik_speichern_wenn_geaendert(stand, Programm::Rilo, ort.ordner);
     }
     EXPECT_EQ(gespeichert, f.gespeichert);
+    EXPECT_EQ(beim_beenden, f.gespeichert);
     f.aufheben(ort);
 
     const QFileInfo info(ort.datei);

@@ -303,24 +303,8 @@ TEST_F(DateiFixture, ClosingAfterAChangeWritesTheFileInTheExactFormat) {
     EXPECT_EQ(inhalt(Programm::Rilo), QByteArray("sentinel"));
 }
 
-TEST_F(DateiFixture, AFileThatCannotBeReadIsNeverOverwritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    schreiben(Programm::Olbrun, "5\r\n5\r\n5\r\n");
-    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
-    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::WriteOwner));
-    Spielstand s;
-    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::unlesbar);
-    // A game of this run, then clearing, then the close: none of them may write.
-    ++s.gewonnene_partien;
-    EXPECT_FALSE(Statistik_speichern(s, Programm::Olbrun, dir.path()));
-    ++s.verlorene_partien;
-    EXPECT_FALSE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
-    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner));
-    EXPECT_EQ(inhalt(Programm::Olbrun), QByteArray("5\r\n5\r\n5\r\n"));
-}
-
 TEST_F(DateiFixture, SomethingOfTheFilesNameThatIsNoFileIsNeverReplaced) {
-    // Root reads every file, but a pipe of the file's name cannot be read as one either.
+    // A pipe of the file's name cannot be read as one, whoever runs the game.
     const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
     ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     Spielstand s;
