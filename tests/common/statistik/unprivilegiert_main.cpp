@@ -4,7 +4,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,9 +16,6 @@ bool ohne_vorrechte() {
     const uid_t uid = nobody ? nobody->pw_uid : 65534;
     const gid_t gid = nobody ? nobody->pw_gid : 65534;
     if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) return false;
-    // A process whose user changed cannot be traced, so LeakSanitizer could not stop it to
-    // look for leaks at the end.
-    prctl(PR_SET_DUMPABLE, 1);
     return geteuid() != 0 && getuid() != 0;
 }
 
