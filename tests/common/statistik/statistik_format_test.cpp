@@ -137,7 +137,12 @@ std::vector<std::int32_t> rilo_werte(const Spielstand& s) {
         s.gewonnene_partien, s.verlorene_partien, s.gesamte_partien, s.Einsatz, s.Kredit, s.Punkte};
 }
 
-const std::string lange_zeile = "1" + std::string(69999, '0');
+// 10^69999. Not "1" + std::string(...): GCC 12 warns falsely (-Wrestrict) on that.
+const std::string lange_zeile = [] {
+    std::string zeile(70000, '0');
+    zeile.front() = '1';
+    return zeile;
+}();
 
 // Each value that cannot be read takes its new-file value (0, 0, 0, 0, 5000, 0).
 const Lesefall lesefaelle[] = {
@@ -249,7 +254,12 @@ TEST(Statistikdatei, TextOfEveryLayoutRoundTripsExtremeAndNegativeValues) {
         s.*felder.back() = std::numeric_limits<std::int32_t>::max();
         const std::string text = statistik_text(s, p);
         Spielstand gelesen;
-        EXPECT_EQ(statistik_lesen(text, gelesen, p), static_cast<int>(felder.size()));
+        Statistikleser leser(gelesen, p);
+        leser.lesen(text);
+        leser.ende();
+        EXPECT_EQ(leser.gelesen(), static_cast<int>(felder.size()));
+        // The program's own text is never kept beside as damaged.
+        EXPECT_TRUE(leser.sauber()) << text;
         for (const Statistikfeld f : felder) EXPECT_EQ(gelesen.*f, s.*f) << text;
     }
 }
