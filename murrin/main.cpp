@@ -8,6 +8,7 @@
 #include "zufall.h"
 
 int main(int argc, char** argv) {
+    kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, murrin::kennung);

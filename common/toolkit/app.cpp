@@ -4,6 +4,10 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
+
+#include "units.h"
 
 namespace kit {
 
@@ -23,6 +27,20 @@ class Stil : public QProxyStyle {
 };
 
 }  // namespace
+
+void prepareScale() {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || !(scale > 0 && scale < 1)) return;
+    qputenv("QT_SCALE_FACTOR", "1");
+    // Fonts are sized by the screen's logical dots per inch, 96 unless the player set them.
+    const int dpi =
+        qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
+    if (dpi > 0)
+        qputenv("QT_FONT_DPI",
+                QByteArray::number(std::max(1, static_cast<int>(std::lround(dpi * scale)))));
+    detail::unitsPerPixel = 15.0 / scale;
+}
 
 void setUpApplication(QApplication& app) {
     QApplication::setStyle(new Stil);

@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "end_program.h"
+#include "placement.h"
 #include "units.h"
 
 namespace kit {
@@ -109,7 +110,7 @@ void Form::setBackground(Rgb colour) {
 
 void Form::placeAt(double left, double top) {
     placed_ = true;
-    move(unitPoint(left, top));
+    moveKeptOnScreen(*this, unitPoint(left, top));
 }
 
 void Form::centreOnScreen() {
@@ -118,8 +119,10 @@ void Form::centreOnScreen() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize outer = size() + QSize(px(frameWidth), px(frameHeight));
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    // A window larger than the screen keeps its title bar and menu on it.
+    move(keptOnArea(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                           area.y() + (area.height() - outer.height()) / 2),
+                    outer, area));
 }
 
 double Form::leftUnits() const {

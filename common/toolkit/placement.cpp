@@ -19,6 +19,24 @@ QSize outerSize(const QWidget& w) {
 
 }  // namespace
 
+QPoint keptOnArea(QPoint topLeft, QSize outer, const QRect& area) {
+    if (area.isEmpty() || area.contains(topLeft)) return topLeft;
+    const auto kept = [](int at, int size, int low, int high) {
+        if (at < low) return low;
+        if (at > high) return std::max(low, high + 1 - size);
+        return at;
+    };
+    return QPoint(kept(topLeft.x(), outer.width(), area.left(), area.right()),
+                  kept(topLeft.y(), outer.height(), area.top(), area.bottom()));
+}
+
+void moveKeptOnScreen(QWidget& window, QPoint topLeft) {
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    window.move(screen ? keptOnArea(topLeft, outerSize(window), screen->availableGeometry())
+                       : topLeft);
+}
+
 void placeBeside(QWidget& window, const QWidget& other, Side preferred) {
     constexpr int gap = 8;
     const QRect target = other.frameGeometry();

@@ -12,7 +12,11 @@ namespace kit {
 
 // Places and sizes are given in units of 1/1440 inch; at 96 dpi that is 15 units per
 // logical pixel, and Qt's high-dpi scaling takes it from there. Nothing else converts.
-inline constexpr double unitsPerPixel = 15.0;
+// Below a scale of 1, which Qt cannot draw, a pixel holds more units (prepareScale in app.h).
+namespace detail {
+inline double unitsPerPixel = 15.0;
+}
+inline const double& unitsPerPixel = detail::unitsPerPixel;
 
 inline int px(double units) {
     return static_cast<int>(std::lround(units / unitsPerPixel));

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
