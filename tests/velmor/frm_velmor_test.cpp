@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,20 @@ TEST_F(VelmorFenster, EveryControlStandsAtItsPlaceAndSize) {
     }
     for (const char* name : {"lbl_Einsatz", "lbl_Gewinn", "lbl_Kredit"})
         EXPECT_EQ(text(name), QString(name).mid(4));
+}
+
+// Run at scale 1, where the table fits the screen, and at scale 3, where it is larger.
+TEST_F(VelmorFenster, TheTableKeepsItsTitleBarAndMenuOnTheScreen) {
+    const QRect area = f->screen()->availableGeometry();
+    const QRect frame = f->frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft()));
+    if (frame.width() > area.width()) {
+        EXPECT_EQ(frame.left(), area.left());
+    }
+    if (frame.height() > area.height()) {
+        EXPECT_EQ(frame.top(), area.top());
+    }
+    EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
 }
 
 TEST_F(VelmorFenster, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {

@@ -1,21 +1,33 @@
-// The canvas at a fractional screen scale. Qt reads the scale when the application starts, so
-// this program has a main of its own; ctest runs it at several scales (QT_SCALE_FACTOR).
+// The canvas, a flat button and a window's place at the player's screen scale. Qt reads the
+// scale when the application starts, so this program has a main of its own; ctest runs it at
+// several scales (QT_SCALE_FACTOR), below 1 as well as above.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <set>
 
 #include "app.h"
 #include "canvas.h"
 #include "controls.h"
+#include "flatbutton.h"
 #include "form.h"
 #include "units.h"
 
 using namespace kit;
 
 namespace {
+
+// The scale the test was started with, before the kit takes a scale below 1 over from Qt.
+double askedScale = 1;
+
+// Device pixels of the screen for a length in units at the asked scale.
+double devicePixels(double units) {
+    return units / 15.0 * askedScale;
+}
 
 constexpr Rgb Filz = rgb(0, 128, 0), Flaeche = rgb(255, 0, 255), Knopf = rgb(128, 128, 255);
 
@@ -66,11 +78,67 @@ TEST_F(Tisch, AnAreaKeepsStraightEdgesBesideTheControlsAtAFractionalScale) {
     EXPECT_EQ(rights.size(), 1u) << "the right edge steps between rows";
 }
 
+TEST_F(Tisch, TheWindowAndItsDrawingTakeTheAskedScale) {
+    const QImage shot = form.grab().toImage();
+    EXPECT_NEAR(shot.width(), devicePixels(4500), 1);
+    EXPECT_NEAR(shot.height(), devicePixels(3000), 1);
+    // Painted at the wrong scale, the area shows a magnified corner of the drawing: the felt
+    // beyond its bottom right corner would be covered.
+    const auto at = [&](double x, double y) {
+        return shot.pixelColor(QPointF(devicePixels(x), devicePixels(y)).toPoint());
+    };
+    EXPECT_EQ(at(200, 200), qcolor(Filz));
+    EXPECT_EQ(at(4000, 2550), qcolor(Flaeche));
+    EXPECT_EQ(at(4350, 2850), qcolor(Filz));
+    EXPECT_EQ(at(4000, 2850), qcolor(Filz));
+    EXPECT_EQ(at(4350, 2550), qcolor(Filz));
+}
+
+TEST(FlatButtonAtScale, ShowsItsColourAndCaptionWhereItStands) {
+    Form form;
+    form.setClientSize(3000, 1500);
+    form.setBackground(Filz);
+    FlatButton* b = makeFlatButton(form.client(), "cmd_Probe", "Würfeln", 600, 300, 1800, 900);
+    setButtonColour(b, Knopf);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage shot = form.grab().toImage();
+    const auto at = [&](double x, double y) {
+        return shot.pixelColor(QPointF(devicePixels(x), devicePixels(y)).toPoint());
+    };
+    // Inside its edge, all round, in its own colour; outside it the felt.
+    for (const QPointF p : {QPointF(700, 400), QPointF(2300, 400), QPointF(700, 1100),
+                            QPointF(2300, 1100), QPointF(1500, 450)})
+        EXPECT_EQ(at(p.x(), p.y()), qcolor(Knopf)) << p.x() << "," << p.y();
+    for (const QPointF p :
+         {QPointF(450, 750), QPointF(2550, 750), QPointF(1500, 150), QPointF(1500, 1350)})
+        EXPECT_EQ(at(p.x(), p.y()), qcolor(Filz)) << p.x() << "," << p.y();
+    // The caption stands in the middle, in the text colour.
+    int dark = 0;
+    for (int y = int(devicePixels(600)); y < int(devicePixels(900)); ++y)
+        for (int x = int(devicePixels(900)); x < int(devicePixels(2100)); ++x)
+            if (shot.pixelColor(x, y).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 0) << "no caption in the button's middle";
+}
+
+TEST(PlaceAtScale, AWindowLargerThanTheScreenKeepsItsTitleBarAndMenuOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Form form;
+    form.menu()->addMenu("&Datei");
+    form.setClientSize(units(area.width()) * 1.5, units(area.height()) * 1.5);
+    form.centreOnScreen();
+    EXPECT_EQ(form.pos(), area.topLeft());
+    form.placeAt(units(area.x() - 100), units(area.y() - 50));
+    EXPECT_EQ(form.pos(), area.topLeft());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.5");
+    askedScale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

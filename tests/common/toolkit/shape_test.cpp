@@ -129,4 +129,29 @@ TEST(PlaceBeside, TakesThePreferredSideWhenThereIsRoomElseTheOtherAndNeverLeaves
     EXPECT_GT(breit.pos().x(), haupt.frameGeometry().left());
 }
 
+// A window asked for at a place on a screen whose available area starts below a panel.
+TEST(KeptOnArea, AWindowWhoseCornerWouldLeaveTheScreenIsMovedOntoItOthersStay) {
+    const QRect frei(0, 30, 427, 311);  // a 1280 x 1024 screen at scale 3, a panel at the top
+    struct Fall {
+        const char* name;
+        QPoint gewuenscht;
+        QSize groesse;
+        QPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"fits where asked", {100, 80}, {200, 150}, {100, 80}},
+        {"sticks out right and below, its corner on the screen",
+         {300, 250},
+         {200, 150},
+         {300, 250}},
+        {"larger than the screen, centred on it", {-162, -97}, {750, 560}, {0, 30}},
+        {"under the panel", {50, 10}, {200, 150}, {50, 30}},
+        {"left of the screen", {-40, 100}, {200, 150}, {0, 100}},
+        {"right of the screen", {500, 100}, {200, 150}, {227, 100}},
+        {"below the screen, larger than it", {50, 400}, {200, 600}, {50, 30}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kit::keptOnArea(f.gewuenscht, f.groesse, frei), f.erwartet) << f.name;
+}
+
 }  // namespace
