@@ -240,6 +240,28 @@ void Canvas::drawSmooth(const QRectF& bounds, Rgb colour, int width,
     }
 }
 
+bool Canvas::evenStraightLine(QPointF a, QPointF b, Rgb colour, int width) {
+    const qreal dpr = image_.devicePixelRatio();
+    if (dpr == std::floor(dpr)) return false;
+    // Qt's pen of one logical pixel is one and a half device pixels at a ratio of 1.5, which
+    // it rounds to one or two by where the line falls: a board's grid would alternate between
+    // thin and thick lines.
+    const int thick = std::max(1, static_cast<int>(std::lround(std::max(1, width) * dpr)));
+    const int half = (thick - 1) / 2;
+    const auto device = [dpr](double v) { return static_cast<int>(std::lround(v * dpr)); };
+    const QRect r =
+        QRect(QPoint(device(std::min(a.x(), b.x())) - half, device(std::min(a.y(), b.y())) - half),
+              QPoint(device(std::max(a.x(), b.x())) - half + thick - 1,
+                     device(std::max(a.y(), b.y())) - half + thick - 1))
+            .intersected(image_.rect());
+    const QRgb solid = qRgb(colour.r, colour.g, colour.b);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + r.left(), row + r.right() + 1, solid);
+    }
+    return true;
+}
+
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
     ensureImage();
     QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
@@ -253,7 +275,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int wi
             p.setPen(QPen(Qt::white, pen.widthF(), Qt::SolidLine, Qt::RoundCap));
             p.drawLine(a, b);
         });
-    } else {
+    } else if (!evenStraightLine(a, b, colour, width)) {
         QPainter p(&image_);
         p.setPen(pen);
         p.drawLine(a, b);
@@ -265,12 +287,23 @@ void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, i
                        std::optional<Rgb> fill) {
     ensureImage();
     const QRectF r = QRectF(begrenzt(toPixels(x1, y1)), begrenzt(toPixels(x2, y2))).normalized();
-    QPainter p(&image_);
-    QPen pen = penFor(colour, width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
-    p.drawRect(r);
+    const qreal dpr = image_.devicePixelRatio();
+    const bool evenSides = dpr != std::floor(dpr);
+    {
+        QPainter p(&image_);
+        QPen pen = penFor(colour, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(evenSides ? QPen(Qt::NoPen) : pen);
+        p.setBrush(fill ? QBrush(qcolor(*fill)) : QBrush(Qt::NoBrush));
+        if (!evenSides || fill) p.drawRect(r);
+    }
+    if (evenSides) {
+        // The sides as lines of one thickness, as on a board's grid beside them.
+        evenStraightLine(r.topLeft(), r.topRight(), colour, width);
+        evenStraightLine(r.topRight(), r.bottomRight(), colour, width);
+        evenStraightLine(r.bottomLeft(), r.bottomRight(), colour, width);
+        evenStraightLine(r.topLeft(), r.bottomLeft(), colour, width);
+    }
     touched(r, width);
 }
 

@@ -66,6 +66,10 @@ class Canvas : public QWidget, public Surface {
     double xScale() const;
     double yScale() const;
     void touched(const QRectF& pixels, int width);
+    // At a fractional device pixel ratio: a straight line from a to b (logical pixels) of the
+    // same whole number of device pixels wherever it falls. False at a whole ratio, where
+    // Qt's own pen is even.
+    bool evenStraightLine(QPointF a, QPointF b, Rgb colour, int width);
     // Draws a smoothed shape (painted in white by `shape`, in logical pixels) in a colour.
     void drawSmooth(const QRectF& bounds, Rgb colour, int width,
                     const std::function<void(QPainter&)>& shape);

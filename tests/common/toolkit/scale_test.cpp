@@ -121,6 +121,56 @@ TEST(FlatButtonAtScale, ShowsItsColourAndCaptionWhereItStands) {
     EXPECT_GT(dark, 0) << "no caption in the button's middle";
 }
 
+// The lengths of the runs of a colour along a row or a column of an image.
+std::set<int> runs(const QImage& img, QPoint from, QPoint step, QColor colour) {
+    std::set<int> lengths;
+    int run = 0;
+    for (QPoint p = from; img.valid(p); p += step) {
+        if (img.pixelColor(p) == colour) {
+            ++run;
+        } else if (run > 0) {
+            lengths.insert(run);
+            run = 0;
+        }
+    }
+    if (run > 0) lengths.insert(run);
+    return lengths;
+}
+
+TEST(GridAtScale, EveryLineOfAGridAndEverySideOfABoxIsEquallyThick) {
+    Form form;
+    form.setClientSize(3000, 3000);
+    form.setBackground(rgb(255, 255, 255));
+    Canvas& c = form.canvas();
+    c.clear();
+    constexpr Rgb Schwarz = rgb(0, 0, 0), Rot = rgb(255, 0, 0);
+    // Lines a few logical pixels apart, as on a board: at 1.5 every other one fell on a
+    // device pixel's edge and came out twice as thick.
+    for (int i = 0; i <= 16; ++i) {
+        c.line(150 + 75 * i, 150, 150 + 75 * i, 1350, Schwarz, 1);
+        c.line(150, 150 + 75 * i, 1350, 150 + 75 * i, Schwarz, 1);
+    }
+    c.line(300, 1650, 300, 2700, Schwarz, 3);
+    c.line(450, 1650, 450, 2700, Schwarz, 3);
+    c.rectangle(1650, 1650, 2700, 2700, Rot, 1);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage img = c.image();
+    const auto at = [&](double x, double y) {
+        return QPointF(devicePixels(x), devicePixels(y)).toPoint();
+    };
+    const QColor schwarz = qcolor(Schwarz), rot = qcolor(Rot);
+    EXPECT_EQ(runs(img, at(100, 1000), QPoint(1, 0), schwarz).size(), 1u) << "columns differ";
+    EXPECT_EQ(runs(img, at(1000, 100), QPoint(0, 1), schwarz).size(), 1u) << "rows differ";
+    std::set<int> sides = runs(img, at(1600, 2200), QPoint(1, 0), rot);
+    sides.merge(runs(img, at(2200, 1600), QPoint(0, 1), rot));
+    EXPECT_EQ(sides.size(), 1u) << "the box's sides differ";
+    const std::set<int> breit =
+        runs(img.copy(QRect(at(0, 0), at(1500, 3000))), at(0, 2200), QPoint(1, 0), schwarz);
+    ASSERT_EQ(breit.size(), 1u) << "the two thick lines differ";
+    EXPECT_NEAR(*breit.begin(), 3 * std::max(1.0, askedScale), 1);
+}
+
 TEST(PlaceAtScale, AWindowLargerThanTheScreenKeepsItsTitleBarAndMenuOnIt) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Form form;
