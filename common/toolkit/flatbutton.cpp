@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "controls.h"
 #include "units.h"
@@ -56,14 +58,23 @@ void FlatButton::paintEvent(QPaintEvent*) {
     QColor face = palette().color(QPalette::Button);
     if (isDown()) face = face.darker(120);
     p.fillRect(rect(), face);
-    p.setPen(face.darker(160));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Lines of a whole number of device pixels: at a screen scale of 1.5 a line of one
+    // logical pixel would come out one pixel thick on two sides and two on the others, and
+    // the edge would stand half a pixel inside the face. The edge is one device pixel.
+    const qreal dpr = devicePixelRatioF();
+    const qreal hair = 1 / dpr, line = std::max<qreal>(1, std::round(dpr)) / dpr;
+    const QRectF r(rect());
+    const QColor edge = face.darker(160);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), hair), edge);
+    p.fillRect(QRectF(r.left(), r.bottom() - hair, r.width(), hair), edge);
+    p.fillRect(QRectF(r.left(), r.top(), hair, r.height()), edge);
+    p.fillRect(QRectF(r.right() - hair, r.top(), hair, r.height()), edge);
     p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
         // Enter and the space bar act on the focused button, so show which one it is.
-        QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        QPen dots(palette().color(QPalette::ButtonText), line, Qt::DotLine);
         p.setPen(dots);
         p.drawRect(rect().adjusted(3, 3, -4, -4));
     }

@@ -94,6 +94,22 @@ TEST_F(Tisch, TheWindowAndItsDrawingTakeTheAskedScale) {
     EXPECT_EQ(at(4350, 2550), qcolor(Filz));
 }
 
+// The lengths of the runs of a colour along a row or a column of an image.
+std::set<int> runs(const QImage& img, QPoint from, QPoint step, QColor colour) {
+    std::set<int> lengths;
+    int run = 0;
+    for (QPoint p = from; img.valid(p); p += step) {
+        if (img.pixelColor(p) == colour) {
+            ++run;
+        } else if (run > 0) {
+            lengths.insert(run);
+            run = 0;
+        }
+    }
+    if (run > 0) lengths.insert(run);
+    return lengths;
+}
+
 TEST(FlatButtonAtScale, ShowsItsColourAndCaptionWhereItStands) {
     Form form;
     form.setClientSize(3000, 1500);
@@ -121,20 +137,44 @@ TEST(FlatButtonAtScale, ShowsItsColourAndCaptionWhereItStands) {
     EXPECT_GT(dark, 0) << "no caption in the button's middle";
 }
 
-// The lengths of the runs of a colour along a row or a column of an image.
-std::set<int> runs(const QImage& img, QPoint from, QPoint step, QColor colour) {
-    std::set<int> lengths;
-    int run = 0;
-    for (QPoint p = from; img.valid(p); p += step) {
-        if (img.pixelColor(p) == colour) {
-            ++run;
-        } else if (run > 0) {
-            lengths.insert(run);
-            run = 0;
-        }
+// Walks from a point outside the button across its edge: felt, then one pixel of the edge,
+// then the face.
+void expectEdgeOfOnePixel(const QImage& shot, QPoint from, QPoint step, const char* side) {
+    QPoint p = from;
+    while (shot.valid(p) && shot.pixelColor(p) == qcolor(Filz)) p += step;
+    ASSERT_TRUE(shot.valid(p)) << side;
+    EXPECT_EQ(shot.pixelColor(p).rgb(), qcolor(Knopf).darker(160).rgb()) << side;
+    EXPECT_EQ(shot.pixelColor(p + step), qcolor(Knopf)) << side;
+}
+
+TEST(FlatButtonAtScale, ItsEdgeIsOneDevicePixelOnItsOuterPixelsAndTheFocusFrameEvenAllRound) {
+    Form form;
+    form.setClientSize(3000, 1500);
+    form.setBackground(Filz);
+    FlatButton* b = makeFlatButton(form.client(), "cmd_Probe", QString(), 600, 300, 1800, 900);
+    setButtonColour(b, Knopf);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    b->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }));
+    const QImage shot = form.grab().toImage();
+    const auto at = [&](double x, double y) {
+        return QPointF(devicePixels(x), devicePixels(y)).toPoint();
+    };
+    expectEdgeOfOnePixel(shot, at(300, 750), QPoint(1, 0), "left");
+    expectEdgeOfOnePixel(shot, at(2700, 750), QPoint(-1, 0), "right");
+    expectEdgeOfOnePixel(shot, at(1500, 150), QPoint(0, 1), "top");
+    expectEdgeOfOnePixel(shot, at(1500, 1350), QPoint(0, -1), "bottom");
+    // The dotted frame: as thick on the right and below as on the left and above. A row or a
+    // column may pass between two dots, so a few of them are walked.
+    const QColor text = b->palette().color(QPalette::ButtonText);
+    const QImage face = shot.copy(QRect(at(600, 300), at(2400, 1200)));
+    std::set<int> thick;
+    for (int k = 0; k < 4; ++k) {
+        thick.merge(runs(face, QPoint(0, int(devicePixels(450)) + k), QPoint(1, 0), text));
+        thick.merge(runs(face, QPoint(int(devicePixels(1000)) + k, 0), QPoint(0, 1), text));
     }
-    if (run > 0) lengths.insert(run);
-    return lengths;
+    EXPECT_EQ(thick.size(), 1u) << "the focus frame's sides differ";
 }
 
 TEST(GridAtScale, EveryLineOfAGridAndEverySideOfABoxIsEquallyThick) {
