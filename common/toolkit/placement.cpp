@@ -20,10 +20,11 @@ QSize outerSize(const QWidget& w) {
 }  // namespace
 
 QPoint keptOnArea(QPoint topLeft, QSize outer, const QRect& area) {
-    if (area.isEmpty() || area.contains(topLeft)) return topLeft;
+    if (area.isEmpty()) return topLeft;
     const auto kept = [](int at, int size, int low, int high) {
-        if (at < low) return low;
-        if (at > high) return std::max(low, high + 1 - size);
+        // Larger than the screen: as much of it on the screen as can be, from its corner.
+        if (size > high + 1 - low || at < low) return low;
+        if (at > high) return high + 1 - size;
         return at;
     };
     return QPoint(kept(topLeft.x(), outer.width(), area.left(), area.right()),

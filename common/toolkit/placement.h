@@ -12,9 +12,10 @@ enum class Side { Left, Right };
 void placeBeside(QWidget& window, const QWidget& other, Side preferred);
 
 // Where a window's frame of a size goes when asked for at a place: there, unless its top left
-// corner would lie outside the area (the screen's available area), as with a window larger
-// than the screen centred on it; then the corner is moved onto the area, so that the title bar
-// and the menu can be reached. A window whose corner lies on the area stays where it was put.
+// corner would lie outside the area (the screen's available area) or it is larger than the
+// area; then its corner is moved onto the area, on the area's edge where it is larger, so that
+// the title bar and the menu can be reached. A window that fits and whose corner lies on the
+// area stays where it was put.
 QPoint keptOnArea(QPoint topLeft, QSize outer, const QRect& area);
 
 // The same for a window about to be moved to a place on its screen.

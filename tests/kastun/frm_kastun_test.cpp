@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -442,6 +443,20 @@ TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced)
     // Every control inside the client area.
     for (const char* name : {"cmd_Wuerfeln", "lbl_Meldungen", "lbl_Zug", "Bild"})
         EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+}
+
+// Run at scale 1, where the board fits the screen, and at scale 3, where it is larger.
+TEST_F(KastunFenster, TheBoardKeepsItsTitleBarAndMenuOnTheScreen) {
+    const QRect area = f->screen()->availableGeometry();
+    const QRect frame = f->frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft()));
+    if (frame.width() > area.width()) {
+        EXPECT_EQ(frame.left(), area.left());
+    }
+    if (frame.height() > area.height()) {
+        EXPECT_EQ(frame.top(), area.top());
+    }
+    EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
 }
 
 }  // namespace

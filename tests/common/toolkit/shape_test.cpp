@@ -145,6 +145,8 @@ TEST(KeptOnArea, AWindowWhoseCornerWouldLeaveTheScreenIsMovedOntoItOthersStay) {
          {200, 150},
          {300, 250}},
         {"larger than the screen, centred on it", {-162, -97}, {750, 560}, {0, 30}},
+        {"larger than the screen, its corner on it", {292, 224}, {497, 422}, {0, 30}},
+        {"wider than the screen only", {100, 80}, {500, 150}, {0, 80}},
         {"under the panel", {50, 10}, {200, 150}, {50, 30}},
         {"left of the screen", {-40, 100}, {200, 150}, {0, 100}},
         {"right of the screen", {500, 100}, {200, 150}, {227, 100}},
