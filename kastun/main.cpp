@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "frm_Kastun.h"
 #include "kastun_kennung.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"
 
@@ -12,8 +13,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, kastun::kennung);
+    kit::ProgramInstance instance(kastun::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     kastun::frm_Kastun fenster({zufall, kit::systemClock()});
     fenster.show();
+    instance.follow(fenster);
     return app.exec();
 }

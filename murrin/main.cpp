@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "frm_Murrin.h"
 #include "murrin_kennung.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"
 
@@ -12,8 +13,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, murrin::kennung);
+    kit::ProgramInstance instance(murrin::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     murrin::frm_Murrin fenster({zufall, kit::systemClock()});
     fenster.show();
+    instance.follow(fenster);
     return QApplication::exec();
 }

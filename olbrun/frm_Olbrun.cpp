@@ -159,6 +159,8 @@ void frm_Olbrun::cmd_Enter_Click() {
     lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
+    // Every game is kept at once, as the other games keep theirs.
+    Statistik_speichern(regeln_.stand, Programm::Olbrun, verzeichnis_);
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
 
@@ -186,8 +188,12 @@ void frm_Olbrun::closeEvent(QCloseEvent* event) {
     // itself rather than by Qt's quit on the last window: an open context menu can hold that
     // up and leave the program running with no window.
     event->accept();
-    Statistik_speichern_wenn_geaendert(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    sitzungsende_sichern();
     kit::endProgram();
+}
+
+void frm_Olbrun::sitzungsende_sichern() {
+    Statistik_speichern_wenn_geaendert(regeln_.stand, Programm::Olbrun, verzeichnis_);
 }
 
 }  // namespace olbrun

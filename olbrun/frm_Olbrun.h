@@ -6,6 +6,7 @@
 #include "form.h"
 #include "frm_Statistik.h"
 #include "olbrun_regeln.h"
+#include "session_end.h"
 #include "zufall.h"
 
 class QLabel;
@@ -48,6 +49,9 @@ class frm_Olbrun : public kit::Form {
     QLineEdit* txt_Spielausgang_ = nullptr;
     bool schreibt_ = false;  // the window is writing the boxes itself
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
+    // What changed is written when the session ends without the window's close.
+    kit::SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
+    void sitzungsende_sichern();
 };
 
 }  // namespace olbrun

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "frm_Olbrun.h"
 #include "olbrun_kennung.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"
 
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, olbrun::kennung);
+    kit::ProgramInstance instance(olbrun::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     olbrun::frm_Olbrun fenster(zufall);
     fenster.show();
+    instance.follow(fenster);
     return app.exec();
 }

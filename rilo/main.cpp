@@ -3,6 +3,7 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Rilo.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "rilo_kennung.h"
 #include "zufall.h"
@@ -12,8 +13,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, rilo::kennung);
+    kit::ProgramInstance instance(rilo::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     rilo::frm_Rilo fenster({zufall, kit::systemClock()});
     fenster.show();
+    instance.follow(fenster);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "frm_Varnelle.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "varnelle_kennung.h"
 #include "zufall.h"
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, varnelle::kennung);
+    kit::ProgramInstance instance(varnelle::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     varnelle::frm_Varnelle fenster(zufall);
     fenster.show();
+    instance.follow(fenster);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "frm_Velmor.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "velmor_kennung.h"
 #include "zufall.h"
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, velmor::kennung);
+    kit::ProgramInstance instance(velmor::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     velmor::frm_Velmor fenster(zufall);
     fenster.show();
+    instance.follow(fenster);
     return QApplication::exec();
 }

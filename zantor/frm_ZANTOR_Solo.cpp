@@ -149,6 +149,11 @@ void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
     Programm_beenden(stand_, Programm::Zantor, verzeichnis_);
 }
 
+void frm_ZANTOR_Solo::sitzungsende_sichern() {
+    gesamte_partien_setzen(stand_, Programm::Zantor);
+    Statistik_speichern_wenn_geaendert(stand_, Programm::Zantor, verzeichnis_);
+}
+
 void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {
     Nummern_zeichnen(canvas(), Nummer);
 }

@@ -6,6 +6,7 @@
 
 #include "form.h"
 #include "frm_Statistik.h"
+#include "session_end.h"
 #include "spielstand.h"
 #include "zantor_regeln.h"
 
@@ -71,6 +72,9 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     std::array<kit::Shape*, 10> Kreise_{};
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
+    // What changed is written when the session ends without the window's close.
+    kit::SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
+    void sitzungsende_sichern();
 };
 
 }  // namespace zantor

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "frm_ZANTOR_Solo.h"
+#include "program_instance.h"
 #include "programm.h"
 #include "zantor_kennung.h"
 #include "zufall.h"
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kit::setUpApplication(app);
     kit::programm_anmelden(app, zantor::kennung);
+    kit::ProgramInstance instance(zantor::kennung.id);
+    if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;
     zantor::frm_ZANTOR_Solo fenster(zufall);
     fenster.show();
+    instance.follow(fenster);
     return app.exec();
 }

@@ -162,6 +162,10 @@ void Brettfenster::Programm_beenden() {
     kit::Programm_beenden(stand, p_.programm, umgebung_.verzeichnis, umgebung_.beenden);
 }
 
+void Brettfenster::sitzungsende_sichern() {
+    Statistik_speichern_wenn_geaendert(stand, p_.programm, umgebung_.verzeichnis);
+}
+
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     Statistik_laden(stand, p_.programm, umgebung_.verzeichnis);

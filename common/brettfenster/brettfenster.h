@@ -54,6 +54,7 @@
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
 #include "info_fenster.h"
+#include "session_end.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
 #include "zeichnen.h"
@@ -237,6 +238,9 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     OnFirstUse<frm_Geld> geld_;
     OnFirstUse<frm_BRK> brk_;
     OnFirstUse<frm_Regeln> regeln_;
+    // What changed is written when the session ends without the window's close.
+    SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
+    void sitzungsende_sichern();
 };
 
 }  // namespace kit
