@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <ostream>
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,8 @@
 #include "clock.h"
 #include "frm_Kastun.h"
 #include "kastun_recorder.h"
+#include "run_until_end.h"
+#include "session_end.h"
 #include "statistik_datei.h"
 #include "units.h"
 
@@ -457,6 +462,81 @@ TEST_F(KastunFenster, TheBoardKeepsItsTitleBarAndMenuOnTheScreen) {
         EXPECT_EQ(frame.top(), area.top());
     }
     EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
+}
+
+// The ways a session ends under a running game. A changed stake is written only by the
+// window's close, so the file shows whether the close ran.
+struct Sitzungsende {
+    const char* name;
+    std::function<void()> ausloesen;
+};
+
+void PrintTo(const Sitzungsende& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const Sitzungsende sitzungsenden[] = {
+    {"SIGTERM", [] { std::raise(SIGTERM); }},
+    {"SIGINT", [] { std::raise(SIGINT); }},
+    {"SIGHUP", [] { std::raise(SIGHUP); }},
+    // The session manager's "die" arrives as Qt's Quit event.
+    {"SessionManagerQuits",
+     [] {
+         QEvent quit(QEvent::Quit);
+         QCoreApplication::sendEvent(qApp, &quit);
+     }},
+};
+
+struct KastunSitzungsende : KastunFenster, ::testing::WithParamInterface<Sitzungsende> {};
+
+TEST_P(KastunSitzungsende, EndsTheGameTheNormalWayAndKeepsWhatChanged) {
+    f->stand.Einsatz = 30;
+    endWithSession(*f);
+    GetParam().ausloesen();
+    QTRY_COMPARE(beendet, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
+}
+
+TEST_P(KastunSitzungsende, WhileAGameIsSettledEndsTheProgramOnceTheGameIsCounted) {
+    am_zug(vier_rote);
+    endWithSession(*f);
+    // The statistics window of the finished game waits for the player's OK.
+    waechter->waehrenddessen = [&](QWidget* w) {
+        GetParam().ausloesen();
+        QCoreApplication::processEvents();
+        // It does not hold the end up, and the game is settled before the program ends.
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(beendet, 0);
+    };
+    EXPECT_EQ(runUntilTheProgramEnds([&] { setzen(9, 5); }), 0);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n0\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, KastunSitzungsende, ::testing::ValuesIn(sitzungsenden),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KastunFenster, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoesOn) {
+    f->stand.Einsatz = 30;
+    saveForSessionEnd();
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(beendet, 0);
+}
+
+// With xcb, Qt ends the program by exit(1) from inside the event loop when the display has
+// gone, the windows still standing.
+TEST_F(KastunFenster, TheDisplayGoingAwayKeepsWhatChanged) {
+    f->stand.Einsatz = 30;
+    endWithSession(*f);
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] { std::exit(1); });
+            QEventLoop().exec();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "accessible_names.h"
 #include "frm_Olbrun.h"
 #include "run_until_end.h"
 #include "scripted_random.h"
+#include "session_end.h"
 #include "statistik_datei.h"
 #include "texts_fit.h"
 #include "units.h"
@@ -271,6 +273,26 @@ TEST_F(OlbrunFensterFixture, TheStatisticsButtonIsFlatInItsSilver) {
     for (QPoint p : {QPoint(r, r), QPoint(bild.width() - r, r), QPoint(r, bild.height() - r),
                      QPoint(bild.width() - r, bild.height() - r)})
         EXPECT_EQ(bild.pixelColor(p), QColor(192, 192, 192)) << p.x() << "," << p.y();
+}
+
+// Olbrun kept its games only when its window closed: a SIGTERM or a display gone at logout
+// lost every game of the session.
+TEST_F(OlbrunFensterFixture, EveryGameIsInTheFileAtOnceAndASigtermEndsTheGameWithThem) {
+    tippen(1, "1");
+    tippen(2, "4");
+    zufall.push(zieht(3));
+    zufall.push(zieht(3));
+    klicken("cmd_Enter");
+    EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n"));
+    // 1, 4, 5 against 5, 5, 0: lost, three comparisons to four.
+    zufall.push(zieht(5));
+    zufall.push(zieht(5));
+    klicken("cmd_Enter");
+    EXPECT_EQ(datei(), QByteArray("1\r\n1\r\n0\r\n"));
+    kit::endWithSession(*fenster);
+    std::raise(SIGTERM);
+    QTRY_VERIFY(!fenster->isVisible());
+    EXPECT_EQ(datei(), QByteArray("1\r\n1\r\n0\r\n"));
 }
 
 }  // namespace
