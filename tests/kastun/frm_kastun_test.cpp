@@ -526,17 +526,36 @@ TEST_F(KastunFenster, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoes
 }
 
 // With xcb, Qt ends the program by exit(1) from inside the event loop when the display has
-// gone, the windows still standing.
-TEST_F(KastunFenster, TheDisplayGoingAwayKeepsWhatChanged) {
-    f->stand.Einsatz = 30;
-    endWithSession(*f);
+// gone, the windows still standing. The death test runs in a program of its own, started
+// afresh, so it is handed the folder to play in.
+TEST(KastunOhneAnzeige, TheDisplayGoingAwayKeepsWhatChanged) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* uebergabe = "KASTUN_TEST_ORDNER";
+    QTemporaryDir eigener;
+    const QString ordner =
+        qEnvironmentVariableIsSet(uebergabe) ? qEnvironmentVariable(uebergabe) : eigener.path();
+    qputenv(uebergabe, ordner.toUtf8());
+    // What the windows hold when exit() takes them down is no leak, and fontconfig keeps
+    // pointers where the leak check cannot see them: that program checks for none.
+    const QByteArray asan = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", asan + ":detect_leaks=0");
     EXPECT_EXIT(
         {
+            ScriptedRandom zufall;
+            FakeClock uhr;
+            frm_Kastun f(Brettumgebung{zufall, uhr, ordner, [] {}});
+            f.show();
+            f.stand.Einsatz = 30;
+            endWithSession(f);
             QTimer::singleShot(0, [] { std::exit(1); });
             QEventLoop().exec();
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
+    qputenv("ASAN_OPTIONS", asan);
+    qunsetenv(uebergabe);
+    QFile d(statistikpfad(Programm::Kastun, ordner));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
 }
 
 }  // namespace
