@@ -92,16 +92,16 @@ void ProgramInstance::follow(QWidget& mainWindow) {
 }
 
 void ProgramInstance::bringForward() {
-    if (!main_) return;
+    // A hidden main window is one that is ending.
+    if (!main_ || !main_->isVisible()) return;
     // The game as a whole, side windows too, and the window the player must answer first.
     // The offscreen platform has no stacking and says so on every raise.
     const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
     QList<QWidget*> windows = windowsInOpeningOrder();
     if (!windows.contains(main_)) windows.prepend(main_);
     for (QWidget* w : windows) {
-        if (!w->isVisible() && w != main_) continue;
+        if (!w->isVisible()) continue;
         if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        if (!w->isVisible()) w->show();
         if (stacking) w->raise();
     }
     QWidget* front = QApplication::activeModalWidget();
