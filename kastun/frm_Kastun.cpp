@@ -83,7 +83,9 @@ void frm_Kastun::neues_spiel_zeigen() {
         bild_malen();
     else
         meldungen_zeigen();
-    emblem_zeichnen(flaeche(), parameter().emblem_klein);
+    // The number row and the emblem stand at once, not only after the next throw or when the
+    // window is next uncovered: a composited desktop does not uncover it at all.
+    fenster_malen();
 }
 
 void frm_Kastun::bild_malen() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 
 #include "canvas.h"
@@ -30,7 +31,9 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       umgebung_(std::move(umgebung)),
       statistik_([this] {
           auto f = std::make_unique<frm_Statistik>(p_.programm, stand, umgebung_.verzeichnis, this);
-          f->sprache_anwenden();
+          // Its German captions at start differ from those the switch sets: they stay until
+          // the language is first switched.
+          if (sprache_gewechselt_) f->sprache_anwenden();
           connect(f.get(), &frm_Statistik::punkteGeaendert, this,
                   [this](const QString& text) { punkte_gemeldet(text); });
           return f;
@@ -172,6 +175,9 @@ void Brettfenster::starten(Geldregeln& geld) {
     stand.Tysk = true;
     platzieren();
     ausfuehren([this] { neues_spiel(); });
+    // Chosen here, not left to the window's activation: a window that gets keys without being
+    // activated sends them to its focus widget, and with none Space would do nothing.
+    if (auto* knopf = findChild<QPushButton*>(QStringLiteral("cmd_Wuerfeln"))) knopf->setFocus();
 }
 
 void Brettfenster::platzieren() {
@@ -246,6 +252,7 @@ void Brettfenster::beschriften() {
 
 void Brettfenster::sprache_wechseln() {
     stand.Tysk = !stand.Tysk;
+    sprache_gewechselt_ = true;
     beschriften();
     neues_spiel();
 }

@@ -231,6 +231,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     bool schliessen_vorgemerkt_ = false;
     bool beendet_ = false;
     bool partieende_ = false;
+    bool sprache_gewechselt_ = false;
     Canvas* Bild_ = nullptr;
     Wurfanzeige wurfanzeige_;
     QHash<QString, QAction*> befehle_;

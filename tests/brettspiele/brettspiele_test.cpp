@@ -1,0 +1,208 @@
+// The three board games side by side: what their shared window kit does must hold for each.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "canvas.h"
+#include "clock.h"
+#include "frm_Kastun.h"
+#include "frm_Murrin.h"
+#include "frm_Rilo.h"
+#include "modal_closer.h"
+#include "scripted_random.h"
+
+namespace {
+
+using namespace kit;
+
+// Object name and caption; an empty name stands for the window title.
+using Captions = std::vector<std::pair<std::string, std::string>>;
+
+struct BoardGame {
+    const char* name;
+    std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> make;
+    const char* statisticsCommand;
+    bool orderedThrow;  // Murrin's dice land in their own places
+    double scaleWidth, scaleHeight;
+    Captions statisticsAtStart;
+    Captions statisticsSwitchedBack;
+};
+
+void PrintTo(const BoardGame& g, std::ostream* os) {
+    *os << g.name;
+}
+
+template <class F>
+std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> maker() {
+    return [](Brettumgebung u) { return std::make_unique<F>(std::move(u)); };
+}
+
+const Captions KastunMurrinAtStart{
+    {"", "Statistik"},           {"lbl_Spiele(1)", "gewonnen:"}, {"lbl_Spiele(2)", "verloren:"},
+    {"lbl_Spiele(3)", "remis:"}, {"lbl_Spiele(4)", "Spiele:"},   {"lbl_Spiele(5)", "Prozent:"},
+    {"cmd_loeschen", "&Löschen"}};
+const Captions KastunMurrinSwitchedBack{
+    {"", "Statistik"},           {"lbl_Spiele(1)", "gewonnen"}, {"lbl_Spiele(2)", "verloren"},
+    {"lbl_Spiele(3)", "remis"},  {"lbl_Spiele(4)", "Spiele"},   {"lbl_Spiele(5)", "Prozent"},
+    {"cmd_loeschen", "&löschen"}};
+
+const BoardGame Games[] = {
+    {"Rilo",
+     maker<rilo::frm_Rilo>(),
+     "mnu_Option(3)",
+     false,
+     495,
+     400,
+     {{"", "Statistik"},
+      {"Label(0)", "gewonnene Spiele:"},
+      {"Label(1)", "verlorene Spiele:"},
+      {"Label(2)", "gesamte Spiele:"},
+      {"Label(3)", "Prozent:"},
+      {"Label(4)", "Punkte:"},
+      {"cmd_loeschen", "&Löschen"}},
+     {{"", "Statistik"},
+      {"Label(0)", "gewonnene Partien"},
+      {"Label(1)", "verlorene Partien"},
+      {"Label(2)", "Gesamt-Anzahl"},
+      {"Label(3)", "Prozent"},
+      {"Label(4)", "Punkte"},
+      {"cmd_loeschen", "&löschen"}}},
+    {"Kastun", maker<kastun::frm_Kastun>(), "mnu_Statistik", false, 495, 400, KastunMurrinAtStart,
+     KastunMurrinSwitchedBack},
+    {"Murrin", maker<murrin::frm_Murrin>(), "mnu_Statistik", true, 500, 420, KastunMurrinAtStart,
+     KastunMurrinSwitchedBack},
+};
+
+class BoardGames : public ::testing::TestWithParam<BoardGame> {
+  protected:
+    QTemporaryDir dir;
+    ScriptedRandom random;
+    FakeClock clock;
+    std::unique_ptr<ModalCloser> closer = std::make_unique<ModalCloser>();
+    std::unique_ptr<Brettfenster> f;
+
+    void SetUp() override { open(); }
+    void TearDown() override {
+        f.reset();
+        closer.reset();
+    }
+
+    void open() {
+        f.reset();
+        f = GetParam().make(Brettumgebung{random, clock, dir.path(), [] {}});
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        // The first paint, which the window system asks for on showing.
+        QCoreApplication::processEvents();
+    }
+
+    void command(const char* name) const {
+        QAction* a = f->befehl(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+
+    void pushThrow(int q1, int q2, int q3) {
+        if (GetParam().orderedThrow)
+            random.pushGeordnet(q1, q2, q3);
+        else
+            random.pushGemischt(q1, q2, q3);
+    }
+
+    // The statistics window's captions while its menu command has it open.
+    Captions statisticsCaptions() {
+        Captions seen;
+        closer->whileOpen = [&](QWidget* w) {
+            for (const auto& [name, text] : GetParam().statisticsAtStart) {
+                QString caption = QStringLiteral("<missing>");
+                if (name.empty())
+                    caption = w->windowTitle();
+                else if (auto* l = w->findChild<QLabel*>(QString::fromStdString(name)))
+                    caption = l->text();
+                else if (auto* b = w->findChild<QPushButton*>(QString::fromStdString(name)))
+                    caption = b->text();
+                seen.emplace_back(name, caption.toStdString());
+            }
+        };
+        command(GetParam().statisticsCommand);
+        closer->whileOpen = nullptr;
+        return seen;
+    }
+
+    // Digits of the chart's number row that stand under their bar pairs: a digit counts
+    // when a few dark pixels lie in its place. Read from the window's image, so that no
+    // paint of the window runs in between.
+    int digitsStanding() const {
+        Canvas& c = f->flaeche();
+        const QImage image = c.image();
+        const double sx = image.width() / GetParam().scaleWidth;
+        const double sy = image.height() / GetParam().scaleHeight;
+        const double top = 262, bottom = 262 + c.textHeight();
+        int standing = 0;
+        for (int i = 1; i <= 9; ++i) {
+            int dark = 0;
+            for (int y = static_cast<int>(top * sy); y < static_cast<int>(bottom * sy); ++y)
+                for (int x = static_cast<int>((16 * i + 1) * sx);
+                     x < static_cast<int>((16 * i + 9) * sx); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100;
+            standing += dark >= 3;
+        }
+        return standing;
+    }
+};
+
+TEST_P(BoardGames, TheStatisticsWindowOpensWithTheStartCaptionsAndTheSwitchSetsItsOwn) {
+    EXPECT_EQ(statisticsCaptions(), GetParam().statisticsAtStart);
+    command("mnu_Sprache");
+    command("mnu_Sprache");
+    EXPECT_EQ(statisticsCaptions(), GetParam().statisticsSwitchedBack);
+
+    // A window first opened after the switch has been there and back has the switch's set.
+    open();
+    command("mnu_Sprache");
+    command("mnu_Sprache");
+    EXPECT_EQ(statisticsCaptions(), GetParam().statisticsSwitchedBack);
+}
+
+TEST_P(BoardGames, TheNumberRowStandsAfterANewGameAndAfterTheLanguageSwitch) {
+    ASSERT_EQ(digitsStanding(), 9) << "at start";
+    pushThrow(1, 3, 2);
+    QTest::mouseClick(f->findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
+    command("mnu_neu");
+    EXPECT_EQ(digitsStanding(), 9) << "after a new game";
+    command("mnu_Sprache");
+    EXPECT_EQ(digitsStanding(), 9) << "after the switch to English";
+    command("mnu_Sprache");
+    EXPECT_EQ(digitsStanding(), 9) << "after the switch back";
+}
+
+// Chosen by the window before it is shown, not left to the window system's activation: a
+// window that gets keys without being activated (no window manager, or one that activates
+// late) sent them to itself, and Space did nothing until Tab was pressed.
+TEST_P(BoardGames, AtStartTheThrowButtonHasTheFocusSoSpaceThrows) {
+    f.reset();
+    f = GetParam().make(Brettumgebung{random, clock, dir.path(), [] {}});
+    ASSERT_NE(f->focusWidget(), nullptr) << "no focus chosen before the window is shown";
+    EXPECT_EQ(f->focusWidget()->objectName(), "cmd_Wuerfeln");
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    pushThrow(1, 3, 2);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(random.left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spiele, BoardGames, ::testing::ValuesIn(Games),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
