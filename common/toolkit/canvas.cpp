@@ -149,8 +149,9 @@ QPen penFor(Rgb colour, int width) {
     return pen;
 }
 
-// Rings smaller than this (in device pixels) stay a crisp ring of pixels; smoothed they
-// would blur into a dot.
+// Rings smaller than this (in logical pixels, the pips of the board games' dice) are set
+// pixel by pixel, at every screen scale: smoothed they blur into a dot, and Qt's own small
+// ellipses come out lopsided, with a spur on one side.
 constexpr double smallestSmoothRing = 3;
 
 int channelAt(Rgb c, int k) {
@@ -321,12 +322,10 @@ void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
     const QPointF c = begrenzt(toPixels(cx, cy));
     const double rp = begrenzt(std::abs(r * xScale()));
     const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    const bool tinyRing = !fill && rp * image_.devicePixelRatio() < smallestSmoothRing;
+    const bool tinyRing = !fill && rp < smallestSmoothRing;
     if (!fill || *fill == colour) {
         if (tinyRing) {
-            QPainter p(&image_);
-            p.setPen(penFor(colour, width));
-            p.drawEllipse(c, rp, rp);
+            pixelRing(c, rp, colour, width);
         } else {
             drawSmooth(box, colour, width, [&](QPainter& p) {
                 p.setPen(QPen(Qt::white, std::max(1, width)));
@@ -347,6 +346,29 @@ void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
         });
     }
     touched(box, width);
+}
+
+void Canvas::pixelRing(QPointF centre, double radius, Rgb colour, int width) {
+    // Centred on a whole device pixel and made of the pixels whose middles lie within half a
+    // line width of the circle: the same on every side, closed, and drawn again in the
+    // background colour it takes exactly the pixels it set.
+    const double dpr = image_.devicePixelRatio();
+    const int cx = static_cast<int>(std::floor(centre.x() * dpr));
+    const int cy = static_cast<int>(std::floor(centre.y() * dpr));
+    const double r = radius * dpr;
+    const double half = std::max(1.0, std::max(1, width) * dpr) / 2;
+    const int reach = static_cast<int>(std::ceil(r + half));
+    const QRgb solid = qRgb(colour.r, colour.g, colour.b);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const int y = cy + dy;
+        if (y < 0 || y >= image_.height()) continue;
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int x = cx + dx;
+            const double d = std::hypot(dx, dy);
+            if (x >= 0 && x < image_.width() && d >= r - half && d < r + half) line[x] = solid;
+        }
+    }
 }
 
 void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb colour, int width) {

@@ -73,6 +73,8 @@ class Canvas : public QWidget, public Surface {
     // Draws a smoothed shape (painted in white by `shape`, in logical pixels) in a colour.
     void drawSmooth(const QRectF& bounds, Rgb colour, int width,
                     const std::function<void(QPainter&)>& shape);
+    // A small ring set pixel by pixel around a point in logical pixels.
+    void pixelRing(QPointF centre, double radius, Rgb colour, int width);
 
     QImage image_;
     QObject* watchedWindow_ = nullptr;
