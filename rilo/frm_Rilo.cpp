@@ -146,12 +146,7 @@ void frm_Rilo::fenster_malen() {
 }
 
 void frm_Rilo::punkte_gemeldet(const QString& text) {
-    // Before any game the statistics window shows "000" for the points; the label keeps
-    // the game's own value then.
-    if (stand.gesamte_partien > 0)
-        lbl_Punkte_->setText(text);
-    else
-        punkte_zeigen(regeln.punktetext());
+    lbl_Punkte_->setText(text);
 }
 
 void frm_Rilo::stand_zeigen() {

@@ -228,7 +228,8 @@ void frm_Statistik::Beschriftung_malen() {
     }
     fitGroup(lbl_Anzahl_);
     if (texte.punkte) {
-        // Handed over at every paint: the game may have written its own value meanwhile.
+        // Handed over at every paint that counts a game: the game may have written its own
+        // value meanwhile.
         punkte_ = QString::fromStdString(*texte.punkte);
         emit punkteGeaendert(punkte_);
     }

@@ -35,7 +35,8 @@ class frm_Statistik : public Form {
     QString punkte_text() const { return punkte_; }
 
   signals:
-    // Rilo: the points text, sent at every paint; the main window puts it into lbl_Punkte.
+    // Rilo: the points text, sent at every paint once a game is counted; the main window puts
+    // it into lbl_Punkte.
     void punkteGeaendert(const QString& text);
 
   protected:

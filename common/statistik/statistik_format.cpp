@@ -224,7 +224,9 @@ Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
                 break;
             case Statistikwert::punkte:
                 a.push_back(gespielt ? format_ganzzahl(prozent + s.Punkte) : "000");
-                t.punkte = a.back();
+                // With no game counted the window stops before it hands the value over: the
+                // main window's label keeps what it shows, also right after clearing.
+                if (gespielt) t.punkte = a.back();
                 break;
         }
     }

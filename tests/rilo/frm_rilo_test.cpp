@@ -424,13 +424,30 @@ TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
     EXPECT_EQ(punkte(), "52");
 }
 
-TEST_F(RiloFenster, BeforeAnyGameThePointsLabelKeepsTheGamesOwnValue) {
+// With no game counted the statistics window shows "000" for the points and hands the main
+// window nothing: the points label keeps what it shows, also right after clearing, until the
+// next throw.
+TEST_F(RiloFenster, WithNoGameCountedTheStatisticsWindowLeavesThePointsLabelAlone) {
     f->stand.Punkte = 7;
     befehl("mnu_Option(3)")->trigger();
     EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik"}));
-    EXPECT_EQ(punkte(), "7");
-    f->stand.Punkte = 0;
+    EXPECT_EQ(punkte(), "");
+
+    f->stand.gewonnene_partien = 7;
+    f->stand.verlorene_partien = 13;
+    f->stand.Punkte = -5;
+    QString vorher, nachher;
+    waechter->waehrenddessen = [&](QWidget* w) {
+        vorher = punkte();
+        QTest::mouseClick(w->findChild<QPushButton*>("cmd_loeschen"), Qt::LeftButton);
+        nachher = punkte();
+    };
     befehl("mnu_Option(3)")->trigger();
+    EXPECT_EQ(vorher, "30");  // 35 % of 20 games, less 5
+    EXPECT_EQ(nachher, "30");
+    EXPECT_EQ(f->stand.Punkte, 0);
+    EXPECT_EQ(f->statistikfenster()->findChild<QLabel*>("lbl_Anzahl(4)")->text(), "000");
+    wuerfeln(1, 3, 2);
     EXPECT_EQ(punkte(), "");
 }
 

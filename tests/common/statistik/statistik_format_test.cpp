@@ -108,7 +108,8 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
         const Statistiktexte t = statistik_beschriften(s, f.programm, ".");
         EXPECT_EQ(t.lbl_Anzahl, f.lbl_Anzahl) << f.name;
         EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
-        EXPECT_EQ(t.punkte.has_value(), f.programm == Programm::Rilo) << f.name;
+        // Before any game Rilo's main window is handed nothing.
+        EXPECT_EQ(t.punkte.has_value(), f.programm == Programm::Rilo && f.gesamt > 0) << f.name;
         if (t.punkte) {
             EXPECT_EQ(*t.punkte, f.lbl_Anzahl.back()) << f.name;
         }
