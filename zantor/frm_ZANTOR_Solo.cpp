@@ -84,6 +84,9 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
     setFontSize(cmd_Start_, 8.25, false);
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
+    // Chosen here, not left to the window's activation: a window that gets keys without being
+    // activated sends them to its focus widget, and with none Space would do nothing.
+    cmd_Start_->setFocus();
 
     lbl_tuut_ = makeLabel(c, "lbl_tuut", "", 4200, 4080, 1212, 252);
     setFontSize(lbl_tuut_, 9.75, true);

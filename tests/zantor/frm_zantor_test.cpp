@@ -539,6 +539,20 @@ TEST(ZantorRegelfenster, AWiderFaceMakesTheWholeTextSmallerUntilItFitsTheWindow)
     EXPECT_EQ(gedruckt, gegeben);
 }
 
+// Chosen by the window before it is shown, not left to the window system's activation: a
+// window that gets keys without being activated sent them to itself, and Space did nothing.
+TEST_F(ZantorFenster, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
+    f = std::make_unique<frm_ZANTOR_Solo>(zufall, dir.path());
+    ASSERT_NE(f->focusWidget(), nullptr) << "no focus chosen before the window is shown";
+    EXPECT_EQ(f->focusWidget()->objectName(), "cmd_Start");
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    nummern_vorgeben(Gewinn.nummern);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(f->regeln().Spiel_laeuft);
+    EXPECT_EQ(zufall.left(), 0u);
+}
+
 TEST_F(ZantorFenster, TheMainWindowStandsInTheMiddleOfTheScreen) {
     const QRect frei = f->screen()->availableGeometry();
     const QPoint mitte = f->frameGeometry().center();
