@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -140,7 +141,7 @@ void Form::showModal() {
         const QSignalBlocker still(this);
         hide();
     }
-    setWindowModality(Qt::ApplicationModal);
+    makeModal(true);
     show();
     bringToFront();
     modalRunning_ = true;
@@ -148,14 +149,27 @@ void Form::showModal() {
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     if (isVisible()) loop.exec();
     modalRunning_ = false;
-    setWindowModality(Qt::NonModal);
+    // Shown beside meanwhile, it has been made modeless already.
+    if (!isVisible()) makeModal(false);
 }
 
 void Form::showBeside() {
     if (isVisible() && isModal()) return;
-    if (!isVisible()) setWindowModality(Qt::NonModal);
+    if (!isVisible()) makeModal(false);
     show();
     bringToFront();
+}
+
+void Form::makeModal(bool modal) {
+    // A modal window is a dialog of its owner while it is shown: only for a dialog does Qt
+    // name the owner to the window manager (WM_TRANSIENT_FOR), so that the window cannot fall
+    // behind it, and the modality set before showing marks it modal (_NET_WM_STATE_MODAL).
+    // Only the native window changes its kind: a change of the widget's flags would make it
+    // anew, and on X it would come back a title bar higher.
+    if (!windowHandle()) create();
+    const Qt::WindowFlags flags = windowFlags();
+    windowHandle()->setFlags(modal ? (flags & ~Qt::WindowType_Mask) | Qt::Dialog : flags);
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
 }
 
 void Form::bringToFront() {

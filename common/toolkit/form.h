@@ -72,6 +72,8 @@ class Form : public QWidget {
     void menuChanged();
     int menuHeight();
     void bringToFront();
+    // Modal (a dialog of its owner) or modeless, set while the window is hidden.
+    void makeModal(bool modal);
 
     QWidget* client_;
     QMenuBar* menu_ = nullptr;

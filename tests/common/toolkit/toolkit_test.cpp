@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -273,6 +274,47 @@ TEST(FormTest, ShowModalBlocksUntilHidden) {
     EXPECT_TRUE(hiddenWhileWaiting);
     EXPECT_GE(systemClock().now() - start, 0.04);
     EXPECT_FALSE(f.isVisible());
+}
+
+// A window manager keeps a modal window over the game only when told whose it is: Qt names
+// the owner (WM_TRANSIENT_FOR) for a dialog only, and marks the window modal when the modality
+// is set before it is shown. The money window, shown beside the game after a win and modally
+// after a loss, could fall behind the game.
+TEST(FormTest, AModalWindowIsADialogOfItsOwnerAndBesideItAPlainWindowAgain) {
+    Form owner;
+    owner.setClientSize(1500, 1500);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    Form side(&owner);
+    side.setClientSize(1500, 750);
+    side.placeAt(3000, 1500);
+    const QPoint place = side.pos();
+    const Qt::WindowFlags beside = side.windowFlags();
+
+    for (bool shownBesideFirst : {false, true}) {
+        if (shownBesideFirst) side.showBeside();
+        Qt::WindowModality modality = Qt::NonModal;
+        Qt::WindowType type = Qt::Widget;
+        QWindow* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            const QWindow* w = side.windowHandle();
+            modality = w->modality();
+            type = w->type();
+            parent = w->transientParent();
+            side.hide();
+        });
+        side.showModal();
+        EXPECT_EQ(modality, Qt::ApplicationModal) << shownBesideFirst;
+        EXPECT_EQ(type, Qt::Dialog) << shownBesideFirst;
+        EXPECT_EQ(parent, owner.windowHandle()) << shownBesideFirst;
+
+        side.showBeside();
+        EXPECT_FALSE(side.isModal()) << shownBesideFirst;
+        EXPECT_EQ(side.windowFlags(), beside) << shownBesideFirst;
+        EXPECT_EQ(side.windowHandle()->type(), Qt::Window) << shownBesideFirst;
+        EXPECT_EQ(side.pos(), place) << shownBesideFirst;
+        side.hide();
+    }
 }
 
 TEST(WaitTest, WaitLetsEventsRunAndLastsAtLeastItsTime) {
