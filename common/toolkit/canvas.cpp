@@ -349,14 +349,15 @@ void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
 }
 
 void Canvas::pixelRing(QPointF centre, double radius, Rgb colour, int width) {
-    // Centred on a whole device pixel and made of the pixels whose middles lie within half a
-    // line width of the circle: the same on every side, closed, and drawn again in the
-    // background colour it takes exactly the pixels it set.
+    // Centred on a whole device pixel, with its radius and width in whole device pixels (so
+    // that its shape does not hang on a fraction of the scale), and made of the pixels whose
+    // middles lie within half a width of the circle: the same on every side, closed, and
+    // drawn again in the background colour it takes exactly the pixels it set.
     const double dpr = image_.devicePixelRatio();
     const int cx = static_cast<int>(std::floor(centre.x() * dpr));
     const int cy = static_cast<int>(std::floor(centre.y() * dpr));
-    const double r = radius * dpr;
-    const double half = std::max(1.0, std::max(1, width) * dpr) / 2;
+    const double r = std::max(1.0, std::round(radius * dpr));
+    const double half = std::max(1.0, std::floor(std::max(1, width) * dpr)) / 2;
     const int reach = static_cast<int>(std::ceil(r + half));
     const QRgb solid = qRgb(colour.r, colour.g, colour.b);
     for (int dy = -reach; dy <= reach; ++dy) {
