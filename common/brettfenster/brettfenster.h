@@ -32,13 +32,15 @@
 //   on first use; the Brettanzeige calls of the rules show them.
 // - Language switch: stand.Tysk inverted, the menu captions, the captions of
 //   Brettparameter::beschriftungen (buttons and labels by object name) and those of the shared
-//   windows set, then neues_spiel().
+//   windows set, then neues_spiel(). The statistics window keeps its own German captions at
+//   start until the language is first switched.
 // - Counters and money changed at once (a broken bank): stand_zeigen() refreshes the money and
 //   statistics windows; a game with a points label (Rilo) overrides it, calls this one and
 //   shows its points.
 // - Dark background on a click of the window's free area; the throw display (wurf_anzeigen);
 //   the window's paint (number row and emblem, fenster_malen); placement at a quarter and a
 //   bit of the screen; leaving through Programm_beenden, on mnu_exit and on close.
+// - Focus: the game's cmd_Wuerfeln has it from the start.
 
 #include <QHash>
 #include <QString>
