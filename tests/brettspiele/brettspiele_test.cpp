@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -200,6 +201,23 @@ TEST_P(BoardGames, AtStartTheThrowButtonHasTheFocusSoSpaceThrows) {
     pushThrow(1, 3, 2);
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     EXPECT_EQ(random.left(), 0u);
+}
+
+// Every window the menu shows modally is, while open, a dialog of the game window: the window
+// manager is told whose it is and keeps it over the game.
+TEST_P(BoardGames, EveryModalWindowOfTheMenuIsADialogOfTheGameWindow) {
+    for (const char* name :
+         {GetParam().statisticsCommand, "mnu_Regeln", "mnu_BrenkWuerfel", "mnu_Geld"}) {
+        bool dialog = false;
+        closer->whileOpen = [&](QWidget* w) {
+            const QWindow* h = w->windowHandle();
+            dialog = h->modality() == Qt::ApplicationModal && h->type() == Qt::Dialog &&
+                     h->transientParent() == f->windowHandle();
+        };
+        command(name);
+        EXPECT_TRUE(dialog) << name;
+    }
+    closer->whileOpen = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Spiele, BoardGames, ::testing::ValuesIn(Games),
