@@ -1,6 +1,7 @@
 # Installing the games the way desktop games are installed, and packaging them as one .deb.
-# INSTALLED_GAMES (the top CMakeLists.txt) names the programs; their desktop entries,
-# metadata, icons, manual pages, copyright file and changelog are installed by data/.
+# INSTALLED_GAMES (the top CMakeLists.txt, from the list of games) names the programs; their
+# desktop entries, metadata, icons, manual pages, copyright file and changelog and the start
+# script are made by data/.
 
 # Debian keeps games in /usr/games, so the package does; an install into a prefix keeps
 # bin/. cpack hands the install scripts GAMES_BINDIR, which the destinations read when they
@@ -12,7 +13,7 @@ endif()")
 foreach(game IN LISTS INSTALLED_GAMES)
   install(TARGETS ${game} RUNTIME DESTINATION \${GAMES_BINDIR})
 endforeach()
-install(PROGRAMS data/brenk-games-start DESTINATION \${GAMES_BINDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/data/brenk-games-start DESTINATION \${GAMES_BINDIR})
 
 # Installing and packaging take what the build made; without this, cpack would first build
 # the whole tree again, one file at a time.

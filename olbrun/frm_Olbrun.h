@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "frm_Statistik.h"
 #include "olbrun_regeln.h"
 #include "session_end.h"

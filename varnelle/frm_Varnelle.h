@@ -7,8 +7,8 @@
 
 #include "busy.h"
 #include "clock.h"
+#include "common/toolkit/form.h"
 #include "flatbutton.h"
-#include "form.h"
 #include "geldanzeige.h"
 #include "varnelle_regeln.h"
 #include "wurfanimation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "common/toolkit/form.h"
 
 namespace varnelle {
 

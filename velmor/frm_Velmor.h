@@ -7,7 +7,7 @@
 
 #include "busy.h"
 #include "clock.h"
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "info_fenster.h"
 #include "tisch.h"
 #include "tischfenster.h"

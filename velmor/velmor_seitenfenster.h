@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 
 namespace zantor {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "frm_Statistik.h"
 #include "session_end.h"
 #include "spielstand.h"

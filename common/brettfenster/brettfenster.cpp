@@ -14,7 +14,6 @@
 #include "programm_beenden.h"
 #include "statistik_datei.h"
 #include "units.h"
-#include "wait.h"
 
 namespace kit {
 

@@ -52,7 +52,7 @@
 #include "brettbild.h"
 #include "busy.h"
 #include "clock.h"
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
 #include "info_fenster.h"

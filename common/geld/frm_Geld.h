@@ -15,7 +15,7 @@
 #include <QString>
 #include <vector>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
 

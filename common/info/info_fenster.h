@@ -25,7 +25,7 @@
 #include <QString>
 #include <functional>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "spielstand.h"
 #include "wuerfeltext.h"
 

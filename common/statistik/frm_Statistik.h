@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
 

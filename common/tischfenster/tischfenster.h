@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/toolkit/form.h"
 #include "flatbutton.h"
-#include "form.h"
 #include "geldanzeige.h"
 #include "surface.h"
 #include "tisch.h"

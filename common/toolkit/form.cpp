@@ -1,4 +1,4 @@
-#include "form.h"
+#include "common/toolkit/form.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

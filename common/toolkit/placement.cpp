@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "units.h"
 
 namespace kit {

@@ -1,4 +1,4 @@
-# What the manual pages of the games say beyond their entry in the table of data/: how each
+# What the manual pages of the games say beyond their line in cmake/games.cmake: how each
 # game is played, the keys that only it has, and its statistics file. Roff, put into
 # game.6.in by data/CMakeLists.txt.
 

@@ -6,15 +6,9 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "kastun_kennung.h"
-#include "murrin_kennung.h"
-#include "olbrun_kennung.h"
+#include "alle_spiele.h"
 #include "programm.h"
-#include "rilo_kennung.h"
 #include "svg_surface.h"
-#include "varnelle_kennung.h"
-#include "velmor_kennung.h"
-#include "zantor_kennung.h"
 
 namespace {
 
@@ -42,9 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const kit::Programmkennung& k :
-         {velmor::kennung, varnelle::kennung, rilo::kennung, kastun::kennung, murrin::kennung,
-          zantor::kennung, olbrun::kennung}) {
+    for (const kit::Programmkennung& k : spiele::kennungen) {
         const QString id = QString::fromUtf8(k.id);
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/toolkit/form.h"
 #include "flatbutton.h"
-#include "form.h"
 #include "frm_Geld.h"
 #include "units.h"
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
 #include "statistik_format.h"

@@ -7,8 +7,8 @@
 
 #include "canvas.h"
 #include "clock.h"
+#include "common/toolkit/form.h"
 #include "flatbutton.h"
-#include "form.h"
 #include "steps.h"
 #include "units.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "canvas.h"
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "units.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "program_instance.h"
 
 namespace {

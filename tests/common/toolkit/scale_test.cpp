@@ -12,9 +12,9 @@
 
 #include "app.h"
 #include "canvas.h"
+#include "common/toolkit/form.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "form.h"
 #include "units.h"
 
 using namespace kit;

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "canvas.h"
-#include "form.h"
+#include "common/toolkit/form.h"
 #include "placement.h"
 #include "shape.h"
 #include "units.h"
