@@ -64,6 +64,11 @@ foreach(_row IN LISTS GAME_LIST)
     message(FATAL_ERROR "${GAME_PROGRAM}_kennung.h names another id or name than ${GAME_ID}, ${GAME_NAME}")
   endif()
 endforeach()
+# Nothing of the last line stays behind for a reader that forgets read_game.
+foreach(_field FOLDER PROGRAM ID NAME STATISTICS BENCH CATEGORY GAMBLING COMMENT_EN COMMENT_DE
+               KEYWORDS_EN KEYWORDS_DE DESCRIPTION_EN DESCRIPTION_DE)
+  unset(GAME_${_field})
+endforeach()
 
 # Helpers so that every game folder and every test folder reads alike.
 
