@@ -56,6 +56,8 @@ frm_Kastun::frm_Kastun(Brettumgebung umgebung)
 
     cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 120, 4440, 1935, 735);
     setFontSize(cmd_Wuerfeln_, 12, true);
+    // Return on the focused button throws, as the space bar does.
+    clickOnEnter(cmd_Wuerfeln_);
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
             [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
 
@@ -116,6 +118,12 @@ void frm_Kastun::bild_gedrueckt(Qt::MouseButton, double x, double y) {
 void frm_Kastun::meldungen_zeigen() {
     meldung_zeigen(regeln.meldung_aus_zustand());
     zug_zeigen(regeln.zug_aus_zustand());
+}
+
+Feldinhalt frm_Kastun::feldinhalt(Brettfeld feld) const {
+    if (regeln.rote_steine[feld.zeile][feld.spalte] != 0) return Feldinhalt::rot;
+    if (regeln.blaue_steine[feld.zeile][feld.spalte] != 0) return Feldinhalt::blau;
+    return Feldinhalt::leer;
 }
 
 QString frm_Kastun::regeltext() const {

@@ -32,6 +32,7 @@ class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;
     QString regeltext() const override;
+    kit::Feldinhalt feldinhalt(kit::Brettfeld feld) const override;
 
   private:
     QPushButton* cmd_Wuerfeln_;

@@ -77,6 +77,8 @@ frm_Murrin::frm_Murrin(Brettumgebung umgebung)
 
     cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1815, 735);
     setFontSize(cmd_Wuerfeln_, 8.25);
+    // Return on the focused button throws, as the space bar does.
+    clickOnEnter(cmd_Wuerfeln_);
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
             [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
 
@@ -139,6 +141,12 @@ void frm_Murrin::bild_gedrueckt(Qt::MouseButton, double x, double y) {
 
 void frm_Murrin::meldungen_zeigen() {
     regeln.labels_setzen();
+}
+
+Feldinhalt frm_Murrin::feldinhalt(Brettfeld feld) const {
+    if (regeln.rote_steine[feld.zeile][feld.spalte] != 0) return Feldinhalt::rot;
+    if (regeln.blaue_steine[feld.zeile][feld.spalte] != 0) return Feldinhalt::blau;
+    return Feldinhalt::leer;
 }
 
 QString frm_Murrin::regeltext() const {

@@ -35,6 +35,7 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;
     QString regeltext() const override;
+    kit::Feldinhalt feldinhalt(kit::Brettfeld feld) const override;
     void fenster_malen() override;
     void dunkel_nachher() override;
 

@@ -1,5 +1,6 @@
 #include "frm_Olbrun.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "controls.h"
 #include "end_program.h"
 #include "flatbutton.h"
+#include "kuerzel.h"
 #include "statistik_datei.h"
 
 namespace olbrun {
@@ -96,6 +98,14 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     for (QPushButton* b : {cmd_Enter_, neu, statistik}) b->setAutoDefault(true);
     connect(cmd_Enter_, &QPushButton::clicked, this, &frm_Olbrun::cmd_Enter_Click);
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
+    // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
+    // does.
+    neu->setShortcut(kuerzel(Standardkuerzel::neu));
+    auto* beenden = new QAction(this);
+    beenden->setObjectName("Beenden");
+    kuerzel_setzen(beenden, Standardkuerzel::beenden);
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    addAction(beenden);
     connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);

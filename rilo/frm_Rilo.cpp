@@ -69,6 +69,8 @@ frm_Rilo::frm_Rilo(Brettumgebung umgebung)
 
     cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1935, 735);
     setFontSize(cmd_Wuerfeln_, 12, true);
+    // Return on the focused button throws, as the space bar does.
+    clickOnEnter(cmd_Wuerfeln_);
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
             [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
 
@@ -138,6 +140,25 @@ void frm_Rilo::bild_gedrueckt(Qt::MouseButton, double x, double y) {
     const auto s =
         klick_schritt(x, y, regeln.rilo_spalte, regeln.rilo_zeile, regeln.randlos, linie);
     if (s) regeln.rilo_ziehen(s->dx, s->dy);
+}
+
+Brettfeld frm_Rilo::cursor_anfang() const {
+    return {regeln.rilo_zeile, regeln.rilo_spalte};
+}
+
+Cursorraster frm_Rilo::cursor_raster() const {
+    // The borderless board's margins left and right are steps over the edge.
+    if (regeln.randlos) return {.erste_spalte = 0, .letzte_spalte = RiloRegeln::Groesse + 1};
+    return {};
+}
+
+Feldinhalt frm_Rilo::feldinhalt(Brettfeld feld) const {
+    if (feld.zeile == regeln.rilo_zeile && feld.spalte == regeln.rilo_spalte)
+        return Feldinhalt::Rilo;
+    if (feld.spalte >= 1 && feld.spalte <= RiloRegeln::Groesse &&
+        regeln.stein_zeile[feld.spalte] == feld.zeile)
+        return Feldinhalt::blau;
+    return Feldinhalt::leer;
 }
 
 void frm_Rilo::fenster_malen() {

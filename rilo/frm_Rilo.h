@@ -40,6 +40,10 @@ class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
     void fenster_malen() override;
     void punkte_gemeldet(const QString& text) override;
     void stand_zeigen() override;
+    kit::Brettfeld cursor_anfang() const override;
+    kit::Cursorraster cursor_raster() const override;
+    kit::Brettbild cursor_bild() const override { return bildmass(); }
+    kit::Feldinhalt feldinhalt(kit::Brettfeld feld) const override;
 
   private:
     kit::Brettbild bildmass() const;

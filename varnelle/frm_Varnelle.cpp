@@ -10,6 +10,7 @@
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
 #include "info_fenster.h"
+#include "kuerzel.h"
 #include "tischfenster.h"
 #include "units.h"
 #include "varnelle_farben.h"
@@ -126,12 +127,17 @@ frm_Varnelle::~frm_Varnelle() = default;
 
 void frm_Varnelle::menue_anlegen() {
     QMenu* spiel = addMenu("mnu_Spiel", "&Spiel");
-    addCommand(spiel, "mnu_neu", "&neu", [this] {
-        if (busy_.active()) return;
-        neues_spiel();
-    });
-    addCommand(spiel, "mnu_beenden", "&beenden", [] { kit::endProgram(); });
-    addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { regeln_fenster_.get().showBeside(); });
+    kuerzel_setzen(addCommand(spiel, "mnu_neu", "&neu",
+                              [this] {
+                                  if (busy_.active()) return;
+                                  neues_spiel();
+                              }),
+                   Standardkuerzel::neu);
+    kuerzel_setzen(addCommand(spiel, "mnu_beenden", "&beenden", [] { kit::endProgram(); }),
+                   Standardkuerzel::beenden);
+    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln",
+                              [this] { regeln_fenster_.get().showBeside(); }),
+                   Standardkuerzel::regeln);
     addCommand(nullptr, "mnu_BrenkWuerfel", QStringLiteral("&Brenk'sche Würfel"),
                [this] { brk_.get().showBeside(); });
     addCommand(nullptr, "mnu_Erwartungswerte", "&Erwartungswerte",

@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "end_program.h"
+#include "kuerzel.h"
 #include "units.h"
 
 namespace velmor {
@@ -147,9 +148,13 @@ frm_Velmor::~frm_Velmor() = default;
 
 void frm_Velmor::menue_anlegen() {
     QMenu* datei = addMenu("mnu_Datei", "&Datei");
-    addCommand(datei, "mnu_neu", "&neu", [this] { neues_spiel(); });
-    addCommand(datei, "mnu_Beenden", "&Beenden", [this] { beenden(); });
-    addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { regeln_fenster_.get().showBeside(); });
+    kuerzel_setzen(addCommand(datei, "mnu_neu", "&neu", [this] { neues_spiel(); }),
+                   Standardkuerzel::neu);
+    kuerzel_setzen(addCommand(datei, "mnu_Beenden", "&Beenden", [this] { beenden(); }),
+                   Standardkuerzel::beenden);
+    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln",
+                              [this] { regeln_fenster_.get().showBeside(); }),
+                   Standardkuerzel::regeln);
     addCommand(nullptr, "mnu_brk", "&Brenk'sche Würfel", [this] { brk_.get().showBeside(); });
     addCommand(nullptr, "mnu_Erwartungswerte", "&Erwartungswerte",
                [this] { erwart_.get().showBeside(); });

@@ -1,5 +1,6 @@
 #include "frm_ZANTOR_Solo.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -8,7 +9,9 @@
 
 #include "canvas.h"
 #include "controls.h"
+#include "feldcursor.h"
 #include "frm_Regeln.h"
+#include "kuerzel.h"
 #include "placement.h"
 #include "programm_beenden.h"
 #include "shape.h"
@@ -48,6 +51,25 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The cursor's outline stands just outside a field's disc.
+constexpr double Cursorweite = 560;
+
+// The arrows walk the ring: Right and Down clockwise, Left and Up the other way; from the
+// centre they enter the ring at field 1 or field 9. The digits go to the disc that shows
+// the number, 0 to the centre.
+std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
+    const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
+    const bool zurueck = taste == Qt::Key_Left || taste == Qt::Key_Up;
+    if (vor) return feld == Zentrum ? 1 : Ringfeld(feld + 1);
+    if (zurueck) return feld == Zentrum ? Ringfelder : Ringfeld(feld - 1);
+    if (taste >= Qt::Key_0 && taste <= Qt::Key_9) {
+        const int zahl = taste - Qt::Key_0;
+        for (int k = 0; k <= Ringfelder; ++k)
+            if (Nummer[static_cast<std::size_t>(k)] == zahl) return k;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWidget* parent)
@@ -63,7 +85,8 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(silber);
-    addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); });
+    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); }),
+                   Standardkuerzel::regeln);
     addCommand(nullptr, "mnu_Statistik", "&Statistik", [this] { mnu_Statistik_Click(); });
     setOuterSize(5600, 5600);
 
@@ -84,6 +107,15 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
     setFontSize(cmd_Start_, 8.25, false);
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
+    // Return on the focused button starts, as the space bar does; Ctrl+N is the new game.
+    clickOnEnter(cmd_Start_);
+    cmd_Start_->setShortcut(kuerzel(Standardkuerzel::neu));
+    // No exit entry in the menu: Ctrl+Q closes the window, as its close box does.
+    auto* beenden = new QAction(this);
+    beenden->setObjectName("Beenden");
+    kuerzel_setzen(beenden, Standardkuerzel::beenden);
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    addAction(beenden);
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
     cmd_Start_->setFocus();
@@ -97,7 +129,41 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     lbl_Text_ = makeLabel(c, "lbl_Text", "", 120, std::min(4680.0, unten - 252), 3972, 252);
     setFontSize(lbl_Text_, 8.25, true);
 
+    cursor_anlegen();
     Form_Load();
+}
+
+void frm_ZANTOR_Solo::cursor_anlegen() {
+    Canvas& bild = canvas();
+    cursor_ = new Feldcursor(
+        bild,
+        {.ziel = [this](int feld, int taste) { return cursorziel(feld, taste, regeln_.Nummer); },
+         .umriss =
+             [&bild](int feld) {
+                 const double s = bild.width() / Masstab;
+                 const auto k = static_cast<std::size_t>(feld);
+                 return QRectF(
+                            QPointF((Feld_X[k] - Cursorweite) * s, (Feld_Y[k] - Cursorweite) * s),
+                            QSizeF(2 * Cursorweite * s, 2 * Cursorweite * s))
+                     .toAlignedRect();
+             },
+         // Exactly a press on the field's centre.
+         .waehlen =
+             [this](int feld) {
+                 const auto k = static_cast<std::size_t>(feld);
+                 Form_MouseDown(Feld_X[k], Feld_Y[k]);
+             },
+         .name =
+             [this](int feld) {
+                 const auto k = static_cast<std::size_t>(feld);
+                 static constexpr const char* Steine[] = {"leer", "schwarzer Stein", "Pirk"};
+                 const QString stein =
+                     QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
+                 if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
+                 return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
+             }},
+        [this] { return regeln_.Pirk_Feld(); });
+    cursor_->aktualisieren();
 }
 
 frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
@@ -118,11 +184,14 @@ void frm_ZANTOR_Solo::Form_MouseDown(double x, double y) {
     const bool lief = regeln_.Spiel_laeuft;
     regeln_.Maustaste(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     if (lief && !regeln_.Spiel_laeuft) Spielende();
+    cursor_->aktualisieren();
 }
 
 void frm_ZANTOR_Solo::cmd_Start_Click() {
     regeln_.neues_spiel();
     if (!regeln_.Spiel_laeuft) Spielende();
+    cursor_->zuruecksetzen();
+    cursor_->aktualisieren();
 }
 
 void frm_ZANTOR_Solo::Spielende() {

@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 namespace kit {
+class Feldcursor;
 class RandomSource;
 class Shape;
 }  // namespace kit
@@ -39,6 +40,8 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     // The side windows, once they have been shown.
     kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
+    // The ring's field cursor.
+    kit::Feldcursor& cursor() const { return *cursor_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +54,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     void mnu_Regeln_Click();
     void mnu_Statistik_Click();
     void Spielende();
+    void cursor_anlegen();
 
     // What the rules show.
     void nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) override;
@@ -70,6 +74,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
+    kit::Feldcursor* cursor_ = nullptr;
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
     // What changed is written when the session ends without the window's close.

@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "kuerzel.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -65,6 +66,40 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     connect(Bild_, &Canvas::mousePressed, this, [this](Qt::MouseButton knopf, double x, double y) {
         ausfuehren([&] { bild_gedrueckt(knopf, x, y); });
     });
+    cursor_anlegen();
+}
+
+void Brettfenster::cursor_anlegen() {
+    cursor_ = new Feldcursor(
+        *Bild_,
+        {.ziel = [this](int feld, int taste) { return cursor_raster().ziel(feld, taste); },
+         .umriss =
+             [this](int feld) {
+                 const Brettbild b = cursor_bild();
+                 const Brettfeld f = Cursorraster::feld(feld);
+                 const double s = Bild_->width() / b.mass();
+                 const double halb = b.feldgroesse / 2;
+                 const QRectF r(
+                     QPointF((b.mitte_x(f.spalte) - halb) * s, (b.mitte_y(f.zeile) - halb) * s),
+                     QSizeF(b.feldgroesse * s, b.feldgroesse * s));
+                 // Inside the field, clear of its grid lines.
+                 return r.toAlignedRect().adjusted(2, 2, -1, -1);
+             },
+         // Exactly a left click on the field's centre.
+         .waehlen =
+             [this](int feld) {
+                 const Brettbild b = cursor_bild();
+                 const Brettfeld f = Cursorraster::feld(feld);
+                 ausfuehren([&] {
+                     bild_gedrueckt(Qt::LeftButton, b.mitte_x(f.spalte), b.mitte_y(f.zeile));
+                 });
+             },
+         .name =
+             [this](int feld) {
+                 const Brettfeld f = Cursorraster::feld(feld);
+                 return feldname(f, feldinhalt(f), stand.Tysk);
+             }},
+        [this] { return Cursorraster::nummer(cursor_anfang()); });
 }
 
 Brettfenster::~Brettfenster() = default;
@@ -87,6 +122,9 @@ void Brettfenster::menue_bauen() {
         QMenu* in = b.menue ? menues.value(text(b.menue)) : nullptr;
         const Kommando k = b.kommando;
         QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
+        if (k == Kommando::neu) kuerzel_setzen(a, Standardkuerzel::neu);
+        if (k == Kommando::beenden) kuerzel_setzen(a, Standardkuerzel::beenden);
+        if (k == Kommando::regeln) kuerzel_setzen(a, Standardkuerzel::regeln);
         befehle_.insert(name, a);
     }
 }
@@ -142,6 +180,8 @@ void Brettfenster::ausfuehren(const std::function<void()>& operation) {
         const auto halten = busy_.hold();
         operation();
     }
+    // The board may have changed under the cursor: its name tells what stands there now.
+    if (!beendet_) cursor_->aktualisieren();
     if (schliessen_vorgemerkt_) Programm_beenden();
 }
 
@@ -210,6 +250,7 @@ void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
 void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
     flaeche().clear();
     wurfanzeige_.neues_spiel(zaehler_zuruecksetzen);
+    cursor_->zuruecksetzen();
 }
 
 void Brettfenster::fenster_malen() {
@@ -254,6 +295,7 @@ void Brettfenster::sprache_wechseln() {
     sprache_gewechselt_ = true;
     beschriften();
     neues_spiel();
+    cursor_->aktualisieren();
 }
 
 void Brettfenster::geldmenue_freigeben(bool frei) {

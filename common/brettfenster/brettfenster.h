@@ -41,6 +41,11 @@
 //   the window's paint (number row and emblem, fenster_malen); placement at a quarter and a
 //   bit of the screen; leaving through Programm_beenden, on mnu_exit and on close.
 // - Focus: the game's cmd_Wuerfeln has it from the start.
+// - Keyboard: Bild takes the focus by Tab and shows a field cursor (feldcursor.h); the arrows
+//   move it over cursor_raster(), Enter and Space press the left button on the field's centre
+//   (through bild_gedrueckt, under the busy guard); every new game puts it back on
+//   cursor_anfang(). Its accessible name tells the field and feldinhalt().
+//   Shortcuts: Ctrl+N new, Ctrl+Q exit, F1 rules, on the menu entries themselves.
 
 #include <QHash>
 #include <QString>
@@ -53,6 +58,7 @@
 #include "busy.h"
 #include "clock.h"
 #include "common/toolkit/form.h"
+#include "feldcursor.h"
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
 #include "info_fenster.h"
@@ -171,6 +177,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     bool beschaeftigt() const { return busy_.active(); }
     // True from the message of a finished game until the next new game.
     bool partieende_laeuft() const { return partieende_; }
+    // The board's field cursor.
+    Feldcursor& cursor() { return *cursor_; }
 
     // Brettanzeige: the shared windows and the file.
     void geldmenue_freigeben(bool frei) override;
@@ -216,11 +224,18 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     virtual void dunkel_nachher() {}
     // Rilo: the statistics window has painted its points text.
     virtual void punkte_gemeldet(const QString& /*text*/) {}
+    // The keyboard's field cursor: where it starts, the fields it reaches, the board picture's
+    // measure it is drawn in, and what stands on a field.
+    virtual Brettfeld cursor_anfang() const { return {9, 1}; }
+    virtual Cursorraster cursor_raster() const { return {}; }
+    virtual Brettbild cursor_bild() const { return {}; }
+    virtual Feldinhalt feldinhalt(Brettfeld feld) const = 0;
 
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void menue_bauen();
+    void cursor_anlegen();
     void kommando(Kommando k);
     void beschriften();
     void modal_zeigen(Form& fenster, bool danach_meldungen);
@@ -235,6 +250,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     bool partieende_ = false;
     bool sprache_gewechselt_ = false;
     Canvas* Bild_ = nullptr;
+    Feldcursor* cursor_ = nullptr;
     Wurfanzeige wurfanzeige_;
     QHash<QString, QAction*> befehle_;
     OnFirstUse<frm_Statistik> statistik_;

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,28 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double
     t->setObjectName(name);
     t->setGeometry(unitRect(left, top, width, height));
     return t;
+}
+
+namespace {
+
+class EnterClicks : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (!k->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void clickOnEnter(QPushButton* button) {
+    button->installEventFilter(new EnterClicks(button));
 }
 
 void setAccessibleCaption(QWidget* w, const QString& caption) {

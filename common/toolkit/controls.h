@@ -21,6 +21,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width,
                        double height);
 
+// Return and Enter on the focused button click it, as the space bar does. Unlike Qt's
+// autoDefault this leaves the button's look as it is.
+void clickOnEnter(QPushButton* button);
+
 // The name a screen reader gives a control: its caption without the mnemonic's ampersand.
 void setAccessibleCaption(QWidget* w, const QString& caption);
 

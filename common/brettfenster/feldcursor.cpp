@@ -1,0 +1,153 @@
+#include "feldcursor.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace kit {
+
+namespace {
+
+// The outline: black around white, so that it stands out on every field colour. It only
+// paints; the picture under it shows through and takes every click.
+class Rahmen : public QWidget {
+  public:
+    explicit Rahmen(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Feldcursor"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const int s = 2;  // each line's width in pixels
+        const auto ring = [&](QRect a, const QColor& c) {
+            p.setBrush(c);
+            p.drawRect(a.left(), a.top(), a.width(), s);
+            p.drawRect(a.left(), a.bottom() + 1 - s, a.width(), s);
+            p.drawRect(a.left(), a.top(), s, a.height());
+            p.drawRect(a.right() + 1 - s, a.top(), s, a.height());
+        };
+        ring(r, Qt::black);
+        ring(r.adjusted(s, s, -s, -s), Qt::white);
+    }
+};
+
+}  // namespace
+
+Feldcursor::Feldcursor(QWidget& brett, Brett b, std::function<int()> anfang)
+    : QObject(&brett), brett_(brett), b_(std::move(b)), anfang_(std::move(anfang)) {
+    rahmen_ = new Rahmen(&brett_);
+    // Only Tab brings the focus here: a click must leave the board looking as it always has.
+    brett_.setFocusPolicy(Qt::TabFocus);
+    brett_.installEventFilter(this);
+}
+
+Feldcursor::~Feldcursor() = default;
+
+int Feldcursor::feld() {
+    if (!feld_) feld_ = anfang_();
+    return *feld_;
+}
+
+bool Feldcursor::sichtbar() const {
+    return rahmen_->isVisible();
+}
+
+void Feldcursor::zuruecksetzen() {
+    // Resolved on the next use: the new game may not have set up its pieces yet.
+    feld_.reset();
+}
+
+void Feldcursor::aktualisieren() {
+    if (brett_.hasFocus()) zeigen();
+    brett_.setAccessibleName(b_.name(feld()));
+}
+
+void Feldcursor::zeigen() {
+    rahmen_->setGeometry(b_.umriss(feld()));
+    rahmen_->show();
+    rahmen_->raise();
+}
+
+void Feldcursor::gehen(int f) {
+    feld_ = f;
+    zeigen();
+    brett_.setAccessibleName(b_.name(f));
+}
+
+bool Feldcursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &brett_) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            zeigen();
+            brett_.setAccessibleName(b_.name(feld()));
+            break;
+        case QEvent::FocusOut:
+            rahmen_->hide();
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            const int taste = k->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+                if (!k->isAutoRepeat()) b_.waehlen(feld());
+                return true;
+            }
+            if (const std::optional<int> z = b_.ziel(feld(), taste)) {
+                gehen(*z);
+                return true;
+            }
+            // Arrows at the edge stay here rather than move the focus elsewhere.
+            return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up ||
+                   taste == Qt::Key_Down;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+std::optional<int> Cursorraster::ziel(int n, int taste) const {
+    Brettfeld f = feld(n);
+    switch (taste) {
+        case Qt::Key_Left:
+            --f.spalte;
+            break;
+        case Qt::Key_Right:
+            ++f.spalte;
+            break;
+        case Qt::Key_Up:
+            --f.zeile;
+            break;
+        case Qt::Key_Down:
+            ++f.zeile;
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (f.zeile < erste_zeile || f.zeile > letzte_zeile || f.spalte < erste_spalte ||
+        f.spalte > letzte_spalte)
+        return std::nullopt;
+    return nummer(f);
+}
+
+QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk) {
+    static constexpr const char* Deutsch[] = {"leer", "roter Stein", "blauer Stein", "Rilo"};
+    static constexpr const char* Englisch[] = {"empty", "red stone", "blue stone", "Rilo"};
+    const auto i = static_cast<std::size_t>(inhalt);
+    return (Tysk ? QStringLiteral("Reihe %1, Spalte %2: %3")
+                 : QStringLiteral("row %1, column %2: %3"))
+        .arg(f.zeile)
+        .arg(f.spalte)
+        .arg(QString::fromUtf8(Tysk ? Deutsch[i] : Englisch[i]));
+}
+
+}  // namespace kit

@@ -1,0 +1,80 @@
+#pragma once
+
+// The keyboard's way onto a board: a board picture that takes the focus by Tab and shows a
+// cursor on one field while it has it. The board says where each key leads, where a field
+// lies, what a press on it does and what stands on it; the cursor keeps the field, draws its
+// outline over the picture (never into it, so it goes without a trace) and keeps the board's
+// accessible name on the field it stands on.
+//
+//   Feldcursor cursor(Bild, {
+//       .ziel = [](int feld, int taste) { ... the field the key leads to, or nothing },
+//       .umriss = [](int feld) { ... the field's rectangle in the picture's pixels },
+//       .waehlen = [](int feld) { ... what a left click on the field does },
+//       .name = [](int feld) { ... "Reihe 9, Spalte 1: leer" }});
+//   cursor.zuruecksetzen(anfang);   // every new game
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "brettbild.h"
+
+class QWidget;
+
+namespace kit {
+
+class Feldcursor : public QObject {
+    Q_OBJECT
+  public:
+    struct Brett {
+        std::function<std::optional<int>(int feld, int taste)> ziel;
+        std::function<QRect(int feld)> umriss;
+        std::function<void(int feld)> waehlen;
+        std::function<QString(int feld)> name;
+    };
+
+    // `anfang` gives the start field; it is asked again after every zuruecksetzen().
+    Feldcursor(QWidget& brett, Brett b, std::function<int()> anfang);
+    ~Feldcursor() override;
+
+    int feld();
+    bool sichtbar() const;
+    // The next use starts on the start field again (a new game).
+    void zuruecksetzen();
+    // What stands on the field or the language changed: the name follows, and the outline
+    // follows a board whose fields have moved.
+    void aktualisieren();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void zeigen();
+    void gehen(int feld);
+
+    QWidget& brett_;
+    Brett b_;
+    std::function<int()> anfang_;
+    std::optional<int> feld_;
+    QWidget* rahmen_;
+};
+
+// A board of rows and columns: the field (zeile, spalte) as one number for the cursor, and
+// back; the number stays the same when the board gains or loses its margin.
+struct Cursorraster {
+    int erste_zeile = 1, letzte_zeile = 9;
+    int erste_spalte = 1, letzte_spalte = 9;
+
+    static int nummer(Brettfeld f) { return f.zeile * 100 + f.spalte; }
+    static Brettfeld feld(int n) { return {n / 100, n % 100}; }
+    // The arrow keys move one field, up to the edge and no further.
+    std::optional<int> ziel(int n, int taste) const;
+};
+
+// "Reihe 3, Spalte 5: blauer Stein" / "row 3, column 5: blue stone".
+enum class Feldinhalt { leer, rot, blau, Rilo };
+QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk);
+
+}  // namespace kit

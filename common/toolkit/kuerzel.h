@@ -1,0 +1,34 @@
+#pragma once
+
+// The standard shortcuts, the same in every program. They sit on the menu entry itself (or,
+// where a program has no such entry, on the control that does the same), so a shortcut runs
+// exactly what a click on the entry runs, busy guard included, and a menu shows it beside
+// the caption.
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace kit {
+
+enum class Standardkuerzel { neu, beenden, regeln };
+
+inline QKeySequence kuerzel(Standardkuerzel k) {
+    switch (k) {
+        case Standardkuerzel::neu:
+            return QKeySequence(Qt::CTRL | Qt::Key_N);
+        case Standardkuerzel::beenden:
+            return QKeySequence(Qt::CTRL | Qt::Key_Q);
+        case Standardkuerzel::regeln:
+            break;
+    }
+    return QKeySequence(Qt::Key_F1);
+}
+
+inline void kuerzel_setzen(QAction* a, Standardkuerzel k) {
+    a->setShortcut(kuerzel(k));
+    // A command on the menu bar itself is reached while the window is active, as one in a
+    // submenu is.
+    a->setShortcutContext(Qt::WindowShortcut);
+}
+
+}  // namespace kit
