@@ -140,11 +140,11 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
         {.ziel = [this](int feld, int taste) { return cursorziel(feld, taste, regeln_.Nummer); },
          .umriss =
              [&bild](int feld) {
-                 const double s = bild.width() / Masstab;
+                 const double sx = bild.width() / Masstab, sy = bild.height() / Masstab;
                  const auto k = static_cast<std::size_t>(feld);
                  return QRectF(
-                            QPointF((Feld_X[k] - Cursorweite) * s, (Feld_Y[k] - Cursorweite) * s),
-                            QSizeF(2 * Cursorweite * s, 2 * Cursorweite * s))
+                            QPointF((Feld_X[k] - Cursorweite) * sx, (Feld_Y[k] - Cursorweite) * sy),
+                            QSizeF(2 * Cursorweite * sx, 2 * Cursorweite * sy))
                      .toAlignedRect();
              },
          // Exactly a press on the field's centre.
