@@ -1,6 +1,5 @@
 #include "frm_Olbrun.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,12 +99,8 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
     // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
     // does.
-    neu->setShortcut(kuerzel(Standardkuerzel::neu));
-    auto* beenden = new QAction(this);
-    beenden->setObjectName("Beenden");
-    kuerzel_setzen(beenden, Standardkuerzel::beenden);
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
-    addAction(beenden);
+    fensterkuerzel(this, "kuerzel_neu", Standardkuerzel::neu, [neu] { neu->click(); });
+    fensterkuerzel(this, "kuerzel_beenden", Standardkuerzel::beenden, [this] { close(); });
     connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);

@@ -1,6 +1,5 @@
 #include "frm_ZANTOR_Solo.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -107,15 +106,14 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
     setFontSize(cmd_Start_, 8.25, false);
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
-    // Return on the focused button starts, as the space bar does; Ctrl+N is the new game.
+    // Return on the focused button starts, as the space bar does.
     clickOnEnter(cmd_Start_);
-    cmd_Start_->setShortcut(kuerzel(Standardkuerzel::neu));
-    // No exit entry in the menu: Ctrl+Q closes the window, as its close box does.
-    auto* beenden = new QAction(this);
-    beenden->setObjectName("Beenden");
-    kuerzel_setzen(beenden, Standardkuerzel::beenden);
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
-    addAction(beenden);
+    // No entries for them in the menu: Ctrl+N presses Start (a new game), Ctrl+Q closes the
+    // window, as its close box does.
+    fensterkuerzel(this, "kuerzel_neu", Standardkuerzel::neu, [this] {
+        if (cmd_Start_->isEnabled()) cmd_Start_->click();
+    });
+    fensterkuerzel(this, "kuerzel_beenden", Standardkuerzel::beenden, [this] { close(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
     cmd_Start_->setFocus();

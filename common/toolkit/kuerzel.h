@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QWidget>
+#include <functional>
 
 namespace kit {
 
@@ -29,6 +31,18 @@ inline void kuerzel_setzen(QAction* a, Standardkuerzel k) {
     // A command on the menu bar itself is reached while the window is active, as one in a
     // submenu is.
     a->setShortcutContext(Qt::WindowShortcut);
+}
+
+// A shortcut of a window without a menu entry for it: an action of the window itself, named
+// for tests.
+inline QAction* fensterkuerzel(QWidget* fenster, const char* name, Standardkuerzel k,
+                               std::function<void()> tun) {
+    auto* a = new QAction(fenster);
+    a->setObjectName(QString::fromUtf8(name));
+    kuerzel_setzen(a, k);
+    QObject::connect(a, &QAction::triggered, fenster, [t = std::move(tun)] { t(); });
+    fenster->addAction(a);
+    return a;
 }
 
 }  // namespace kit
