@@ -100,6 +100,10 @@ std::vector<Taste> tasten() {
     };
     // Enter, Escape, Tab, space and the arrows come as often as all digits together.
     for (int i = 0; i < 4; ++i) t.insert(t.end(), std::begin(weitere), std::end(weitere));
+    // The shortcuts: a new game, the rules and the exit, once each.
+    t.push_back({Qt::Key_N, Qt::ControlModifier, "Ctrl+N", "\x0e"});
+    t.push_back({Qt::Key_F1, Qt::NoModifier, "F1", ""});
+    t.push_back({Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q", "\x11"});
     return t;
 }
 
@@ -299,9 +303,10 @@ class Monkey final : public QObject {
                                 const QString& text) {
             if (w) qt_handleKeyEvent(w, art, taste, mods, text);
         };
-        const int mod = t.mods & Qt::AltModifier     ? Qt::Key_Alt
-                        : t.mods & Qt::ShiftModifier ? Qt::Key_Shift
-                                                     : 0;
+        const int mod = t.mods & Qt::AltModifier       ? Qt::Key_Alt
+                        : t.mods & Qt::ShiftModifier   ? Qt::Key_Shift
+                        : t.mods & Qt::ControlModifier ? Qt::Key_Control
+                                                       : 0;
         if (mod) senden(QEvent::KeyPress, mod, {}, {});
         senden(QEvent::KeyPress, t.key, t.mods, t.text);
         senden(QEvent::KeyRelease, t.key, t.mods, t.text);
