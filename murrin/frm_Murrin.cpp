@@ -28,6 +28,13 @@ constexpr Beschriftung Beschriftungen[] = {
     {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
 };
 
+// The counts are bare numbers; a screen reader says what each one counts.
+constexpr Beschriftung Namen[] = {
+    {"lbl_Murrin", "Rot gesamt", "red total"},
+    {"lbl_Stein_Anz", "Blau gesamt", "blue total"},
+    {"lbl_Punkte", "Punkte", "points"},
+};
+
 constexpr Dunkelfarben Dunkle_Labels[] = {
     {"lbl_Zug", Dunkel, classic::c3},
     {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
@@ -43,6 +50,7 @@ const Brettparameter Murrin_Fenster{
     .aussen_hoehe = 7000,
     .menue = Menue,
     .beschriftungen = Beschriftungen,
+    .namen = Namen,
     .bild_hintergrund = Brettgrau,
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
@@ -95,10 +103,6 @@ frm_Murrin::frm_Murrin(Brettumgebung umgebung)
                                 rgb(255, 0, 0), false, Qt::AlignHCenter);
     lbl_Punkte_ = zaehllabel(client(), "lbl_Punkte", 240, 5640, 1815, rgb(0, 0, 0),
                              rgb(255, 255, 255), true, Qt::AlignRight);
-    // The counts are bare numbers; a screen reader says what each one counts.
-    lbl_Murrin_->setAccessibleName("Rot gesamt");
-    lbl_Stein_Anz_->setAccessibleName("Blau gesamt");
-    lbl_Punkte_->setAccessibleName("Punkte");
 
     starten(regeln.geld);
 }
@@ -179,11 +183,11 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::meldung_zeigen(std::string_view text) {
-    lbl_Meldungen_->setText(qtext(text));
+    setMessage(lbl_Meldungen_, qtext(text));
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(qtext(text));
+    setMessage(lbl_Zug_, qtext(text));
 }
 
 }  // namespace murrin

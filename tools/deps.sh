@@ -26,5 +26,5 @@ need_packages() {
 }
 
 # What building and playing needs; the tests and benchmarks add their libraries.
-PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
+PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)

@@ -187,6 +187,13 @@ void frm_Velmor::felder_anlegen() {
         connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
         felder_[static_cast<std::size_t>(nr)] = k;
     }
+    // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
+    // tooltips tell them apart.
+    for (FlatButton* k : felder_) {
+        const auto gleich = std::count_if(felder_.begin(), felder_.end(),
+                                          [k](FlatButton* o) { return o->text() == k->text(); });
+        if (gleich > 1) k->setAccessibleName(k->toolTip());
+    }
     // The stake labels come after the buttons, so they lie above their edges.
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         const Velmorfeld f = VelmorRegeln::feld(nr);

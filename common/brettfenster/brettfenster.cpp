@@ -13,6 +13,7 @@
 #include "flatbutton.h"
 #include "kuerzel.h"
 #include "programm_beenden.h"
+#include "qt_sprache.h"
 #include "statistik_datei.h"
 #include "units.h"
 
@@ -212,6 +213,9 @@ void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     Statistik_laden(stand, p_.programm, umgebung_.verzeichnis);
     stand.Tysk = true;
+    qt_sprache(true);
+    for (const Beschriftung& b : p_.namen)
+        if (QWidget* w = findChild<QWidget*>(text(b.name))) w->setAccessibleName(text(b.deutsch));
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -278,12 +282,18 @@ void Brettfenster::beschriften() {
     for (const Beschriftung& b : p_.beschriftungen) {
         const QString t = text(Tysk ? b.deutsch : b.englisch);
         QWidget* w = findChild<QWidget*>(text(b.name));
-        if (auto* knopf = qobject_cast<QAbstractButton*>(w)) knopf->setText(t);
+        if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+            knopf->setText(t);
+            setAccessibleCaption(knopf, t);
+        }
         if (auto* label = qobject_cast<QLabel*>(w)) {
             label->setText(t);
             fitText(label);
         }
     }
+    for (const Beschriftung& b : p_.namen)
+        if (QWidget* w = findChild<QWidget*>(text(b.name)))
+            w->setAccessibleName(text(Tysk ? b.deutsch : b.englisch));
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
@@ -293,6 +303,7 @@ void Brettfenster::beschriften() {
 void Brettfenster::sprache_wechseln() {
     stand.Tysk = !stand.Tysk;
     sprache_gewechselt_ = true;
+    qt_sprache(stand.Tysk);
     beschriften();
     neues_spiel();
     cursor_->aktualisieren();

@@ -127,6 +127,8 @@ struct Brettparameter {
     Rgb hintergrund = Gruen;
     std::span<const Befehl> menue;
     std::span<const Beschriftung> beschriftungen;
+    // Accessible names of controls whose caption says too little (a bare count).
+    std::span<const Beschriftung> namen = {};
     // The board picture: place in the window's scale, size in units, its own background
     // (none: the system's button face).
     double bild_x = 168, bild_y = 40, bild_groesse = 4455;

@@ -142,6 +142,8 @@ void frm_Geld::sprache_anwenden() {
     lbl_Kredit_->setText(Kredittext.text(Tysk));
     cmd_Einsatz_->setText(Klicktext.text(Tysk));
     cmd_Loeschen_->setText(Loeschtext.text(Tysk));
+    setAccessibleCaption(cmd_Einsatz_, Klicktext.text(Tysk));
+    setAccessibleCaption(cmd_Loeschen_, Loeschtext.text(Tysk));
     for (QLabel* l : {lbl_Einsatz_, lbl_Kredit_}) fitText(l);
     if (frm_GeldRegeln* r = regeln_.ifExists(); r && r->isVisible()) r->malen();
 }

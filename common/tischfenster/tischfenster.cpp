@@ -1,5 +1,7 @@
 #include "tischfenster.h"
 
+#include "controls.h"
+
 namespace kit {
 
 QString meldung(Ergebnis e) {
@@ -17,7 +19,7 @@ QString meldung(Ergebnis e) {
 }
 
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
-    oben->setText(Aufforderung);
+    setMessage(oben, Aufforderung);
     emblem_zeichnen(bild, e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
@@ -35,7 +37,7 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
                      const Tischwurf& w) {
     const Auswertung& a = tisch.wuerfeln();
     if (a.ergebnis == Ergebnis::zu_hoch) {
-        oben->setText(meldung(a.ergebnis));
+        setMessage(oben, meldung(a.ergebnis));
         return;
     }
     animation.abspielen(a, w.knopf, w.endfarbe);
@@ -43,11 +45,11 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
     geld.zeigen(Geldanzeige::Kredit, a.Kredit);
     switch (a.ergebnis) {
         case Ergebnis::gesprengt:
-            oben->setText(meldung(a.ergebnis));
+            setMessage(oben, meldung(a.ergebnis));
             w.neues_spiel_anzeigen();
             break;
         case Ergebnis::verspielt:
-            oben->setText(meldung(a.ergebnis));
+            setMessage(oben, meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
             w.gezaehlt(a);

@@ -9,6 +9,8 @@
 
 #include "units.h"
 
+#include "qt_sprache.h"
+
 namespace kit {
 
 namespace {
@@ -48,6 +50,8 @@ void setUpApplication(QApplication& app) {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     app.setFont(f);
+    // The games start German, and so do Qt's own texts.
+    qt_sprache(true);
 }
 
 }  // namespace kit
