@@ -135,11 +135,11 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
 }
 
 void frm_Kastun::meldung_zeigen(std::string_view text) {
-    setMessage(lbl_Meldungen_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    lbl_Meldungen_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void frm_Kastun::zug_zeigen(std::string_view text) {
-    setMessage(lbl_Zug_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    lbl_Zug_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {

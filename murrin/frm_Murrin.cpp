@@ -183,11 +183,11 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::meldung_zeigen(std::string_view text) {
-    setMessage(lbl_Meldungen_, qtext(text));
+    lbl_Meldungen_->setText(qtext(text));
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    setMessage(lbl_Zug_, qtext(text));
+    lbl_Zug_->setText(qtext(text));
 }
 
 }  // namespace murrin

@@ -199,7 +199,7 @@ void frm_Rilo::brett_zeichnen() {
 }
 
 void frm_Rilo::meldung_zeigen(std::string_view text) {
-    setMessage(lbl_Meldungen_, qtext(text));
+    lbl_Meldungen_->setText(qtext(text));
 }
 
 void frm_Rilo::punkte_zeigen(std::string_view text) {

@@ -241,12 +241,12 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 }
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
-    setMessage(lbl_Text_, text(t));
+    lbl_Text_->setText(text(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
-    setMessage(lbl_tuut_, text(wort));
+    lbl_tuut_->setText(text(wort));
     fitText(lbl_tuut_);
 }
 

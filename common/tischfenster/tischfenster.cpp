@@ -1,7 +1,5 @@
 #include "tischfenster.h"
 
-#include "controls.h"
-
 namespace kit {
 
 QString meldung(Ergebnis e) {
@@ -19,7 +17,7 @@ QString meldung(Ergebnis e) {
 }
 
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
-    setMessage(oben, Aufforderung);
+    oben->setText(Aufforderung);
     emblem_zeichnen(bild, e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
@@ -37,7 +35,7 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
                      const Tischwurf& w) {
     const Auswertung& a = tisch.wuerfeln();
     if (a.ergebnis == Ergebnis::zu_hoch) {
-        setMessage(oben, meldung(a.ergebnis));
+        oben->setText(meldung(a.ergebnis));
         return;
     }
     animation.abspielen(a, w.knopf, w.endfarbe);
@@ -45,11 +43,11 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
     geld.zeigen(Geldanzeige::Kredit, a.Kredit);
     switch (a.ergebnis) {
         case Ergebnis::gesprengt:
-            setMessage(oben, meldung(a.ergebnis));
+            oben->setText(meldung(a.ergebnis));
             w.neues_spiel_anzeigen();
             break;
         case Ergebnis::verspielt:
-            setMessage(oben, meldung(a.ergebnis));
+            oben->setText(meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
             w.gezaehlt(a);

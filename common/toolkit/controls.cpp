@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include <QAccessible>
-#include <QAccessibleEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QVariant>
@@ -54,13 +52,6 @@ class EnterClicks : public QObject {
 };
 
 }  // namespace
-
-void setMessage(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
 
 void clickOnEnter(QPushButton* button) {
     button->installEventFilter(new EnterClicks(button));

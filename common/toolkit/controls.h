@@ -25,10 +25,6 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, double left, double
 // autoDefault this leaves the button's look as it is.
 void clickOnEnter(QPushButton* button);
 
-// A message line's new text, announced to a screen reader as a change of the label's name
-// (a plain setText tells it nothing).
-void setMessage(QLabel* label, const QString& text);
-
 // The name a screen reader gives a control: its caption without the mnemonic's ampersand.
 void setAccessibleCaption(QWidget* w, const QString& caption);
 
