@@ -23,19 +23,15 @@ class Rahmen : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const QRect r = rect();
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
         const int s = 2;  // each line's width in pixels
-        const auto ring = [&](QRect a, const QColor& c) {
-            p.setBrush(c);
-            p.drawRect(a.left(), a.top(), a.width(), s);
-            p.drawRect(a.left(), a.bottom() + 1 - s, a.width(), s);
-            p.drawRect(a.left(), a.top(), s, a.height());
-            p.drawRect(a.right() + 1 - s, a.top(), s, a.height());
+        const auto ring = [&](QRect a, Qt::GlobalColor c) {
+            p.fillRect(a.left(), a.top(), a.width(), s, c);
+            p.fillRect(a.left(), a.bottom() + 1 - s, a.width(), s, c);
+            p.fillRect(a.left(), a.top(), s, a.height(), c);
+            p.fillRect(a.right() + 1 - s, a.top(), s, a.height(), c);
         };
-        ring(r, Qt::black);
-        ring(r.adjusted(s, s, -s, -s), Qt::white);
+        ring(rect(), Qt::black);
+        ring(rect().adjusted(s, s, -s, -s), Qt::white);
     }
 };
 

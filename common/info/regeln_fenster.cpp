@@ -62,7 +62,6 @@ frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regelt
     const double frei_breite = units(client()->width()) - 2 * box_rand;
     const double frei_hoehe = units(client()->height()) - 2 * box_rand;
     txt_Regeln_->setObjectName("txt_Regeln");
-    txt_Regeln_->setAccessibleName(QStringLiteral("Regeln"));
     txt_Regeln_->setGeometry(unitRect(box_rand, box_rand, std::min(v.box_breite, frei_breite),
                                       std::min(v.box_hoehe, frei_hoehe)));
     txt_Regeln_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -78,7 +77,9 @@ frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regelt
 }
 
 void frm_Regeln::sprache_anwenden() {
-    setWindowTitle(!Tysk_ || *Tysk_ ? QStringLiteral("Regeln") : QStringLiteral("rules"));
+    const QString titel = !Tysk_ || *Tysk_ ? QStringLiteral("Regeln") : QStringLiteral("rules");
+    setWindowTitle(titel);
+    txt_Regeln_->setAccessibleName(titel);
 }
 
 void frm_Regeln::malen() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -27,6 +30,20 @@
 namespace {
 
 using namespace kit;
+
+class ModalClose : public QObject {
+  public:
+    ModalClose() { qApp->installEventFilter(this); }
+    ~ModalClose() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal())
+            QTimer::singleShot(0, w, [w] { w->hide(); });
+        return false;
+    }
+};
 
 struct Environment {
     QTemporaryDir dir;
@@ -83,6 +100,17 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const auto names = [&](bool Tysk) {
+        // Every button is named by its caption as it stands, in this window and its own.
+        for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+            if (b->text().isEmpty() || b->objectName().startsWith("qt_")) continue;
+            EXPECT_EQ(b->accessibleName().toStdString(),
+                      QString(b->text()).remove(QChar(0x26)).toStdString())
+                << b->objectName().toStdString();
+        }
+        if (f->regelfenster()) {
+            EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
+                      Tysk ? "Regeln" : "rules");
+        }
         for (const Name& n : GetParam().names) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
@@ -92,6 +120,14 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
                   Tysk ? QStringLiteral("&Kopieren") : QStringLiteral("&Copy"));
     };
+    // The shared windows, made once, follow too.
+    {
+        ModalClose modal;
+        for (const char* command : {"mnu_Regeln", "mnu_Geld", "mnu_BrenkWuerfel"})
+            f->befehl(command)->trigger();
+    }
+    ASSERT_NE(f->regelfenster(), nullptr);
+    ASSERT_NE(f->geldfenster(), nullptr);
     names(true);
     f->sprache_wechseln();
     names(false);
