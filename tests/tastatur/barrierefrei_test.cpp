@@ -104,7 +104,7 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
             if (b->text().isEmpty() || b->objectName().startsWith("qt_")) continue;
             EXPECT_EQ(b->accessibleName().toStdString(),
-                      QString(b->text()).remove(QChar(0x26)).toStdString())
+                      QString(b->text()).remove(QLatin1Char('&')).toStdString())
                 << b->objectName().toStdString();
         }
         if (f->regelfenster()) {
