@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -350,6 +351,32 @@ TEST_F(MurrinFenster, InputDuringAFlashStartsNothing) {
     EXPECT_EQ(f->regeln.rote_steine[3][1], 0);
     EXPECT_EQ(f->regeln.gefangene, 1);
     EXPECT_EQ(f->flaeche().background(), Gruen);
+    EXPECT_EQ(zug(), "Zweiter Zug");
+}
+
+// The keys are the clicks' equals and are held off alike: Return on the throw button, Return
+// on the board's cursor and Ctrl+N during a capture's flash start nothing.
+TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
+    am_zug({"b........", "rr......."});
+    QApplication::setActiveWindow(f.get());
+    const double t0 = uhr.now();
+    uhr.at(t0 + 0.15, [this] {
+        zufall.pushGeordnet(1, 3, 2);
+        auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+        knopf->setFocus();
+        QTest::keyClick(knopf, Qt::Key_Return);
+        f->Bild().setFocus();
+        for (int i = 0; i < 8; ++i) QTest::keyClick(&f->Bild(), Qt::Key_Up);  // row 1
+        QTest::keyClick(&f->Bild(), Qt::Key_Down);
+        QTest::keyClick(&f->Bild(), Qt::Key_Down);  // row 3, column 1
+        QTest::keyClick(&f->Bild(), Qt::Key_Return);
+        QTest::keySequence(f.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    });
+    setzen(1, 2);
+    EXPECT_EQ(f->cursor().feld(), kit::Cursorraster::nummer({3, 1}));
+    EXPECT_EQ(zufall.left(), 3u);
+    EXPECT_EQ(f->regeln.rote_steine[3][1], 0);
+    EXPECT_EQ(f->regeln.gefangene, 1);
     EXPECT_EQ(zug(), "Zweiter Zug");
 }
 
