@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -118,7 +119,25 @@ struct BoardCase {
     std::vector<int> fields;  // probed in this order until the player has moved
     int moves_per_round;      // stones or steps the player makes between throws
     bool throw_every_round;   // Zantor's start button starts the game only
+    // The draws that force round r's throw (or Zantor's numbering).
+    std::function<void(ScriptedRandom&, int r)> force;
 };
+
+using Throws = std::vector<std::array<int, 3>>;
+
+// Forced throws, the dice in random places (Rilo, Kastun) or in order (Murrin).
+std::function<void(ScriptedRandom&, int)> mixed(Throws t) {
+    return [t](ScriptedRandom& r, int round) {
+        const auto& w = t[static_cast<std::size_t>(round) % t.size()];
+        r.pushGemischt(w[0], w[1], w[2]);
+    };
+}
+std::function<void(ScriptedRandom&, int)> ordered(Throws t) {
+    return [t](ScriptedRandom& r, int round) {
+        const auto& w = t[static_cast<std::size_t>(round) % t.size()];
+        r.pushGeordnet(w[0], w[1], w[2]);
+    };
+}
 
 const BoardCase Cases[] = {
     {"Rilo",
@@ -135,7 +154,7 @@ const BoardCase Cases[] = {
          };
          return b;
      },
-     all_grid_fields(), 1, true},
+     all_grid_fields(), 1, true, mixed({{9, 1, 4}, {2, 5, 8}, {3, 6, 7}, {1, 2, 3}})},
     {"Kastun",
      [](RandomSource& r, Clock& c, const QString& d) {
          auto f = std::make_unique<kastun::frm_Kastun>(Brettumgebung{r, c, d, [] {}});
@@ -146,7 +165,7 @@ const BoardCase Cases[] = {
          };
          return b;
      },
-     all_grid_fields(), 2, true},
+     all_grid_fields(), 2, true, mixed({{3, 5, 7}, {4, 6, 2}, {5, 5, 8}, {1, 2, 3}})},
     {"Murrin",
      [](RandomSource& r, Clock& c, const QString& d) {
          auto f = std::make_unique<murrin::frm_Murrin>(Brettumgebung{r, c, d, [] {}});
@@ -157,7 +176,7 @@ const BoardCase Cases[] = {
          };
          return b;
      },
-     all_grid_fields(), 2, true},
+     all_grid_fields(), 2, true, ordered({{1, 3, 2}, {2, 3, 4}, {5, 5, 7}, {5, 5, 8}})},
     {"Zantor",
      [](RandomSource& r, Clock&, const QString& d) {
          auto f = std::make_unique<zantor::frm_ZANTOR_Solo>(r, d);
@@ -188,7 +207,11 @@ const BoardCase Cases[] = {
      },
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
      1,
-     false},
+     false,
+     // The ring's numbering: eight draws, the ninth number follows.
+     [](ScriptedRandom& r, int) {
+         for (int n : {3, 7, 1, 9, 4, 2, 8, 6}) r.pushWhole(n, 9);
+     }},
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os) {
@@ -206,13 +229,13 @@ void tab_to(QWidget& window, QWidget* target) {
     ASSERT_EQ(QApplication::focusWidget(), target);
 }
 
-// Two windows with the same throws: one played with the mouse, one with the keyboard alone
+// Two windows with the same forced throws: one played with the mouse, one with the keyboard alone
 // (Tab to the button and Return, Tab to the board, the cursor keys and Return or Space).
 // After every throw and every press on a field both stand exactly alike.
 TEST_P(BoardByKeyboard, KeysLeaveTheGameExactlyAsTheEquivalentClicks) {
     const BoardCase& c = GetParam();
     QTemporaryDir dir_mouse, dir_keys;
-    SeededRandom r_mouse(23), r_keys(23);
+    ScriptedRandom r_mouse, r_keys;
     FakeClock clock_mouse, clock_keys;
     ModalClose modal;
     Board mouse = c.open(r_mouse, clock_mouse, dir_mouse.path());
@@ -228,6 +251,8 @@ TEST_P(BoardByKeyboard, KeysLeaveTheGameExactlyAsTheEquivalentClicks) {
     int moved = 0;
     for (int round = 0; round < 4; ++round) {
         if (round == 0 || c.throw_every_round) {
+            c.force(r_mouse, round);
+            c.force(r_keys, round);
             QTest::mouseClick(mouse.button, Qt::LeftButton);
             QApplication::setActiveWindow(keys.window.get());
             tab_to(*keys.window, keys.button);
@@ -294,7 +319,7 @@ TEST(BoardCursor, StartsOnItsFieldStopsAtTheEdgeAndLeavesNoTrace) {
             if (std::string(k.name) == e.name) c = &k;
         ASSERT_NE(c, nullptr);
         QTemporaryDir dir;
-        SeededRandom r(5);
+        ScriptedRandom r;
         FakeClock clock;
         Board b = c->open(r, clock, dir.path());
         show(*b.window);
