@@ -28,9 +28,10 @@ inline QKeySequence kuerzel(Standardkuerzel k) {
 
 inline void kuerzel_setzen(QAction* a, Standardkuerzel k) {
     a->setShortcut(kuerzel(k));
-    // A command on the menu bar itself is reached while the window is active, as one in a
-    // submenu is.
-    a->setShortcutContext(Qt::WindowShortcut);
+    // The exit works from every window of the program, a side window beside the game too
+    // (a modal window still holds it off); the others belong to the game's window.
+    a->setShortcutContext(k == Standardkuerzel::beenden ? Qt::ApplicationShortcut
+                                                        : Qt::WindowShortcut);
 }
 
 // A shortcut of a window without a menu entry for it: an action of the window itself, named

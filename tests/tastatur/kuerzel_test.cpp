@@ -108,9 +108,14 @@ TEST_P(Shortcuts, EachKeyRunsItsCommand) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->shortcut(), s.key);
         QSignalSpy spy(a, &QAction::triggered);
-        QApplication::setActiveWindow(w.get());
-        QTest::keySequence(w.get(), s.key);
-        EXPECT_EQ(spy.count(), 1);
+        // The exit is pressed in the side window the rules opened, where there is one.
+        QWidget* in = w.get();
+        if (s.key == CtrlQ)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != w.get() && t->isVisible() && !t->objectName().isEmpty()) in = t;
+        QApplication::setActiveWindow(in);
+        QTest::keySequence(in, s.key);
+        EXPECT_EQ(spy.count(), 1) << in->objectName().toStdString();
     }
     EXPECT_FALSE(w->isVisible());
 }
