@@ -18,13 +18,21 @@ need_packages() {
             return 1
         fi
     fi
-    "${sudo[@]}" apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" || {
+    # apt's and dpkg's progress only when something goes wrong.
+    local log
+    log=$(mktemp)
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"; } \
+        </dev/null >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        rm -f "$log"
         echo "error: could not install ${missing[*]}" >&2
         return 1
-    }
+    fi
+    rm -f "$log"
 }
 
-# What building and playing needs; the tests and benchmarks add their libraries.
+# What building and playing needs; the tests and benchmarks add their libraries, and `file`,
+# which CPack's Debian package generator runs on every installed file.
 PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
-BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev file)
