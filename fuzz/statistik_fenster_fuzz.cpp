@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -15,14 +16,19 @@
 #include "canvas.h"
 #include "frm_Statistik.h"
 #include "fuzz_check.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
+#include "rilo_beschreibung.h"
 #include "statistik_format.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
 
-constexpr Programm programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
-                                  Programm::Zantor, Programm::Olbrun};
+const std::reference_wrapper<const Statistiklayout> programme[] = {
+    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
 constexpr QRgb bildfarbe = 0xff80ffff;  // RGB(128,255,255)
 
 struct Fenster {

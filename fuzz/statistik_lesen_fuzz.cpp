@@ -5,20 +5,26 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
+#include "rilo_beschreibung.h"
 #include "statistik_format.h"
 #include "statistik_layout.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
 
-constexpr Programm programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
-                                  Programm::Zantor, Programm::Olbrun};
+const std::reference_wrapper<const Statistiklayout> programme[] = {
+    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
 
 constexpr Statistikfeld alle_felder[] = {&Spielstand::gewonnene_partien,
                                          &Spielstand::verlorene_partien,
@@ -44,8 +50,8 @@ bool gleich(const Spielstand& a, const Spielstand& b) {
     return a.Tysk == b.Tysk;
 }
 
-bool im_layout(Statistikfeld f, Programm p) {
-    for (const Statistikfeld g : statistiklayout(p).felder)
+bool im_layout(Statistikfeld f, const Statistiklayout& p) {
+    for (const Statistikfeld g : p.felder)
         if (g == f) return true;
     return false;
 }
@@ -84,8 +90,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view inhalt(reinterpret_cast<const char*>(data), size);
-    for (const Programm p : programme) {
-        const std::size_t n = statistiklayout(p).felder.size();
+    for (const Statistiklayout& p : programme) {
+        const std::size_t n = p.felder.size();
         const Spielstand vorher = markiert();
         Spielstand s = vorher;
         const int gelesen = statistik_lesen(inhalt, s, p);
@@ -104,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Statistiktexte t = statistik_beschriften(s, p, ".");
         FUZZ_CHECK(s.gesamte_partien ==
                    std::clamp<std::int64_t>(partien_summe(s, p), INT32_MIN, INT32_MAX));
-        const int prozent = p == Programm::Rilo     ? 3
-                            : p == Programm::Zantor ? 3
-                            : p == Programm::Olbrun ? -1
-                                                    : 4;
+        const int prozent = &p == &rilo::statistik     ? 3
+                            : &p == &zantor::statistik ? 3
+                            : &p == &olbrun::statistik ? -1
+                                                       : 4;
         if (prozent >= 0) FUZZ_CHECK(anteil_im_rahmen(t.lbl_Anzahl.at(prozent)));
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "kastun_beschreibung.h"
 #include "kastun_regeltext.h"
 
 namespace kastun {
@@ -33,7 +34,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 };
 
 const Brettparameter Kastun_Fenster{
-    .programm = Programm::Kastun,
+    .statistik = kastun::statistik,
     .info = Infoprogramm::Kastun,
     .titel = "Kastun",
     .skala_breite = 495,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kastun_beschreibung.h"
 #include "zufall.h"
 
 namespace kastun {
@@ -215,9 +216,9 @@ void KastunRegeln::spiel_beenden(Partieausgang ausgang, bool ereignisse) {
     const Text meldung = ausgang == Partieausgang::gewonnen   ? Text::gewonnen
                          : ausgang == Partieausgang::verloren ? Text::verloren
                                                               : Text::remis;
-    const kit::Partieende ende{Programm::Kastun, ausgang == Partieausgang::verloren
-                                                     ? kit::Fensterart::modal
-                                                     : kit::Fensterart::daneben};
+    const kit::Partieende ende{kastun::statistik, ausgang == Partieausgang::verloren
+                                                      ? kit::Fensterart::modal
+                                                      : kit::Fensterart::daneben};
     kit::Partie_beenden(stand_, anzeige_, ausgang, ende, [&] {
         if (ereignisse) anzeige_.ereignisse_verarbeiten();
         anzeige_.meldung_zeigen(text(meldung));

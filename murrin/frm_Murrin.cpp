@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "murrin_beschreibung.h"
 #include "murrin_regeltext.h"
 
 namespace murrin {
@@ -41,7 +42,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 };
 
 const Brettparameter Murrin_Fenster{
-    .programm = Programm::Murrin,
+    .statistik = murrin::statistik,
     .info = Infoprogramm::Murrin,
     .titel = "Murrin",
     .skala_breite = 500,

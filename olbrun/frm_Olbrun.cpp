@@ -10,6 +10,7 @@
 #include "end_program.h"
 #include "flatbutton.h"
 #include "kuerzel.h"
+#include "olbrun_beschreibung.h"
 #include "statistik_datei.h"
 
 namespace olbrun {
@@ -43,7 +44,7 @@ QString text(std::string_view s) {
 
 frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* parent)
     : Form(parent), regeln_(zufall), verzeichnis_(std::move(verzeichnis)), statistik_([this] {
-          return std::make_unique<frm_Statistik>(Programm::Olbrun, regeln_.stand, verzeichnis_,
+          return std::make_unique<frm_Statistik>(olbrun::statistik, regeln_.stand, verzeichnis_,
                                                  this);
       }) {
     setObjectName("frm_Olbrun");
@@ -112,7 +113,7 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
 }
 
 void frm_Olbrun::Form_Load() {
-    Statistik_laden(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    Statistik_laden(regeln_.stand, olbrun::statistik, verzeichnis_);
     centreOnScreen();
 }
 
@@ -165,7 +166,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     // Every game is kept at once, as the other games keep theirs.
-    Statistik_speichern(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    Statistik_speichern(regeln_.stand, olbrun::statistik, verzeichnis_);
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
 
@@ -198,7 +199,7 @@ void frm_Olbrun::closeEvent(QCloseEvent* event) {
 }
 
 void frm_Olbrun::sitzungsende_sichern() {
-    Statistik_speichern_wenn_geaendert(regeln_.stand, Programm::Olbrun, verzeichnis_);
+    Statistik_speichern_wenn_geaendert(regeln_.stand, olbrun::statistik, verzeichnis_);
 }
 
 }  // namespace olbrun

@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "rilo_beschreibung.h"
 #include "rilo_brett.h"
 #include "rilo_regeltext.h"
 
@@ -41,7 +42,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 constexpr Rgb Brettfarbe = rgb(255, 0, 255);
 
 const Brettparameter Rilo_Fenster{
-    .programm = Programm::Rilo,
+    .statistik = rilo::statistik,
     .info = Infoprogramm::Rilo,
     .titel = "Rilo",
     .skala_breite = 495,

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "rilo_beschreibung.h"
+
 namespace rilo {
 
 using namespace kit;
@@ -179,7 +181,7 @@ void RiloRegeln::punkte_zeigen() {
 
 // The money window opens beside the game after a settled stake.
 void RiloRegeln::gewonnen() {
-    Partie_beenden(stand, anzeige_, Partieausgang::gewonnen, {Programm::Rilo}, [&] {
+    Partie_beenden(stand, anzeige_, Partieausgang::gewonnen, {rilo::statistik}, [&] {
         anzeige_.blinken(Blinkart::sieg, rilo_spalte, rilo_zeile);
         meldung(Meldung::gewonnen);
     });
@@ -187,7 +189,7 @@ void RiloRegeln::gewonnen() {
 }
 
 void RiloRegeln::verloren(Blinkart art, int spalte, int zeile) {
-    Partie_beenden(stand, anzeige_, Partieausgang::verloren, {Programm::Rilo}, [&] {
+    Partie_beenden(stand, anzeige_, Partieausgang::verloren, {rilo::statistik}, [&] {
         anzeige_.blinken(art, spalte, zeile);
         meldung(Meldung::verloren);
     });

@@ -17,6 +17,7 @@
 #include "statistik_datei.h"
 #include "statistik_format.h"
 #include "units.h"
+#include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
 
 namespace zantor {
@@ -76,7 +77,7 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
       regeln_(zufall, stand_, *this),
       verzeichnis_(std::move(verzeichnis)),
       statistik_([this] {
-          return std::make_unique<frm_Statistik>(Programm::Zantor, stand_, verzeichnis_, this);
+          return std::make_unique<frm_Statistik>(zantor::statistik, stand_, verzeichnis_, this);
       }),
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
@@ -169,7 +170,7 @@ frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
 void frm_ZANTOR_Solo::Form_Load() {
     canvas().setScale(0, 0, Masstab, Masstab);
     gezeichnet_ = false;
-    Statistik_laden(stand_, Programm::Zantor, verzeichnis_);
+    Statistik_laden(stand_, zantor::statistik, verzeichnis_);
     centreOnScreen();
 }
 
@@ -194,8 +195,8 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
 
 void frm_ZANTOR_Solo::Spielende() {
     // Won or lost, the game is kept at once, with a total that agrees with its parts.
-    gesamte_partien_setzen(stand_, Programm::Zantor);
-    Statistik_speichern(stand_, Programm::Zantor, verzeichnis_);
+    gesamte_partien_setzen(stand_, zantor::statistik);
+    Statistik_speichern(stand_, zantor::statistik, verzeichnis_);
     if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
 }
 
@@ -215,13 +216,13 @@ void frm_ZANTOR_Solo::mnu_Statistik_Click() {
 void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
     event->accept();
     // The total as it is, not as the statistics window last painted it.
-    gesamte_partien_setzen(stand_, Programm::Zantor);
-    Programm_beenden(stand_, Programm::Zantor, verzeichnis_);
+    gesamte_partien_setzen(stand_, zantor::statistik);
+    Programm_beenden(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::sitzungsende_sichern() {
-    gesamte_partien_setzen(stand_, Programm::Zantor);
-    Statistik_speichern_wenn_geaendert(stand_, Programm::Zantor, verzeichnis_);
+    gesamte_partien_setzen(stand_, zantor::statistik);
+    Statistik_speichern_wenn_geaendert(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {

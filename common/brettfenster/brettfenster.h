@@ -119,7 +119,7 @@ struct Dunkelfarben {
 // The data that tells one board window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
 struct Brettparameter {
-    Programm programm;
+    const Statistiklayout& statistik;
     Infoprogramm info;
     const char* titel;                   // the caption: "Kastun"
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400

@@ -39,7 +39,7 @@ void Partie_beenden(Spielstand& stand, Brettanzeige& anzeige, Partieausgang ausg
         anzeige.kredit_zeigen(stand.Kredit);
         anzeige.geldfenster_zeigen(ende.geldfenster);
         const bool bank_moeglich = ausgang == Partieausgang::gewonnen || ende.auch_nach_remis;
-        if (bank_moeglich && Bank_gesprengt(stand, ende.programm)) anzeige.stand_zeigen();
+        if (bank_moeglich && Bank_gesprengt(stand, ende.statistik)) anzeige.stand_zeigen();
     }
     // Saved after every game, so that a crash or a kill loses nothing won or lost.
     anzeige.statistik_speichern();

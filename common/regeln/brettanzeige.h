@@ -54,7 +54,7 @@ void zaehlen(std::int32_t& wert, int schritt = 1);
 
 // What differs between the games at the end of a game.
 struct Partieende {
-    Programm programm;
+    const Statistiklayout& statistik;
     // How the money window opens after the stake was settled.
     Fensterart geldfenster = Fensterart::daneben;
     // Murrin: the money window opens after a draw too, and the bank can break after any

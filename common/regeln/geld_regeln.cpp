@@ -67,9 +67,9 @@ void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang) {
         stand.Kredit = geklemmt(std::int64_t{stand.Kredit} - stand.Einsatz);
 }
 
-bool Bank_gesprengt(Spielstand& stand, Programm programm) {
+bool Bank_gesprengt(Spielstand& stand, const Statistiklayout& layout) {
     if (stand.Kredit <= Geldregeln::Bankgrenze) return false;
-    neue_werte_setzen(stand, programm);
+    neue_werte_setzen(stand, layout);
     return true;
 }
 

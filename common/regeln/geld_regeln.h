@@ -53,6 +53,6 @@ void Einsatz_verrechnen(Spielstand& stand, Partieausgang ausgang);
 // After a game's stake has been settled and shown (each game says after which outcomes):
 // above 5,000,000 the bank is broken and everything starts afresh. Returns true then; the stand
 // holds a new statistics file's values and the caller rewrites the file.
-bool Bank_gesprengt(Spielstand& stand, Programm programm);
+bool Bank_gesprengt(Spielstand& stand, const Statistiklayout& layout);
 
 }  // namespace kit

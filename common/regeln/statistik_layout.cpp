@@ -9,27 +9,10 @@ namespace {
 using S = Spielstand;
 using W = Statistikwert;
 
-constexpr std::array<Statistikfeld, 6> rilo_felder{&S::gewonnene_partien,
-                                                   &S::verlorene_partien,
-                                                   &S::gesamte_partien,
-                                                   &S::Einsatz,
-                                                   &S::Kredit,
-                                                   &S::Punkte};
-constexpr std::array<std::int32_t, 6> rilo_neu{0, 0, 0, 0, 5000, 0};
-constexpr std::array<Statistikfeld, 4> rilo_loeschen{&S::gewonnene_partien, &S::verlorene_partien,
-                                                     &S::Punkte, &S::gesamte_partien};
-constexpr std::array rilo_anzeige{W::gewonnen, W::verloren, W::gesamt, W::anteil, W::punkte};
-constexpr Sprachpaar rilo_sprache[] = {
-    {"", "statistics", "Statistik"},
-    {"Label(0)", "won games", "gewonnene Partien"},
-    {"Label(1)", "lost games", "verlorene Partien"},
-    {"Label(2)", "total games", "Gesamt-Anzahl"},
-    {"Label(3)", "percent", "Prozent"},
-    {"Label(4)", "points", "Punkte"},
-    {"cmd_loeschen", "&Clear", "&löschen"},
-};
+constexpr Rgb rot = rgb(255, 0, 0);
+constexpr Rgb blau = rgb(0, 0, 255);
+constexpr Rgb schwarz = rgb(0, 0, 0);
 
-// Kastun and Murrin: a game can end drawn.
 constexpr std::array<Statistikfeld, 7> remis_felder{&S::gewonnene_partien,
                                                     &S::verlorene_partien,
                                                     &S::remis_partien,
@@ -49,21 +32,27 @@ constexpr Sprachpaar remis_sprache[] = {
     {"lbl_Spiele(4)", "total", "Spiele"},   {"lbl_Spiele(5)", "percent", "Prozent"},
     {"cmd_loeschen", "&Clear", "&löschen"},
 };
+constexpr Statistikbeschriftung remis_titel[] = {
+    {"lbl_Spiele(1)", "gewonnen:", 120, 120, 1095, 255, rot, 9.75, true},
+    {"lbl_Spiele(2)", "verloren:", 120, 360, 1095, 255, blau, 9.75, true},
+    {"lbl_Spiele(3)", "remis:", 120, 600, 1095, 255, schwarz, 9.75, true},
+    {"lbl_Spiele(4)", "Spiele:", 120, 960, 1095, 255, rgb(0, 128, 0), 9.75, true},
+    {"lbl_Spiele(5)", "Prozent:", 120, 1440, 1095, 255}};
+constexpr Statistikbeschriftung remis_zahlen[] = {
+    {"lbl_Anzahl(0)", "", 1320, 120, 735, 255, rot, 9.75, true, std::nullopt, true},
+    {"lbl_Anzahl(1)", "", 1320, 360, 735, 255, blau, 9.75, true, std::nullopt, true},
+    {"lbl_Anzahl(2)", "", 1320, 600, 735, 255, schwarz, 9.75, true, std::nullopt, true},
+    {"lbl_Anzahl(3)", "", 1320, 960, 735, 255, rgb(128, 128, 0), 9.75, true, std::nullopt, true},
+    {"lbl_Anzahl(4)", "", 1320, 1440, 735, 255, std::nullopt, 0, false, std::nullopt, true}};
 
-constexpr std::array<Statistikfeld, 3> zantor_felder{&S::gewonnene_partien, &S::verlorene_partien,
-                                                     &S::gesamte_partien};
-constexpr std::array zantor_anzeige{W::gewonnen, W::verloren, W::gesamt, W::anteil};
+}  // namespace
 
-constexpr std::array<Statistikfeld, 3> olbrun_felder{&S::gewonnene_partien, &S::verlorene_partien,
-                                                     &S::ausgleich_partien};
-constexpr std::array<Statistikfeld, 4> olbrun_loeschen{&S::gewonnene_partien, &S::verlorene_partien,
-                                                       &S::ausgleich_partien, &S::gesamte_partien};
-constexpr std::array olbrun_anzeige{W::gewonnen, W::verloren, W::unentschieden};
+void neue_werte_setzen(Spielstand& stand, const Statistiklayout& layout) {
+    for (size_t i = 0; i < layout.felder.size(); ++i)
+        stand.*(layout.felder[i]) = layout.neue_werte[i];
+}
 
-constexpr std::array<std::int32_t, 3> drei_nullen{0, 0, 0};
-
-// Kastun and Murrin keep the same counters and show them alike; only their files differ.
-constexpr Statistiklayout remis_layout(std::string_view datei) {
+Statistiklayout remis_statistik(std::string_view datei) {
     return {.datei = datei,
             .felder = remis_felder,
             .neue_werte = remis_neu,
@@ -72,49 +61,18 @@ constexpr Statistiklayout remis_layout(std::string_view datei) {
             .anzeige = remis_anzeige,
             .diagramm_rechts = 3.5,
             .trennlinien = 2,
-            .sprache = remis_sprache};
-}
-
-// In the order of Programm.
-const std::array<Statistiklayout, 5> layouts{{
-    {.datei = "Rilo_.dat",
-     .felder = rilo_felder,
-     .neue_werte = rilo_neu,
-     .loeschen = rilo_loeschen,
-     .anzeige = rilo_anzeige,
-     .sprache = rilo_sprache},
-    remis_layout("Hurlo_.dat"),
-    remis_layout("Murrin_.dat"),
-    {.datei = "ZANTOR_s.dat",
-     .felder = zantor_felder,
-     .neue_werte = drei_nullen,
-     .loeschen = zantor_felder,
-     .anzeige = zantor_anzeige},
-    {.datei = "Olbrun_.dat",
-     .felder = olbrun_felder,
-     .neue_werte = drei_nullen,
-     .unentschieden = &S::ausgleich_partien,
-     .loeschen = olbrun_loeschen,
-     .anzeige = olbrun_anzeige,
-     .diagramm_links = -0.5,
-     .diagramm_rechts = 3.5,
-     .textspalte = -0.5,
-     .trennlinien = 0,
-     // Olbrun's window is small and stands below its main window.
-     .versatz_x = 2000,
-     .versatz_y = 3000},
-}};
-static_assert(static_cast<std::size_t>(Programm::Olbrun) + 1 == layouts.size());
-
-}  // namespace
-
-const Statistiklayout& statistiklayout(Programm programm) {
-    return layouts[static_cast<std::size_t>(programm)];
-}
-
-void neue_werte_setzen(Spielstand& stand, Programm programm) {
-    const auto& l = statistiklayout(programm);
-    for (size_t i = 0; i < l.felder.size(); ++i) stand.*(l.felder[i]) = l.neue_werte[i];
+            .sprache = remis_sprache,
+            .fenster = {5265,
+                        2325,
+                        remis_titel,
+                        remis_zahlen,
+                        Statistiklinie{120, 1320, 2160},
+                        {"cmd_OK", "&OK", 120, 1680, 1095, 495, true},
+                        {"cmd_loeschen", "&Löschen", 1320, 1680, 855, 495},
+                        2280,
+                        120,
+                        2895,
+                        2055}};
 }
 
 }  // namespace kit

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "spielstand.h"
+#include "surface.h"
 
 namespace kit {
-
-// The programs that keep a statistics file.
-enum class Programm { Rilo, Kastun, Murrin, Zantor, Olbrun };
 
 // One value of a statistics file: which field of the Spielstand it holds.
 using Statistikfeld = std::int32_t Spielstand::*;
@@ -33,7 +32,41 @@ struct Sprachpaar {
     const char* deutsch;
 };
 
-// Everything the programs' statistics differ in, one entry per program.
+// A label of the statistics window; places and sizes in units.
+struct Statistikbeschriftung {
+    const char* name;
+    const char* text;
+    double links, oben, breite, hoehe;
+    std::optional<Rgb> farbe = std::nullopt;
+    double punkt = 0;  // 0: the default font
+    bool fett = false;
+    std::optional<Rgb> hintergrund = std::nullopt;
+    bool rechts = false;
+};
+
+struct Statistikknopf {
+    const char* name;
+    const char* text;
+    double links, oben, breite, hoehe;
+    bool fett = false;
+};
+
+// The separator line above the share.
+struct Statistiklinie {
+    double x1, y, x2;
+};
+
+// The controls of the statistics window.
+struct Statistikfenster {
+    double breite, hoehe;                           // client size
+    std::span<const Statistikbeschriftung> titel;   // caption labels
+    std::span<const Statistikbeschriftung> zahlen;  // lbl_Anzahl(0) onwards
+    std::optional<Statistiklinie> linie;
+    Statistikknopf ok, loeschen;
+    double bild_links, bild_oben, bild_breite, bild_hoehe;
+};
+
+// Everything a game's statistics differ in; each game that keeps a statistics file holds one.
 struct Statistiklayout {
     std::string_view datei;                    // relative file name in the working directory
     std::span<const Statistikfeld> felder;     // the fields, in file order
@@ -52,11 +85,15 @@ struct Statistiklayout {
     std::span<const Sprachpaar> sprache = {};
     // The window's top left relative to the main window's, in units.
     double versatz_x = -2700, versatz_y = 0;
+    Statistikfenster fenster = {};
 };
 
-const Statistiklayout& statistiklayout(Programm programm);
-
 // Sets every field of the layout to the value of a new file.
-void neue_werte_setzen(Spielstand& stand, Programm programm);
+void neue_werte_setzen(Spielstand& stand, const Statistiklayout& layout);
+
+// The statistics of a game that can end drawn: won, lost, drawn, total, stake, credit and
+// points, the share counting a draw half, with captions in both languages. Two games keep
+// theirs alike and differ only in the file.
+Statistiklayout remis_statistik(std::string_view datei);
 
 }  // namespace kit

@@ -20,7 +20,7 @@ class Canvas;
 class frm_Statistik : public Form {
     Q_OBJECT
   public:
-    frm_Statistik(Programm programm, Spielstand& stand, QString verzeichnis = QString(),
+    frm_Statistik(const Statistiklayout& layout, Spielstand& stand, QString verzeichnis = QString(),
                   QWidget* hauptfenster = nullptr);
 
     // Beside the main window: to its left with the same top, or (Olbrun) below it.
@@ -30,7 +30,7 @@ class frm_Statistik : public Form {
     // Sets the captions for the language in stand.Tysk (Rilo, Kastun, Murrin).
     void sprache_anwenden();
 
-    Programm programm() const { return programm_; }
+    const Statistiklayout& layout() const { return layout_; }
     // Rilo: the points text, as the main window's lbl_Punkte shows it.
     QString punkte_text() const { return punkte_; }
 
@@ -47,7 +47,7 @@ class frm_Statistik : public Form {
     void Bild_malen();
     void loeschen_Click();
 
-    Programm programm_;
+    const Statistiklayout& layout_;
     Spielstand& stand_;
     QString verzeichnis_;
     Canvas* Bild_ = nullptr;

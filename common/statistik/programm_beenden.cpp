@@ -5,9 +5,9 @@
 
 namespace kit {
 
-bool Programm_beenden(const Spielstand& stand, Programm programm, const QString& verzeichnis,
-                      const std::function<void()>& beenden) {
-    const bool gespeichert = Statistik_speichern_wenn_geaendert(stand, programm, verzeichnis);
+bool Programm_beenden(const Spielstand& stand, const Statistiklayout& layout,
+                      const QString& verzeichnis, const std::function<void()>& beenden) {
+    const bool gespeichert = Statistik_speichern_wenn_geaendert(stand, layout, verzeichnis);
     if (beenden) {
         kit::closeAllWindows();
         beenden();

@@ -13,7 +13,7 @@ namespace kit {
 // (kit::endProgram: every window closed, the last opened first). `beenden`, when given,
 // replaces only the final end, so tests can keep their application running; the windows
 // are closed all the same. Returns whether the file holds the values.
-bool Programm_beenden(const Spielstand& stand, Programm programm,
+bool Programm_beenden(const Spielstand& stand, const Statistiklayout& layout,
                       const QString& verzeichnis = QString(),
                       const std::function<void()>& beenden = {});
 

@@ -106,24 +106,25 @@ bool beiseite_legen(const QString& pfad) {
 
 }  // namespace
 
-QString statistikpfad(Programm programm, const QString& verzeichnis) {
-    const auto name = statistiklayout(programm).datei;
+QString statistikpfad(const Statistiklayout& layout, const QString& verzeichnis) {
+    const auto name = layout.datei;
     return QDir(verzeichnis)
         .filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm, const QString& verzeichnis) {
-    const QString pfad = statistikpfad(programm, verzeichnis);
+Ladeergebnis Statistik_laden(Spielstand& stand, const Statistiklayout& layout,
+                             const QString& verzeichnis) {
+    const QString pfad = statistikpfad(layout, verzeichnis);
     reste_entfernen(pfad);
     Dateistand& bekannt = dateistand(pfad);
     bekannt = {};
     if (!QFileInfo::exists(pfad)) {
-        neue_werte_setzen(stand, programm);
-        return Statistik_speichern(stand, programm, verzeichnis) ? Ladeergebnis::angelegt
-                                                                 : Ladeergebnis::nicht_angelegt;
+        neue_werte_setzen(stand, layout);
+        return Statistik_speichern(stand, layout, verzeichnis) ? Ladeergebnis::angelegt
+                                                               : Ladeergebnis::nicht_angelegt;
     }
     QFile datei(pfad);
-    Statistikleser leser(stand, programm);
+    Statistikleser leser(stand, layout);
     if (QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly)) {
         while (!datei.atEnd() && datei.pos() < hoechstens_gelesen) {
             const QByteArray stueck = datei.read(stueckgroesse);
@@ -136,20 +137,21 @@ Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm, const QString
     }
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
         // The player's counts may still be in there: this run leaves the file alone.
-        neue_werte_setzen(stand, programm);
+        neue_werte_setzen(stand, layout);
         bekannt.gesperrt = true;
         return Ladeergebnis::unlesbar;
     }
-    bekannt.inhalt = statistik_text(stand, programm);
+    bekannt.inhalt = statistik_text(stand, layout);
     bekannt.beiseite_legen = !leser.sauber();
     return Ladeergebnis::gelesen;
 }
 
-bool Statistik_speichern(const Spielstand& stand, Programm programm, const QString& verzeichnis) {
-    const QString pfad = statistikpfad(programm, verzeichnis);
+bool Statistik_speichern(const Spielstand& stand, const Statistiklayout& layout,
+                         const QString& verzeichnis) {
+    const QString pfad = statistikpfad(layout, verzeichnis);
     Dateistand& bekannt = dateistand(pfad);
     if (bekannt.gesperrt || unlesbar(pfad)) return false;
-    const std::string text = statistik_text(stand, programm);
+    const std::string text = statistik_text(stand, layout);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     // Binary mode: the CR LF line ends are part of the text already.
     QSaveFile datei(pfad);
@@ -171,11 +173,11 @@ bool Statistik_speichern(const Spielstand& stand, Programm programm, const QStri
     return true;
 }
 
-bool Statistik_speichern_wenn_geaendert(const Spielstand& stand, Programm programm,
+bool Statistik_speichern_wenn_geaendert(const Spielstand& stand, const Statistiklayout& layout,
                                         const QString& verzeichnis) {
-    const Dateistand& bekannt = dateistand(statistikpfad(programm, verzeichnis));
-    if (!bekannt.gesperrt && statistik_text(stand, programm) == bekannt.inhalt) return true;
-    return Statistik_speichern(stand, programm, verzeichnis);
+    const Dateistand& bekannt = dateistand(statistikpfad(layout, verzeichnis));
+    if (!bekannt.gesperrt && statistik_text(stand, layout) == bekannt.inhalt) return true;
+    return Statistik_speichern(stand, layout, verzeichnis);
 }
 
 }  // namespace kit

@@ -8,7 +8,7 @@
 namespace kit {
 
 // The statistics file of a program in a directory (empty: the working directory).
-QString statistikpfad(Programm programm, const QString& verzeichnis = QString());
+QString statistikpfad(const Statistiklayout& layout, const QString& verzeichnis = QString());
 
 enum class Ladeergebnis {
     gelesen,         // the file existed and was read (values it lacked or that could not be read
@@ -22,7 +22,7 @@ enum class Ladeergebnis {
 // temporary files of earlier saves that were cut short are removed first. The values read
 // are remembered for Statistik_speichern_wenn_geaendert; after `unlesbar` the file is never
 // written in this run.
-Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm,
+Ladeergebnis Statistik_laden(Spielstand& stand, const Statistiklayout& layout,
                              const QString& verzeichnis = QString());
 
 // Writes all values of the layout, replacing the file as a whole or not at all, unless the
@@ -30,12 +30,12 @@ Ladeergebnis Statistik_laden(Spielstand& stand, Programm programm,
 // cleanly is first kept beside it, byte for byte, as "<name>.unlesbar" (".unlesbar.2" and on
 // beside an earlier one, which is never replaced); without that copy nothing is written.
 // Returns false when nothing was written; the old file is then unchanged.
-bool Statistik_speichern(const Spielstand& stand, Programm programm,
+bool Statistik_speichern(const Spielstand& stand, const Statistiklayout& layout,
                          const QString& verzeichnis = QString());
 
 // What a program does when it ends: writes the file only when its values changed since they
 // were read or last written. Returns whether the file holds them.
-bool Statistik_speichern_wenn_geaendert(const Spielstand& stand, Programm programm,
+bool Statistik_speichern_wenn_geaendert(const Spielstand& stand, const Statistiklayout& layout,
                                         const QString& verzeichnis = QString());
 
 }  // namespace kit

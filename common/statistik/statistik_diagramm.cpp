@@ -12,14 +12,13 @@ constexpr Rgb blau = rgb(0, 0, 255);
 
 }  // namespace
 
-Diagrammbreite diagrammbreite(Programm programm) {
-    const Statistiklayout& layout = statistiklayout(programm);
+Diagrammbreite diagrammbreite(const Statistiklayout& layout) {
     return {layout.diagramm_links, layout.diagramm_rechts};
 }
 
-void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm programm) {
-    gesamte_partien_setzen(stand, programm);
-    const Diagrammbreite breite = diagrammbreite(programm);
+void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, const Statistiklayout& layout) {
+    gesamte_partien_setzen(stand, layout);
+    const Diagrammbreite breite = diagrammbreite(layout);
     bild.setScale(breite.links, 1.1, breite.rechts, -0.1);
     // The box keeps what was drawn, so an old chart must go before a new one.
     bild.clear();
@@ -27,8 +26,7 @@ void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm prog
 
     // A damaged file can hold negative counts or counts whose sum passes 32 bits; the
     // shares are taken of the exact sum and a bar never leaves its box.
-    const std::int64_t alle = partien_summe(stand, programm);
-    const Statistiklayout& layout = statistiklayout(programm);
+    const std::int64_t alle = partien_summe(stand, layout);
     bild.rectangle(0, 0, 1, anteil(stand.gewonnene_partien, alle), schwarz, 1, rot);
     bild.rectangle(1, 0, 2, anteil(stand.verlorene_partien, alle), schwarz, 1, blau);
     if (layout.unentschieden) {

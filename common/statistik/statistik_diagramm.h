@@ -10,10 +10,10 @@ namespace kit {
 struct Diagrammbreite {
     double links, rechts;
 };
-Diagrammbreite diagrammbreite(Programm programm);
+Diagrammbreite diagrammbreite(const Statistiklayout& layout);
 
 // Draws the bar chart of won, lost (and drawn) games into the statistics window's picture
 // box. Sets gesamte_partien first; with no games the box is only cleared.
-void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, Programm programm);
+void statistik_diagramm_zeichnen(Surface& bild, Spielstand& stand, const Statistiklayout& layout);
 
 }  // namespace kit

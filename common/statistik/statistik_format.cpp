@@ -27,18 +27,18 @@ std::string ziffern(long long wert) {
 
 }  // namespace
 
-std::string statistik_text(const Spielstand& stand, Programm programm) {
+std::string statistik_text(const Spielstand& stand, const Statistiklayout& layout) {
     std::string text;
-    for (const Statistikfeld feld : statistiklayout(programm).felder) {
+    for (const Statistikfeld feld : layout.felder) {
         text += std::to_string(stand.*feld);
         text += "\r\n";
     }
     return text;
 }
 
-Statistikleser::Statistikleser(Spielstand& stand, Programm programm)
-    : stand_(stand), programm_(programm) {
-    neue_werte_setzen(stand_, programm_);
+Statistikleser::Statistikleser(Spielstand& stand, const Statistiklayout& layout)
+    : stand_(stand), layout_(layout) {
+    neue_werte_setzen(stand_, layout_);
 }
 
 void Statistikleser::lesen(std::string_view stueck) {
@@ -116,7 +116,7 @@ void Statistikleser::zeichen(char c) {
 }
 
 void Statistikleser::zeile_beenden() {
-    const auto& felder = statistiklayout(programm_).felder;
+    const auto& felder = layout_.felder;
     if (zeile_ < felder.size()) {
         if (zahl_) {
             const std::int64_t wert = negativ_ ? -betrag_ : betrag_;
@@ -136,22 +136,22 @@ void Statistikleser::zeile_beenden() {
     betrag_ = 0;
 }
 
-int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm) {
-    Statistikleser leser(stand, programm);
+int statistik_lesen(std::string_view inhalt, Spielstand& stand, const Statistiklayout& layout) {
+    Statistikleser leser(stand, layout);
     leser.lesen(inhalt);
     leser.ende();
     return leser.gelesen();
 }
 
-std::int64_t partien_summe(const Spielstand& stand, Programm programm) {
+std::int64_t partien_summe(const Spielstand& stand, const Statistiklayout& layout) {
     std::int64_t summe = std::int64_t{stand.gewonnene_partien} + stand.verlorene_partien;
-    const Statistikfeld unentschieden = statistiklayout(programm).unentschieden;
+    const Statistikfeld unentschieden = layout.unentschieden;
     if (unentschieden) summe += stand.*unentschieden;
     return summe;
 }
 
-void gesamte_partien_setzen(Spielstand& stand, Programm programm) {
-    stand.gesamte_partien = begrenzt(partien_summe(stand, programm));
+void gesamte_partien_setzen(Spielstand& stand, const Statistiklayout& layout) {
+    stand.gesamte_partien = begrenzt(partien_summe(stand, layout));
 }
 
 double anteil(double teil, std::int64_t alle) {
@@ -187,15 +187,14 @@ std::string format_ganzzahl(double wert) {
     return text;
 }
 
-Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
+Statistiktexte statistik_beschriften(Spielstand& stand, const Statistiklayout& layout,
                                      std::string_view dezimalzeichen) {
-    gesamte_partien_setzen(stand, programm);
+    gesamte_partien_setzen(stand, layout);
     const Spielstand& s = stand;
     // Shares come from the exact sum, not from the total that had to fit in 32 bits.
-    const std::int64_t alle = partien_summe(s, programm);
+    const std::int64_t alle = partien_summe(s, layout);
     Statistiktexte t;
     auto& a = t.lbl_Anzahl;
-    const Statistiklayout& layout = statistiklayout(programm);
     const bool gespielt = s.gesamte_partien > 0;
     const double unentschieden = layout.unentschieden ? s.*layout.unentschieden : 0;
     const double prozent = 100.0 * anteil(s.gewonnene_partien, alle);

@@ -12,7 +12,7 @@
 namespace kit {
 
 // The text of a statistics file: one decimal value per line, CR LF after every line.
-std::string statistik_text(const Spielstand& stand, Programm programm);
+std::string statistik_text(const Spielstand& stand, const Statistiklayout& layout);
 
 // Reads a file's text into the fields of the layout, in pieces of any size, so that a file
 // is read in one pass without being held: a line of any length ends at its own line end and
@@ -23,7 +23,7 @@ std::string statistik_text(const Spielstand& stand, Programm programm);
 class Statistikleser {
   public:
     // Sets the fields of the layout to their new-file values.
-    Statistikleser(Spielstand& stand, Programm programm);
+    Statistikleser(Spielstand& stand, const Statistiklayout& layout);
 
     // The text's next piece. A byte order mark at the text's start is skipped.
     void lesen(std::string_view stueck);
@@ -45,7 +45,7 @@ class Statistikleser {
     void zeile_beenden();
 
     Spielstand& stand_;
-    Programm programm_;
+    const Statistiklayout& layout_;
     std::size_t zeile_ = 0;
     Zustand zustand_ = Zustand::anfang;
     bool negativ_ = false;
@@ -61,13 +61,13 @@ class Statistikleser {
 
 // Reads the values of a whole text at once (see Statistikleser). Returns how many values
 // were read.
-int statistik_lesen(std::string_view inhalt, Spielstand& stand, Programm programm);
+int statistik_lesen(std::string_view inhalt, Spielstand& stand, const Statistiklayout& layout);
 
 // All games: won + lost (+ drawn where a game can end even), summed in 64 bits.
-std::int64_t partien_summe(const Spielstand& stand, Programm programm);
+std::int64_t partien_summe(const Spielstand& stand, const Statistiklayout& layout);
 
 // Sets gesamte_partien to the sum of all games, kept within 32 bits.
-void gesamte_partien_setzen(Spielstand& stand, Programm programm);
+void gesamte_partien_setzen(Spielstand& stand, const Statistiklayout& layout);
 
 // The share of a count in all games, between 0 and 1 whatever a damaged file holds:
 // counts can be negative, and their sum can pass what 32 bits hold. With no games (or a
@@ -91,7 +91,7 @@ struct Statistiktexte {
 };
 
 // Sets gesamte_partien and returns the texts of the number labels.
-Statistiktexte statistik_beschriften(Spielstand& stand, Programm programm,
+Statistiktexte statistik_beschriften(Spielstand& stand, const Statistiklayout& layout,
                                      std::string_view dezimalzeichen);
 
 }  // namespace kit

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "brettanzeige.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
 
 namespace {
 
@@ -60,9 +62,9 @@ TEST_P(PartieBeenden, CountsShowsSettlesAndSavesInOrder) {
     EXPECT_EQ(p.zeilen, c.erwartet);
 }
 
-const Partieende Kastun_gewonnen{Programm::Kastun, Fensterart::daneben};
-const Partieende Kastun_verloren{Programm::Kastun, Fensterart::modal};
-const Partieende Murrin{Programm::Murrin, Fensterart::modal, true};
+const Partieende Kastun_gewonnen{kastun::statistik, Fensterart::daneben};
+const Partieende Kastun_verloren{kastun::statistik, Fensterart::modal};
+const Partieende Murrin{murrin::statistik, Fensterart::modal, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Ausgaenge, PartieBeenden,
@@ -127,7 +129,7 @@ TEST(PartieBeenden, BrokenBankLeavesANewFilesValues) {
     s.Einsatz = 10;
     s.Kredit = 5000000;
     Brettanzeige still;
-    Partie_beenden(s, still, Partieausgang::gewonnen, {Programm::Kastun});
+    Partie_beenden(s, still, Partieausgang::gewonnen, {kastun::statistik});
     EXPECT_EQ(s.gewonnene_partien, 0);
     EXPECT_EQ(s.verlorene_partien, 0);
     EXPECT_EQ(s.remis_partien, 0);

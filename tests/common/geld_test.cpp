@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geld_regeln.h"
+#include "kastun_beschreibung.h"
 
 using namespace kit;
 
@@ -99,7 +100,7 @@ TEST_P(GeldSettle, StakeIsSettledShownAndOnlyThenTheBankChecked) {
     s.Kredit = c.kredit;
     Einsatz_verrechnen(s, c.ausgang);
     EXPECT_EQ(s.Kredit, c.shown);
-    EXPECT_EQ(Bank_gesprengt(s, Programm::Kastun), c.broken);
+    EXPECT_EQ(Bank_gesprengt(s, kastun::statistik), c.broken);
     EXPECT_EQ(s.Kredit, c.broken ? 5000 : c.shown);
     EXPECT_EQ(s.gewonnene_partien, c.broken ? 0 : 4);
     EXPECT_EQ(s.Punkte, c.broken ? 0 : 7);

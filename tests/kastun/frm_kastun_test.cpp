@@ -24,6 +24,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "kastun_beschreibung.h"
 #include "kastun_recorder.h"
 #include "run_until_end.h"
 #include "session_end.h"
@@ -107,7 +108,7 @@ struct KastunFenster : ::testing::Test {
         f->regeln.zweiter_stein = false;
     }
     QByteArray datei() const {
-        QFile d(statistikpfad(Programm::Kastun, dir.path()));
+        QFile d(statistikpfad(kastun::statistik, dir.path()));
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("<missing>");
     }
     QColor bildpixel(QPoint p) const { return f->Bild().grab().toImage().pixelColor(p); }
@@ -553,7 +554,7 @@ TEST(KastunOhneAnzeige, TheDisplayGoingAwayKeepsWhatChanged) {
         ::testing::ExitedWithCode(1), "");
     qputenv("ASAN_OPTIONS", asan);
     qunsetenv(uebergabe);
-    QFile d(statistikpfad(Programm::Kastun, ordner));
+    QFile d(statistikpfad(kastun::statistik, ordner));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.readAll(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
 }

@@ -426,9 +426,9 @@ MonkeyResult runMonkey(const MonkeyEntry& program, std::uint32_t seed, std::uint
     return r;
 }
 
-void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString& directory,
-                     const kit::Spielstand& expected, FileCheck check) {
-    const auto name = kit::statistiklayout(programm).datei;
+void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& programm,
+                     const QString& directory, const kit::Spielstand& expected, FileCheck check) {
+    const auto name = programm.datei;
     QFile f(directory + "/" +
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -438,7 +438,7 @@ void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString
     const QByteArray bytes = f.readAll();
     const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     kit::Spielstand gelesen;
-    const auto& felder = kit::statistiklayout(programm).felder;
+    const auto& felder = programm.felder;
     if (kit::statistik_lesen(text, gelesen, programm) != static_cast<int>(felder.size()) ||
         kit::statistik_text(gelesen, programm) != text) {
         report.fail("the statistics file is not in the exact format: " + text);

@@ -14,7 +14,7 @@
 //     using Rilo = rilo::frm_Rilo;
 //     const MonkeyRegistration rilo("Rilo", [] {
 //         return std::make_unique<ZaehlerMonkey<Rilo>>(
-//             kit::Programm::Rilo,
+//             rilo::statistik,
 //             [](MonkeyContext& c) { return std::make_unique<Rilo>(c.random, c.clock, c.directory);
 //             },
 //             [](const Rilo& f) -> const kit::Spielstand& { return f.stand(); }, true);
@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "rilo_beschreibung.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
 #include "zufall.h"
@@ -121,5 +122,5 @@ enum class FileCheck { all, counters };
 
 // The statistics file in `directory` reads back whole, in the exact format, with the values
 // of `expected`.
-void expectSoundFile(MonkeyReport& report, kit::Programm programm, const QString& directory,
-                     const kit::Spielstand& expected, FileCheck check);
+void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& programm,
+                     const QString& directory, const kit::Spielstand& expected, FileCheck check);

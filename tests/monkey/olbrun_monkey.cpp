@@ -1,4 +1,5 @@
 #include "frm_Olbrun.h"
+#include "olbrun_beschreibung.h"
 #include "zaehler_monkey.h"
 
 namespace {
@@ -7,7 +8,7 @@ using Olbrun = olbrun::frm_Olbrun;
 
 const MonkeyRegistration olbrun("Olbrun", [] {
     return std::make_unique<ZaehlerMonkey<Olbrun>>(
-        kit::Programm::Olbrun,
+        olbrun::statistik,
         [](MonkeyContext& c) { return std::make_unique<Olbrun>(c.random, c.directory); },
         [](const Olbrun& f) -> const kit::Spielstand& { return f.regeln().stand; }, false);
 });

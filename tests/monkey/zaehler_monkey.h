@@ -23,7 +23,8 @@ class ZaehlerMonkey final : public MonkeyProgram {
     using Stand = std::function<const kit::Spielstand&(const Fenster&)>;
 
     // `jedes_spiel`: the game saves its file after every finished game.
-    ZaehlerMonkey(kit::Programm programm, Macher macher, Stand stand, bool jedes_spiel)
+    ZaehlerMonkey(const kit::Statistiklayout& programm, Macher macher, Stand stand,
+                  bool jedes_spiel)
         : programm_(programm),
           macher_(std::move(macher)),
           stand_(std::move(stand)),
@@ -74,7 +75,7 @@ class ZaehlerMonkey final : public MonkeyProgram {
                 std::int64_t{s.remis_partien} + s.ausgleich_partien};
     }
 
-    kit::Programm programm_;
+    const kit::Statistiklayout& programm_;
     Macher macher_;
     Stand stand_;
     bool jedes_spiel_;

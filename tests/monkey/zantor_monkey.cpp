@@ -1,5 +1,6 @@
 #include "frm_ZANTOR_Solo.h"
 #include "zaehler_monkey.h"
+#include "zantor_beschreibung.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ using Zantor = zantor::frm_ZANTOR_Solo;
 
 const MonkeyRegistration zantor("Zantor", [] {
     return std::make_unique<ZaehlerMonkey<Zantor>>(
-        kit::Programm::Zantor,
+        zantor::statistik,
         [](MonkeyContext& c) { return std::make_unique<Zantor>(c.random, c.directory); },
         [](const Zantor& f) -> const kit::Spielstand& { return f.stand(); }, true);
 });

@@ -22,6 +22,7 @@
 #include "clock.h"
 #include "frm_Geld.h"
 #include "frm_Murrin.h"
+#include "murrin_beschreibung.h"
 #include "scripted_random.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -128,7 +129,7 @@ struct MurrinFenster : ::testing::Test {
         QCoreApplication::processEvents();
     }
     QByteArray datei() const {
-        QFile d(statistikpfad(Programm::Murrin, dir.path()));
+        QFile d(statistikpfad(murrin::statistik, dir.path()));
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("<missing>");
     }
     QColor bildpixel(QPoint p) const { return f->Bild().grab().toImage().pixelColor(p); }

@@ -16,6 +16,7 @@
 
 #include "accessible_names.h"
 #include "frm_Olbrun.h"
+#include "olbrun_beschreibung.h"
 #include "run_until_end.h"
 #include "scripted_random.h"
 #include "session_end.h"
@@ -57,7 +58,7 @@ struct OlbrunFensterFixture : ::testing::Test {
     }
     void tippen(int i, const char* text) const { QTest::keyClicks(spieler(i), text); }
     QByteArray datei() const {
-        QFile f(statistikpfad(Programm::Olbrun, dir.path()));
+        QFile f(statistikpfad(olbrun::statistik, dir.path()));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 };

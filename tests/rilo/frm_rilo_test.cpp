@@ -20,6 +20,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Rilo.h"
+#include "rilo_beschreibung.h"
 #include "rilo_test_support.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -133,7 +134,7 @@ struct RiloFenster : ::testing::Test {
         return s;
     }
     QByteArray datei() const {
-        QFile d(statistikpfad(Programm::Rilo, dir.path()));
+        QFile d(statistikpfad(rilo::statistik, dir.path()));
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("<missing>");
     }
     QColor bildpixel(QPoint p) const {

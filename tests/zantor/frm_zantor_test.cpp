@@ -24,6 +24,7 @@
 #include "shape.h"
 #include "statistik_datei.h"
 #include "units.h"
+#include "zantor_beschreibung.h"
 #include "zantor_regeltext.h"
 #include "zantor_zeichnen.h"
 
@@ -110,7 +111,7 @@ struct ZantorFenster : ::testing::Test {
     }
     QString text(const char* label) const { return control<QLabel>(label)->text(); }
     QPushButton* start() const { return control<QPushButton>("cmd_Start"); }
-    QByteArray datei() const { return lesen(statistikpfad(Programm::Zantor, dir.path())); }
+    QByteArray datei() const { return lesen(statistikpfad(zantor::statistik, dir.path())); }
 
     // A point in the board's 8000 x 8000 scale, in pixels of the canvas.
     QPoint pixel(double x, double y) const {
@@ -564,7 +565,7 @@ TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts)
     f.reset();
     erstes_bild = QImage();
     // A total that disagrees with won plus lost, as an older run left it.
-    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(schreiben(pfad, "2\r\n1\r\n7\r\n"));
     oeffnen();
     control<QAction>("mnu_Statistik")->trigger();
@@ -581,7 +582,7 @@ TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts)
 
 TEST_F(ZantorFenster, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWasPainted) {
     f.reset();
-    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(schreiben(pfad, "5\r\n4\r\n0\r\n"));
     oeffnen();
     EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
@@ -591,7 +592,7 @@ TEST_F(ZantorFenster, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWa
 TEST_F(ZantorFenster, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
     f.reset();
     // Something of the file's name that cannot be read as a file.
-    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_TRUE(QDir().mkpath(pfad));
     oeffnen();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <QDir>
 #include <QExposeEvent>
@@ -15,10 +16,15 @@
 
 #include "canvas.h"
 #include "frm_Statistik.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
+#include "rilo_beschreibung.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
 #include "texts_fit.h"
 #include "units.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -26,7 +32,7 @@ namespace {
 
 const QColor bildfarbe(128, 255, 255);
 
-QByteArray datei_inhalt(Programm p, const QString& verzeichnis) {
+QByteArray datei_inhalt(const Statistiklayout& p, const QString& verzeichnis) {
     QFile f(statistikpfad(p, verzeichnis));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
@@ -39,7 +45,7 @@ struct StatistikFixture : ::testing::Test {
 
     void TearDown() override { QLocale::setDefault(locale_vorher); }
 
-    frm_Statistik& oeffnen(Programm p, QWidget* haupt = nullptr) {
+    frm_Statistik& oeffnen(const Statistiklayout& p, QWidget* haupt = nullptr) {
         fenster = std::make_unique<frm_Statistik>(p, stand, dir.path(), haupt);
         fenster->show();
         return *fenster;
@@ -57,7 +63,7 @@ struct StatistikFixture : ::testing::Test {
     // The colour of the chart at a point of its user scale.
     QColor farbe_bei(double x, double y) const {
         const QImage& img = bild().image();
-        const Diagrammbreite b = diagrammbreite(fenster->programm());
+        const Diagrammbreite b = diagrammbreite(fenster->layout());
         const int px = static_cast<int>((x - b.links) / (b.rechts - b.links) * img.width());
         const int py = static_cast<int>((1.1 - y) / 1.2 * img.height());
         return img.pixelColor(px, py);
@@ -75,23 +81,23 @@ struct StatistikFixture : ::testing::Test {
 
 TEST_F(StatistikFixture, WithoutGamesTheChartIsEmptyAndTheShareShowsZero) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         std::vector<std::pair<const char*, const char*>> labels;
     };
     const Fall faelle[] = {
-        {Programm::Rilo,
+        {rilo::statistik,
          {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}, {"lbl_Anzahl(4)", "000"}}},
-        {Programm::Kastun, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
-        {Programm::Murrin, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
-        {Programm::Zantor, {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}}},
-        {Programm::Olbrun, {{"lbl_Anzahl(0)", " 0"}, {"lbl_Anzahl(2)", " 0"}}},
+        {kastun::statistik, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {murrin::statistik, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {zantor::statistik, {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}}},
+        {olbrun::statistik, {{"lbl_Anzahl(0)", " 0"}, {"lbl_Anzahl(2)", " 0"}}},
     };
     QLocale::setDefault(QLocale::c());
     for (const auto& f : faelle) {
         stand = Spielstand{};
         oeffnen(f.programm);
         for (const auto& [name, erwartet] : f.labels) EXPECT_EQ(text(name), erwartet) << name;
-        EXPECT_TRUE(bild_leer()) << static_cast<int>(f.programm);
+        EXPECT_TRUE(bild_leer()) << f.programm.get().datei;
     }
 }
 
@@ -104,7 +110,7 @@ TEST_F(StatistikFixture, KastunCountsADrawHalfAndDrawsBarsOfAQuarterAQuarterAndA
         stand.verlorene_partien = 1;
         stand.remis_partien = 2;
         // No event is processed: the first show already has the chart.
-        oeffnen(Programm::Kastun);
+        oeffnen(kastun::statistik);
         EXPECT_EQ(text("lbl_Anzahl(3)"), " 4");
         EXPECT_EQ(text("lbl_Anzahl(4)"), prozent);
         EXPECT_EQ(stand.gesamte_partien, 4);
@@ -121,7 +127,7 @@ TEST_F(StatistikFixture, KastunCountsADrawHalfAndDrawsBarsOfAQuarterAQuarterAndA
 // Counts a damaged or edited file can hold: negative, or summing past 32 bits.
 struct Schadensfall {
     const char* name;
-    Programm programm;
+    std::reference_wrapper<const Statistiklayout> programm;
     std::int32_t gew, verl, remis;
     const char* prozent_label;  // nullptr: the variant shows no share
     const char* prozent;
@@ -132,15 +138,16 @@ constexpr std::int32_t maxi = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t mini = std::numeric_limits<std::int32_t>::min();
 
 const Schadensfall schadensfaelle[] = {
-    {"Olbrun: a total of 1 from two huge counts", Programm::Olbrun, maxi, -maxi, 1, nullptr,
+    {"Olbrun: a total of 1 from two huge counts", olbrun::statistik, maxi, -maxi, 1, nullptr,
      nullptr, 1, 0},
-    {"Rilo: a sum past 32 bits", Programm::Rilo, maxi, maxi, 0, "lbl_Anzahl(3)", "50.00", 0.5, 0.5},
-    {"Rilo: a won count above the total", Programm::Rilo, maxi, 1 - maxi, 0, "lbl_Anzahl(3)",
+    {"Rilo: a sum past 32 bits", rilo::statistik, maxi, maxi, 0, "lbl_Anzahl(3)", "50.00", 0.5,
+     0.5},
+    {"Rilo: a won count above the total", rilo::statistik, maxi, 1 - maxi, 0, "lbl_Anzahl(3)",
      "100.00", 1, 0},
-    {"Kastun: every count the least", Programm::Kastun, mini, mini, mini, "lbl_Anzahl(4)", ".00", 0,
-     0},
-    {"Murrin: negative draws", Programm::Murrin, 3, 1, -2, "lbl_Anzahl(4)", "100.00", 1, 0.5},
-    {"Zantor: negative won games", Programm::Zantor, -5, 10, 0, "lbl_Anzahl(3)", ".00", 0, 1},
+    {"Kastun: every count the least", kastun::statistik, mini, mini, mini, "lbl_Anzahl(4)", ".00",
+     0, 0},
+    {"Murrin: negative draws", murrin::statistik, 3, 1, -2, "lbl_Anzahl(4)", "100.00", 1, 0.5},
+    {"Zantor: negative won games", zantor::statistik, -5, 10, 0, "lbl_Anzahl(3)", ".00", 0, 1},
 };
 
 TEST_F(StatistikFixture, DamagedCountsKeepEveryBarInsideItsBoxAndTheShareWithinAHundred) {
@@ -180,24 +187,24 @@ TEST_F(StatistikFixture, DamagedCountsKeepEveryBarInsideItsBoxAndTheShareWithinA
 
 TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyItsOwnFile) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         const char* datei;
         QByteArray bytes;
     };
     const Fall faelle[] = {
-        {Programm::Rilo, "Rilo_.dat", "0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {Programm::Kastun, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {Programm::Murrin, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {Programm::Zantor, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
-        {Programm::Olbrun, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+        {rilo::statistik, "Rilo_.dat", "0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {kastun::statistik, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {murrin::statistik, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {zantor::statistik, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {olbrun::statistik, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir eigenes;
         stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50, true};
         fenster = std::make_unique<frm_Statistik>(f.programm, stand, eigenes.path());
         fenster->show();
-        klicken(f.programm == Programm::Rilo || f.programm == Programm::Kastun ||
-                        f.programm == Programm::Murrin
+        klicken(&f.programm.get() == &rilo::statistik || &f.programm.get() == &kastun::statistik ||
+                        &f.programm.get() == &murrin::statistik
                     ? "cmd_loeschen"
                     : "cmd_Loeschen");
         EXPECT_EQ(QDir(eigenes.path()).entryList(QDir::Files), QStringList{f.datei});
@@ -210,7 +217,7 @@ TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyI
 }
 
 TEST_F(StatistikFixture, OkOnlyHidesAndTheNextShowingKeepsTheWindow) {
-    oeffnen(Programm::Zantor);
+    oeffnen(zantor::statistik);
     QSignalSpy versteckt(fenster.get(), &Form::hidden);
     klicken("cmd_OK");
     EXPECT_FALSE(fenster->isVisible());
@@ -222,18 +229,18 @@ TEST_F(StatistikFixture, OkOnlyHidesAndTheNextShowingKeepsTheWindow) {
 
 TEST_F(StatistikFixture, StandsLeftOfTheMainWindowOrBelowItInOlbrunButStaysOnTheScreen) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         double haupt_links, haupt_oben;
         double links, oben;
     };
     const Fall faelle[] = {
-        {Programm::Rilo, 3000, 1500, 300, 1500},
-        {Programm::Kastun, 4500, 900, 1800, 900},
-        {Programm::Murrin, 4500, 900, 1800, 900},
-        {Programm::Zantor, 3000, 1500, 300, 1500},
-        {Programm::Olbrun, 3000, 1500, 5000, 4500},
+        {rilo::statistik, 3000, 1500, 300, 1500},
+        {kastun::statistik, 4500, 900, 1800, 900},
+        {murrin::statistik, 4500, 900, 1800, 900},
+        {zantor::statistik, 3000, 1500, 300, 1500},
+        {olbrun::statistik, 3000, 1500, 5000, 4500},
         // Near the screen's left edge the window would open out of reach.
-        {Programm::Rilo, 600, 300, 0, 300},
+        {rilo::statistik, 600, 300, 0, 300},
     };
     for (const auto& f : faelle) {
         Form haupt;
@@ -249,22 +256,22 @@ TEST_F(StatistikFixture, StandsLeftOfTheMainWindowOrBelowItInOlbrunButStaysOnThe
 
 TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         QStringList namen;
     };
     const QStringList anzahl5{"lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)",
                               "lbl_Anzahl(4)"};
     const Fall faelle[] = {
-        {Programm::Rilo,
+        {rilo::statistik,
          anzahl5 + QStringList{"Label(0)", "Label(1)", "Label(2)", "Label(3)", "Label(4)", "Line1",
                                "cmd_OK", "cmd_loeschen", "Bild"}},
-        {Programm::Kastun,
+        {kastun::statistik,
          anzahl5 + QStringList{"lbl_Spiele(1)", "lbl_Spiele(2)", "lbl_Spiele(3)", "lbl_Spiele(4)",
                                "lbl_Spiele(5)", "Line1", "cmd_OK", "cmd_loeschen", "Bild"}},
-        {Programm::Zantor,
+        {zantor::statistik,
          {"lbl_gew", "lbl_verl", "lbl_ges", "lbl_Prozent", "lbl_Anzahl(0)", "lbl_Anzahl(1)",
           "lbl_Anzahl(2)", "lbl_Anzahl(3)", "Line1", "cmd_OK", "cmd_Loeschen", "Bild"}},
-        {Programm::Olbrun,
+        {olbrun::statistik,
          {"Label1", "Label2", "Label3", "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "cmd_OK",
           "cmd_Loeschen", "Bild"}},
     };
@@ -284,7 +291,8 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
                       l->contentsRect().width())
                 << l->objectName().toStdString() << " " << l->text().toStdString();
         }
-        EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr, f.programm != Programm::Olbrun);
+        EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr,
+                  &f.programm.get() != &olbrun::statistik);
         EXPECT_EQ(fenster->windowTitle(), "Statistik");
     }
 }
@@ -292,42 +300,42 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
 // Fitted one by one, Kastun's "gewonnen:" came out at 8.5 points beside 9.75 and Olbrun's
 // "ausgeglichene Partien:" at 7 beside 8.25.
 TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
-    for (Programm p :
-         {Programm::Rilo, Programm::Kastun, Programm::Murrin, Programm::Zantor, Programm::Olbrun})
+    for (const Statistiklayout& p : {rilo::statistik, kastun::statistik, murrin::statistik,
+                                     zantor::statistik, olbrun::statistik})
         for (bool Tysk : {true, false}) {
             stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, Tysk};
             oeffnen(p);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-            expectTextsFitAndGroupsAgree(
-                *fenster, std::to_string(static_cast<int>(p)) + (Tysk ? " deutsch" : " englisch"));
+            expectTextsFitAndGroupsAgree(*fenster,
+                                         std::string(p.datei) + (Tysk ? " deutsch" : " englisch"));
         }
 }
 
 TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         const char* name;  // "" is the window title
         const char* englisch;
         const char* deutsch;
     };
     const Fall faelle[] = {
-        {Programm::Rilo, "", "statistics", "Statistik"},
-        {Programm::Rilo, "Label(0)", "won games", "gewonnene Partien"},
-        {Programm::Rilo, "Label(1)", "lost games", "verlorene Partien"},
-        {Programm::Rilo, "Label(2)", "total games", "Gesamt-Anzahl"},
-        {Programm::Rilo, "Label(3)", "percent", "Prozent"},
-        {Programm::Rilo, "Label(4)", "points", "Punkte"},
-        {Programm::Rilo, "cmd_loeschen", "&Clear", "&löschen"},
-        {Programm::Rilo, "cmd_OK", "&OK", "&OK"},
-        {Programm::Murrin, "", "statistics", "Statistik"},
-        {Programm::Kastun, "lbl_Spiele(1)", "won", "gewonnen"},
-        {Programm::Murrin, "lbl_Spiele(2)", "lost", "verloren"},
-        {Programm::Kastun, "lbl_Spiele(3)", "remis", "remis"},
-        {Programm::Murrin, "lbl_Spiele(4)", "total", "Spiele"},
-        {Programm::Kastun, "lbl_Spiele(5)", "percent", "Prozent"},
-        {Programm::Kastun, "cmd_loeschen", "&Clear", "&löschen"},
-        {Programm::Zantor, "lbl_gew", "Gewonnene Partien", "Gewonnene Partien"},
-        {Programm::Olbrun, "cmd_Loeschen", "Löschen", "Löschen"},
+        {rilo::statistik, "", "statistics", "Statistik"},
+        {rilo::statistik, "Label(0)", "won games", "gewonnene Partien"},
+        {rilo::statistik, "Label(1)", "lost games", "verlorene Partien"},
+        {rilo::statistik, "Label(2)", "total games", "Gesamt-Anzahl"},
+        {rilo::statistik, "Label(3)", "percent", "Prozent"},
+        {rilo::statistik, "Label(4)", "points", "Punkte"},
+        {rilo::statistik, "cmd_loeschen", "&Clear", "&löschen"},
+        {rilo::statistik, "cmd_OK", "&OK", "&OK"},
+        {murrin::statistik, "", "statistics", "Statistik"},
+        {kastun::statistik, "lbl_Spiele(1)", "won", "gewonnen"},
+        {murrin::statistik, "lbl_Spiele(2)", "lost", "verloren"},
+        {kastun::statistik, "lbl_Spiele(3)", "remis", "remis"},
+        {murrin::statistik, "lbl_Spiele(4)", "total", "Spiele"},
+        {kastun::statistik, "lbl_Spiele(5)", "percent", "Prozent"},
+        {kastun::statistik, "cmd_loeschen", "&Clear", "&löschen"},
+        {zantor::statistik, "lbl_gew", "Gewonnene Partien", "Gewonnene Partien"},
+        {olbrun::statistik, "cmd_Loeschen", "Löschen", "Löschen"},
     };
     const auto beschriftung = [this](const char* name) {
         if (*name == '\0') return fenster->windowTitle();
@@ -355,7 +363,7 @@ TEST_F(StatistikFixture, RiloHandsThePointsTextToTheMainWindow) {
     stand.gewonnene_partien = 1;
     stand.verlorene_partien = 3;
     stand.Punkte = 10;
-    fenster = std::make_unique<frm_Statistik>(Programm::Rilo, stand, dir.path());
+    fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
     QLabel lbl_Punkte;
     QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
     fenster->show();
@@ -374,7 +382,7 @@ TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint
     QLocale::setDefault(QLocale::c());
     stand.gewonnene_partien = 2;
     stand.verlorene_partien = 1;
-    fenster = std::make_unique<frm_Statistik>(Programm::Rilo, stand, dir.path());
+    fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
     QLabel lbl_Punkte;
     QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
     fenster->show();
@@ -387,9 +395,10 @@ TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint
 }
 
 TEST_F(StatistikFixture, UncoveringPaintsTheCountsAgainAlongWithTheChart) {
-    const Programm programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
-                                  Programm::Zantor, Programm::Olbrun};
-    for (const Programm p : programme) {
+    const std::reference_wrapper<const Statistiklayout> programme[] = {
+        rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik,
+        olbrun::statistik};
+    for (const Statistiklayout& p : programme) {
         stand = Spielstand{};
         oeffnen(p);
         QCoreApplication::processEvents();
@@ -399,19 +408,19 @@ TEST_F(StatistikFixture, UncoveringPaintsTheCountsAgainAlongWithTheChart) {
         QExposeEvent aufgedeckt{QRegion(fenster->rect())};
         QCoreApplication::sendEvent(fenster->windowHandle(), &aufgedeckt);
         QCoreApplication::processEvents();
-        EXPECT_EQ(text("lbl_Anzahl(0)"), " 3") << static_cast<int>(p);
-        EXPECT_EQ(text("lbl_Anzahl(1)"), " 1") << static_cast<int>(p);
-        EXPECT_EQ(farbe_bei(0.5, 0.7), QColor(255, 0, 0)) << static_cast<int>(p);
+        EXPECT_EQ(text("lbl_Anzahl(0)"), " 3") << p.datei;
+        EXPECT_EQ(text("lbl_Anzahl(1)"), " 1") << p.datei;
+        EXPECT_EQ(farbe_bei(0.5, 0.7), QColor(255, 0, 0)) << p.datei;
     }
 }
 
 TEST_F(StatistikFixture, FailedWriteWhenClearingNeitherCrashesNorKeepsTheOldCounts) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Rilo_.dat"));
     stand.gewonnene_partien = 7;
-    oeffnen(Programm::Rilo);
+    oeffnen(rilo::statistik);
     klicken("cmd_loeschen");
     EXPECT_EQ(stand.gewonnene_partien, 0);
-    EXPECT_TRUE(QFileInfo(statistikpfad(Programm::Rilo, dir.path())).isDir());
+    EXPECT_TRUE(QFileInfo(statistikpfad(rilo::statistik, dir.path())).isDir());
 }
 
 }  // namespace

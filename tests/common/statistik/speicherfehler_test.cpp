@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 
+#include "rilo_beschreibung.h"
 #include "statistik_datei.h"
 
 using namespace kit;
@@ -113,7 +114,7 @@ class Speicherfehlertest : public ::testing::TestWithParam<Speicherfehler> {};
 TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
     const Speicherfehler& f = GetParam();
     QTemporaryDir tmp;
-    const Ort ort{tmp.filePath("daten"), statistikpfad(Programm::Rilo, tmp.filePath("daten"))};
+    const Ort ort{tmp.filePath("daten"), statistikpfad(rilo::statistik, tmp.filePath("daten"))};
     ASSERT_TRUE(QDir().mkdir(ort.ordner));
     {
         QFile alt(ort.datei);
@@ -130,7 +131,7 @@ TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
     if (!f.nach_dem_start) f.anrichten(ort);
 
     Spielstand stand;
-    Statistik_laden(stand, Programm::Rilo, ort.ordner);
+    Statistik_laden(stand, rilo::statistik, ort.ordner);
     if (f.nach_dem_start) f.anrichten(ort);
     if (f.liest_alte_werte) {
         EXPECT_EQ(stand.gewonnene_partien, 3);
@@ -143,9 +144,9 @@ TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
     {
         std::optional<Dateigroesse> grenze;
         if (std::string_view(f.name) == "FullDisk") grenze.emplace(4);
-        gespeichert = Statistik_speichern(stand, Programm::Rilo, ort.ordner);
+        gespeichert = Statistik_speichern(stand, rilo::statistik, ort.ordner);
         // Then the player ends the game, which writes what changed.
-        beim_beenden = Statistik_speichern_wenn_geaendert(stand, Programm::Rilo, ort.ordner);
+        beim_beenden = Statistik_speichern_wenn_geaendert(stand, rilo::statistik, ort.ordner);
     }
     EXPECT_EQ(gespeichert, f.gespeichert);
     EXPECT_EQ(beim_beenden, f.gespeichert);
@@ -166,7 +167,7 @@ TEST_P(Speicherfehlertest, KeepsTheOldFileAndLosesNothingTheRulesPromise) {
 
     // The fault is gone: the next save of this run keeps the game won.
     if (info.isFile()) {
-        Statistik_speichern(stand, Programm::Rilo, ort.ordner);
+        Statistik_speichern(stand, rilo::statistik, ort.ordner);
         EXPECT_EQ(inhalt(ort.datei), f.spaeter_gespeichert ? neue_datei : alte_datei);
     }
 }

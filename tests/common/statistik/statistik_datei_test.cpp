@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,25 +17,30 @@
 #include <vector>
 
 #include "common/toolkit/form.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
 #include "programm_beenden.h"
+#include "rilo_beschreibung.h"
 #include "statistik_datei.h"
 #include "statistik_format.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
 
-const Programm alle_programme[] = {Programm::Rilo, Programm::Kastun, Programm::Murrin,
-                                   Programm::Zantor, Programm::Olbrun};
+const std::reference_wrapper<const Statistiklayout> alle_programme[] = {
+    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
 
 struct DateiFixture : ::testing::Test {
     QTemporaryDir dir;
 
-    QByteArray inhalt(Programm p) const {
+    QByteArray inhalt(const Statistiklayout& p) const {
         QFile f(statistikpfad(p, dir.path()));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    void schreiben(Programm p, const QByteArray& bytes) const {
+    void schreiben(const Statistiklayout& p, const QByteArray& bytes) const {
         QFile f(statistikpfad(p, dir.path()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
@@ -46,16 +52,16 @@ struct DateiFixture : ::testing::Test {
 
 TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
     struct Fall {
-        Programm programm;
+        std::reference_wrapper<const Statistiklayout> programm;
         const char* name;
         QByteArray bytes;
     };
     const Fall faelle[] = {
-        {Programm::Rilo, "Rilo_.dat", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {Programm::Kastun, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {Programm::Murrin, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {Programm::Zantor, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
-        {Programm::Olbrun, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+        {rilo::statistik, "Rilo_.dat", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {kastun::statistik, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {murrin::statistik, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {zantor::statistik, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {olbrun::statistik, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir leer;
@@ -67,7 +73,7 @@ TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << f.name;
         EXPECT_EQ(datei.readAll(), f.bytes) << f.name;
         EXPECT_EQ(s.gewonnene_partien, 0) << f.name;
-        if (f.programm != Programm::Zantor && f.programm != Programm::Olbrun) {
+        if (&f.programm.get() != &zantor::statistik && &f.programm.get() != &olbrun::statistik) {
             EXPECT_EQ(s.Kredit, 5000) << f.name;
         }
         EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files).size(), 1) << f.name;
@@ -75,15 +81,15 @@ TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
 }
 
 TEST_F(DateiFixture, SavedValuesComeBackAtTheNextStartNegativesIncluded) {
-    for (const Programm p : alle_programme) {
+    for (const Statistiklayout& p : alle_programme) {
         Spielstand s;
         std::int32_t wert = 11;
-        for (const Statistikfeld f : statistiklayout(p).felder) s.*f = (wert = -wert * 3 + 1);
-        s.*statistiklayout(p).felder.front() = std::numeric_limits<std::int32_t>::min();
+        for (const Statistikfeld f : p.felder) s.*f = (wert = -wert * 3 + 1);
+        s.*p.felder.front() = std::numeric_limits<std::int32_t>::min();
         ASSERT_TRUE(Statistik_speichern(s, p, dir.path()));
         Spielstand gelesen;
         EXPECT_EQ(Statistik_laden(gelesen, p, dir.path()), Ladeergebnis::gelesen);
-        for (const Statistikfeld f : statistiklayout(p).felder) EXPECT_EQ(gelesen.*f, s.*f);
+        for (const Statistikfeld f : p.felder) EXPECT_EQ(gelesen.*f, s.*f);
     }
     EXPECT_EQ(eintraege().size(), 5) << eintraege().join(' ').toStdString();
 }
@@ -121,7 +127,7 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
     };
     for (const auto& f : faelle) {
         QTemporaryDir ordner;
-        const QString pfad = statistikpfad(Programm::Rilo, ordner.path());
+        const QString pfad = statistikpfad(rilo::statistik, ordner.path());
         const QString beiseite = pfad + ".unlesbar";
         {
             QFile datei(pfad);
@@ -129,7 +135,7 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
             ASSERT_EQ(datei.write(f.bytes), f.bytes.size());
         }
         Spielstand s;
-        EXPECT_EQ(Statistik_laden(s, Programm::Rilo, ordner.path()), Ladeergebnis::gelesen)
+        EXPECT_EQ(Statistik_laden(s, rilo::statistik, ordner.path()), Ladeergebnis::gelesen)
             << f.name;
         EXPECT_EQ(s.gewonnene_partien, f.gew) << f.name;
         EXPECT_EQ(s.verlorene_partien, f.verl) << f.name;
@@ -143,26 +149,26 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
 
         // A game is played: the save writes the exact format, the player's text kept beside.
         s.Punkte = 1;
-        ASSERT_TRUE(Statistik_speichern(s, Programm::Rilo, ordner.path())) << f.name;
-        EXPECT_EQ(lesen(pfad), QByteArray::fromStdString(statistik_text(s, Programm::Rilo)))
+        ASSERT_TRUE(Statistik_speichern(s, rilo::statistik, ordner.path())) << f.name;
+        EXPECT_EQ(lesen(pfad), QByteArray::fromStdString(statistik_text(s, rilo::statistik)))
             << f.name;
         EXPECT_EQ(lesen(beiseite), f.beiseite ? f.bytes : QByteArray("<missing>")) << f.name;
         // Kept once: the file is the program's own now.
         s.Punkte = 2;
-        ASSERT_TRUE(Statistik_speichern(s, Programm::Rilo, ordner.path())) << f.name;
+        ASSERT_TRUE(Statistik_speichern(s, rilo::statistik, ordner.path())) << f.name;
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), f.beiseite ? 2 : 1) << f.name;
     }
 }
 
 TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
-    const QString pfad = statistikpfad(Programm::Zantor, dir.path());
+    const QString pfad = statistikpfad(zantor::statistik, dir.path());
     const QByteArray erster = "7 Siege\r\n3\r\n10\r\n", zweiter = "8x\r\n3\r\n11\r\n";
     for (const QByteArray& bytes : {erster, zweiter, zweiter}) {
-        schreiben(Programm::Zantor, bytes);
+        schreiben(zantor::statistik, bytes);
         Spielstand s;
-        ASSERT_EQ(Statistik_laden(s, Programm::Zantor, dir.path()), Ladeergebnis::gelesen);
+        ASSERT_EQ(Statistik_laden(s, zantor::statistik, dir.path()), Ladeergebnis::gelesen);
         ++s.verlorene_partien;
-        ASSERT_TRUE(Statistik_speichern(s, Programm::Zantor, dir.path()));
+        ASSERT_TRUE(Statistik_speichern(s, zantor::statistik, dir.path()));
     }
     EXPECT_EQ(lesen(pfad + ".unlesbar"), erster);
     // The same damage a second time is kept already.
@@ -173,24 +179,24 @@ TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
 
 TEST_F(DateiFixture, ADamagedFileIsNotReplacedWhenItCannotBeKeptBeside) {
     // Something that is no file stands where the copy would go, and so on, every name taken.
-    schreiben(Programm::Olbrun, "4 gewonnen\r\n1\r\n0\r\n");
-    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
+    schreiben(olbrun::statistik, "4 gewonnen\r\n1\r\n0\r\n");
+    const QString pfad = statistikpfad(olbrun::statistik, dir.path());
     ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar"));
     for (int i = 2; i <= 99; ++i)
         ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar." + QString::number(i)));
     Spielstand s;
-    Statistik_laden(s, Programm::Olbrun, dir.path());
+    Statistik_laden(s, olbrun::statistik, dir.path());
     EXPECT_EQ(s.gewonnene_partien, 4);
     ++s.gewonnene_partien;
-    EXPECT_FALSE(Statistik_speichern(s, Programm::Olbrun, dir.path()));
-    EXPECT_EQ(inhalt(Programm::Olbrun), QByteArray("4 gewonnen\r\n1\r\n0\r\n"));
+    EXPECT_FALSE(Statistik_speichern(s, olbrun::statistik, dir.path()));
+    EXPECT_EQ(inhalt(olbrun::statistik), QByteArray("4 gewonnen\r\n1\r\n0\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Olbrun_.dat"});
 }
 
 TEST_F(DateiFixture, RiloTotalThatDisagreesWithTheCountsIsReadUnchanged) {
-    schreiben(Programm::Rilo, "3\r\n4\r\n99\r\n0\r\n5000\r\n0\r\n");
+    schreiben(rilo::statistik, "3\r\n4\r\n99\r\n0\r\n5000\r\n0\r\n");
     Spielstand s;
-    Statistik_laden(s, Programm::Rilo, dir.path());
+    Statistik_laden(s, rilo::statistik, dir.path());
     EXPECT_EQ(s.gesamte_partien, 99);
 }
 
@@ -198,9 +204,9 @@ TEST_F(DateiFixture, DirectoryInPlaceOfTheFileMakesSavingFailAndLoadingUseNewVal
     ASSERT_TRUE(QDir(dir.path()).mkdir("Hurlo_.dat"));
     Spielstand s;
     s.gewonnene_partien = 4;
-    EXPECT_FALSE(Statistik_speichern(s, Programm::Kastun, dir.path()));
-    EXPECT_TRUE(QFileInfo(statistikpfad(Programm::Kastun, dir.path())).isDir());
-    EXPECT_EQ(Statistik_laden(s, Programm::Kastun, dir.path()), Ladeergebnis::unlesbar);
+    EXPECT_FALSE(Statistik_speichern(s, kastun::statistik, dir.path()));
+    EXPECT_TRUE(QFileInfo(statistikpfad(kastun::statistik, dir.path())).isDir());
+    EXPECT_EQ(Statistik_laden(s, kastun::statistik, dir.path()), Ladeergebnis::unlesbar);
     EXPECT_EQ(s.gewonnene_partien, 0);
     EXPECT_EQ(s.Kredit, 5000);
     // No temporary file is left behind.
@@ -210,7 +216,7 @@ TEST_F(DateiFixture, DirectoryInPlaceOfTheFileMakesSavingFailAndLoadingUseNewVal
 TEST_F(DateiFixture, MissingDirectoryStillStartsWithNewValues) {
     Spielstand s;
     s.verlorene_partien = 3;
-    EXPECT_EQ(Statistik_laden(s, Programm::Zantor, dir.filePath("gone")),
+    EXPECT_EQ(Statistik_laden(s, zantor::statistik, dir.filePath("gone")),
               Ladeergebnis::nicht_angelegt);
     EXPECT_EQ(s.verlorene_partien, 0);
 }
@@ -240,18 +246,18 @@ TEST_F(DateiFixture, FullDiskLeavesTheOldFileIntactAndReportsFailure) {
     Spielstand alt;
     alt.gewonnene_partien = 1234;
     alt.Kredit = 4321;
-    ASSERT_TRUE(Statistik_speichern(alt, Programm::Murrin, dir.path()));
-    const QByteArray vorher = inhalt(Programm::Murrin);
+    ASSERT_TRUE(Statistik_speichern(alt, murrin::statistik, dir.path()));
+    const QByteArray vorher = inhalt(murrin::statistik);
 
     Spielstand neu;
     neu.gewonnene_partien = 99999;
     bool gespeichert = true;
     {
         const Dateigroesse grenze(4);
-        gespeichert = Statistik_speichern(neu, Programm::Murrin, dir.path());
+        gespeichert = Statistik_speichern(neu, murrin::statistik, dir.path());
     }
     EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(inhalt(Programm::Murrin), vorher);
+    EXPECT_EQ(inhalt(murrin::statistik), vorher);
     EXPECT_EQ(eintraege(), QStringList{"Murrin_.dat"});
 }
 
@@ -263,11 +269,11 @@ TEST_F(DateiFixture, EndingTheProgramWritesTheFileAndHidesEveryWindow) {
     s.gewonnene_partien = 5;
     s.remis_partien = 2;
     bool beendet = false;
-    EXPECT_TRUE(Programm_beenden(s, Programm::Kastun, dir.path(), [&] { beendet = true; }));
+    EXPECT_TRUE(Programm_beenden(s, kastun::statistik, dir.path(), [&] { beendet = true; }));
     EXPECT_TRUE(beendet);
     EXPECT_FALSE(erstes.isVisible());
     EXPECT_FALSE(zweites.isVisible());
-    EXPECT_EQ(inhalt(Programm::Kastun), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
+    EXPECT_EQ(inhalt(kastun::statistik), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
 }
 
 TEST_F(DateiFixture, ClosingWithNothingChangedLeavesTheFileAsItWas) {
@@ -282,41 +288,41 @@ TEST_F(DateiFixture, ClosingWithNothingChangedLeavesTheFileAsItWas) {
         "7\r\n",
     };
     for (const QByteArray& bytes : faelle) {
-        schreiben(Programm::Olbrun, bytes);
+        schreiben(olbrun::statistik, bytes);
         Spielstand s;
-        ASSERT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::gelesen);
-        EXPECT_TRUE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
-        EXPECT_EQ(inhalt(Programm::Olbrun), bytes);
+        ASSERT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::gelesen);
+        EXPECT_TRUE(Programm_beenden(s, olbrun::statistik, dir.path(), [] {}));
+        EXPECT_EQ(inhalt(olbrun::statistik), bytes);
     }
 }
 
 TEST_F(DateiFixture, ClosingAfterAChangeWritesTheFileInTheExactFormat) {
-    schreiben(Programm::Rilo, "3\n4\r\r\n7\r\n0\r\n4500\r\n2\r\n");
+    schreiben(rilo::statistik, "3\n4\r\r\n7\r\n0\r\n4500\r\n2\r\n");
     Spielstand s;
-    Statistik_laden(s, Programm::Rilo, dir.path());
+    Statistik_laden(s, rilo::statistik, dir.path());
     ++s.gewonnene_partien;
-    EXPECT_TRUE(Programm_beenden(s, Programm::Rilo, dir.path(), [] {}));
-    EXPECT_EQ(inhalt(Programm::Rilo), QByteArray("4\r\n4\r\n7\r\n0\r\n4500\r\n2\r\n"));
+    EXPECT_TRUE(Programm_beenden(s, rilo::statistik, dir.path(), [] {}));
+    EXPECT_EQ(inhalt(rilo::statistik), QByteArray("4\r\n4\r\n7\r\n0\r\n4500\r\n2\r\n"));
     // Saved once, it is not written again until something changes.
-    schreiben(Programm::Rilo, "sentinel");
-    EXPECT_TRUE(Programm_beenden(s, Programm::Rilo, dir.path(), [] {}));
-    EXPECT_EQ(inhalt(Programm::Rilo), QByteArray("sentinel"));
+    schreiben(rilo::statistik, "sentinel");
+    EXPECT_TRUE(Programm_beenden(s, rilo::statistik, dir.path(), [] {}));
+    EXPECT_EQ(inhalt(rilo::statistik), QByteArray("sentinel"));
 }
 
 TEST_F(DateiFixture, SomethingOfTheFilesNameThatIsNoFileIsNeverReplaced) {
     // A pipe of the file's name cannot be read as one, whoever runs the game.
-    const QString pfad = statistikpfad(Programm::Olbrun, dir.path());
+    const QString pfad = statistikpfad(olbrun::statistik, dir.path());
     ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     Spielstand s;
-    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::unlesbar);
+    EXPECT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::unlesbar);
     ++s.gewonnene_partien;
-    EXPECT_FALSE(Programm_beenden(s, Programm::Olbrun, dir.path(), [] {}));
+    EXPECT_FALSE(Programm_beenden(s, olbrun::statistik, dir.path(), [] {}));
     EXPECT_TRUE(QFileInfo(pfad).exists());
     EXPECT_FALSE(QFileInfo(pfad).isFile());
 }
 
 TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
-    schreiben(Programm::Olbrun, "4\r\n3\r\n2\r\n");
+    schreiben(olbrun::statistik, "4\r\n3\r\n2\r\n");
     const QStringList reste{"Olbrun_.dat.wZzWVu", "Olbrun_.dat.a1B2c3"};
     const QStringList bleiben{
         "Olbrun_.dat",       "Olbrun_.dat.bak",    "Olbrun_.dat.unlesbar", "Olbrun_.dat.wZzWVuX",
@@ -334,7 +340,7 @@ TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
         f.write("9\r\n9\r\n9\r\n");
     }
     Spielstand s;
-    EXPECT_EQ(Statistik_laden(s, Programm::Olbrun, dir.path()), Ladeergebnis::gelesen);
+    EXPECT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::gelesen);
     EXPECT_EQ(s.gewonnene_partien, 4);
     QStringList erwartet = bleiben;
     erwartet.sort();
@@ -366,7 +372,7 @@ TEST_F(DateiFixture, EndingTheProgramClosesTheLastOpenedWindowFirst) {
     c.show();
     verbergen.reihenfolge.clear();
     Spielstand s;
-    Programm_beenden(s, Programm::Zantor, dir.path(), [] {});
+    Programm_beenden(s, zantor::statistik, dir.path(), [] {});
     EXPECT_EQ(verbergen.reihenfolge, (std::vector<QString>{"c", "b", "a"}));
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <algorithm>
 #include <vector>
 
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
 #include "recording_surface.h"
+#include "rilo_beschreibung.h"
 #include "statistik_diagramm.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -22,7 +28,7 @@ bool hat_linie(const std::vector<Call>& linien, double x1, double y1, double x2,
 }
 
 struct Diagrammfall {
-    Programm programm;
+    std::reference_wrapper<const Statistiklayout> programm;
     double links, rechts;
     int balken;
     std::vector<double> trenner;  // x of the separator lines
@@ -30,9 +36,11 @@ struct Diagrammfall {
 };
 
 const Diagrammfall diagrammfaelle[] = {
-    {Programm::Rilo, -0.8, 2.5, 2, {1}, -0.7},      {Programm::Kastun, -0.8, 3.5, 3, {1, 2}, -0.7},
-    {Programm::Murrin, -0.8, 3.5, 3, {1, 2}, -0.7}, {Programm::Zantor, -0.8, 2.5, 2, {1}, -0.7},
-    {Programm::Olbrun, -0.5, 3.5, 3, {}, -0.5},
+    {rilo::statistik, -0.8, 2.5, 2, {1}, -0.7},
+    {kastun::statistik, -0.8, 3.5, 3, {1, 2}, -0.7},
+    {murrin::statistik, -0.8, 3.5, 3, {1, 2}, -0.7},
+    {zantor::statistik, -0.8, 2.5, 2, {1}, -0.7},
+    {olbrun::statistik, -0.5, 3.5, 3, {}, -0.5},
 };
 
 TEST(Statistikdiagramm, WithoutGamesTheBoxIsOnlyCleared) {

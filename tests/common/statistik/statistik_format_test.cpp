@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
+#include "rilo_beschreibung.h"
 #include "statistik_format.h"
+#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -41,7 +47,7 @@ TEST(Anzahl, HasOneBlankBeforeItOrTheMinusSignInItsPlace) {
 
 struct Beschriftungsfall {
     const char* name;
-    Programm programm;
+    std::reference_wrapper<const Statistiklayout> programm;
     Spielstand stand;
     std::vector<std::string> lbl_Anzahl;
     std::int32_t gesamt;
@@ -62,43 +68,43 @@ Spielstand stand_mit(std::int32_t gew, std::int32_t verl, std::int32_t remis,
 TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
     const Beschriftungsfall faelle[] = {
         {"Rilo without games",
-         Programm::Rilo,
+         rilo::statistik,
          stand_mit(0, 0, 0, 0, 40),
          {" 0", " 0", " 0", "000", "000"},
          0},
         {"Rilo adds the share to the points",
-         Programm::Rilo,
+         rilo::statistik,
          stand_mit(1, 3, 5, 5, 10),
          {" 1", " 3", " 4", "25.00", "35"},
          4},
         {"Kastun counts a draw half",
-         Programm::Kastun,
+         kastun::statistik,
          stand_mit(1, 1, 2, 7),
          {" 1", " 1", " 2", " 4", "50.00"},
          4},
         {"Kastun without games",
-         Programm::Kastun,
+         kastun::statistik,
          stand_mit(0, 0, 0, 3),
          {" 0", " 0", " 0", " 0", ".00"},
          0},
         {"Murrin as Kastun",
-         Programm::Murrin,
+         murrin::statistik,
          stand_mit(3, 0, 0, 0),
          {" 3", " 0", " 0", " 3", "100.00"},
          3},
         {"Zantor without games",
-         Programm::Zantor,
+         zantor::statistik,
          stand_mit(0, 0, 4, 4),
          {" 0", " 0", " 0", "000"},
          0},
         {"Zantor ignores draws",
-         Programm::Zantor,
+         zantor::statistik,
          stand_mit(2, 1, 4, 4),
          {" 2", " 1", " 3", "66.67"},
          3},
-        {"Olbrun shows no total", Programm::Olbrun, stand_mit(1, 2, 9, 3), {" 1", " 2", " 3"}, 6},
+        {"Olbrun shows no total", olbrun::statistik, stand_mit(1, 2, 9, 3), {" 1", " 2", " 3"}, 6},
         {"negative counts from a file",
-         Programm::Kastun,
+         kastun::statistik,
          stand_mit(-2, 1, 0, 0),
          {"-2", " 1", " 0", "-1", ".00"},
          -1},
@@ -109,7 +115,8 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
         EXPECT_EQ(t.lbl_Anzahl, f.lbl_Anzahl) << f.name;
         EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
         // Before any game Rilo's main window is handed nothing.
-        EXPECT_EQ(t.punkte.has_value(), f.programm == Programm::Rilo && f.gesamt > 0) << f.name;
+        EXPECT_EQ(t.punkte.has_value(), &f.programm.get() == &rilo::statistik && f.gesamt > 0)
+            << f.name;
         if (t.punkte) {
             EXPECT_EQ(*t.punkte, f.lbl_Anzahl.back()) << f.name;
         }
@@ -118,10 +125,10 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
 
 TEST(Statistiklabels, TotalOfHugeCountsFromAFileStaysWithin32Bits) {
     Spielstand s = stand_mit(std::numeric_limits<std::int32_t>::max(), 5, 5, 0);
-    statistik_beschriften(s, Programm::Kastun, ".");
+    statistik_beschriften(s, kastun::statistik, ".");
     EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::max());
     s = stand_mit(std::numeric_limits<std::int32_t>::min(), -5, 0, 0);
-    statistik_beschriften(s, Programm::Rilo, ".");
+    statistik_beschriften(s, rilo::statistik, ".");
     EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::min());
 }
 
@@ -198,7 +205,7 @@ TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
         Spielstand s;
         s.gewonnene_partien = 77;  // left from before: must not survive
         s.Tysk = false;
-        Statistikleser leser(s, Programm::Rilo);
+        Statistikleser leser(s, rilo::statistik);
         leser.lesen(f.inhalt);
         leser.ende();
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
@@ -214,7 +221,7 @@ TEST(Statistikdatei, TextReadInPiecesGivesWhatItGivesReadAtOnce) {
         if (f.inhalt.size() > 200) continue;  // the long lines: their pieces are alike
         for (std::size_t groesse = 1; groesse <= f.inhalt.size(); ++groesse) {
             Spielstand s;
-            Statistikleser leser(s, Programm::Rilo);
+            Statistikleser leser(s, rilo::statistik);
             for (std::size_t i = 0; i < f.inhalt.size(); i += groesse)
                 leser.lesen(std::string_view(f.inhalt).substr(i, groesse));
             leser.ende();
@@ -239,16 +246,16 @@ TEST(Statistikdatei, LineEndsConvertedTwiceStillEndOneLineEach) {
     };
     for (const auto& f : faelle) {
         Spielstand s;
-        statistik_lesen(f.inhalt, s, Programm::Rilo);
+        statistik_lesen(f.inhalt, s, rilo::statistik);
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
     }
 }
 
 TEST(Statistikdatei, TextOfEveryLayoutRoundTripsExtremeAndNegativeValues) {
-    for (const Programm p :
-         {Programm::Rilo, Programm::Kastun, Programm::Murrin, Programm::Zantor, Programm::Olbrun}) {
+    for (const Statistiklayout& p : {rilo::statistik, kastun::statistik, murrin::statistik,
+                                     zantor::statistik, olbrun::statistik}) {
         Spielstand s;
-        const auto& felder = statistiklayout(p).felder;
+        const auto& felder = p.felder;
         std::int32_t wert = -3;
         for (const Statistikfeld f : felder) s.*f = (wert = wert * -7 + 1);
         s.*felder.front() = std::numeric_limits<std::int32_t>::min();
@@ -274,9 +281,10 @@ TEST(Statistikdatei, TextHasOneDecimalPerLineEachEndedByCrLf) {
     s.Einsatz = 250;
     s.Kredit = 4750;
     s.Punkte = -40;
-    EXPECT_EQ(statistik_text(s, Programm::Kastun), "12\r\n-3\r\n4\r\n13\r\n250\r\n4750\r\n-40\r\n");
+    EXPECT_EQ(statistik_text(s, kastun::statistik),
+              "12\r\n-3\r\n4\r\n13\r\n250\r\n4750\r\n-40\r\n");
     s.ausgleich_partien = 8;
-    EXPECT_EQ(statistik_text(s, Programm::Olbrun), "12\r\n-3\r\n8\r\n");
+    EXPECT_EQ(statistik_text(s, olbrun::statistik), "12\r\n-3\r\n8\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "murrin_beschreibung.h"
+
+namespace murrin {
+
+const kit::Statistiklayout statistik = kit::remis_statistik("Murrin_.dat");
+
+}  // namespace murrin

@@ -1,0 +1,56 @@
+#include "olbrun_beschreibung.h"
+
+#include <array>
+
+namespace olbrun {
+
+namespace {
+
+using kit::rgb;
+using kit::Statistikfeld;
+using S = kit::Spielstand;
+using W = kit::Statistikwert;
+
+constexpr std::array<Statistikfeld, 3> felder{&S::gewonnene_partien, &S::verlorene_partien,
+                                              &S::ausgleich_partien};
+constexpr std::array<std::int32_t, 3> neu{0, 0, 0};
+constexpr std::array<Statistikfeld, 4> loeschen{&S::gewonnene_partien, &S::verlorene_partien,
+                                                &S::ausgleich_partien, &S::gesamte_partien};
+constexpr std::array anzeige{W::gewonnen, W::verloren, W::unentschieden};
+constexpr kit::Statistikbeschriftung titel[] = {
+    {"Label1", "gewonnene Partien:", 240, 360, 1695, 255},
+    {"Label2", "verlorene Partien:", 240, 720, 1695, 255},
+    {"Label3", "ausgeglichene Partien:", 240, 1080, 1695, 255}};
+constexpr kit::Statistikbeschriftung zahlen[] = {
+    {"lbl_Anzahl(0)", "", 2160, 360, 1095, 255, rgb(255, 0, 0)},
+    {"lbl_Anzahl(1)", "", 2160, 720, 1095, 255, rgb(0, 0, 255)},
+    {"lbl_Anzahl(2)", "", 2160, 1080, 1095, 255}};
+
+}  // namespace
+
+const kit::Statistiklayout statistik{.datei = "Olbrun_.dat",
+                                     .felder = felder,
+                                     .neue_werte = neu,
+                                     .unentschieden = &S::ausgleich_partien,
+                                     .loeschen = loeschen,
+                                     .anzeige = anzeige,
+                                     .diagramm_links = -0.5,
+                                     .diagramm_rechts = 3.5,
+                                     .textspalte = -0.5,
+                                     .trennlinien = 0,
+                                     // The window is small and stands below the game's.
+                                     .versatz_x = 2000,
+                                     .versatz_y = 3000,
+                                     .fenster = {5730,
+                                                 2220,
+                                                 titel,
+                                                 zahlen,
+                                                 std::nullopt,
+                                                 {"cmd_OK", "OK", 2160, 1440, 1215, 495},
+                                                 {"cmd_Loeschen", "Löschen", 240, 1440, 1575, 495},
+                                                 3600,
+                                                 240,
+                                                 1935,
+                                                 1695}};
+
+}  // namespace olbrun

@@ -1,0 +1,70 @@
+#include "rilo_beschreibung.h"
+
+#include <array>
+
+namespace rilo {
+
+namespace {
+
+using kit::rgb;
+using kit::Statistikfeld;
+using S = kit::Spielstand;
+using W = kit::Statistikwert;
+
+constexpr kit::Rgb rot = rgb(255, 0, 0);
+constexpr kit::Rgb blau = rgb(0, 0, 255);
+constexpr kit::Rgb schwarz = rgb(0, 0, 0);
+
+constexpr std::array<Statistikfeld, 6> felder{&S::gewonnene_partien,
+                                              &S::verlorene_partien,
+                                              &S::gesamte_partien,
+                                              &S::Einsatz,
+                                              &S::Kredit,
+                                              &S::Punkte};
+constexpr std::array<std::int32_t, 6> neu{0, 0, 0, 0, 5000, 0};
+constexpr std::array<Statistikfeld, 4> loeschen{&S::gewonnene_partien, &S::verlorene_partien,
+                                                &S::Punkte, &S::gesamte_partien};
+constexpr std::array anzeige{W::gewonnen, W::verloren, W::gesamt, W::anteil, W::punkte};
+constexpr kit::Sprachpaar sprache[] = {
+    {"", "statistics", "Statistik"},
+    {"Label(0)", "won games", "gewonnene Partien"},
+    {"Label(1)", "lost games", "verlorene Partien"},
+    {"Label(2)", "total games", "Gesamt-Anzahl"},
+    {"Label(3)", "percent", "Prozent"},
+    {"Label(4)", "points", "Punkte"},
+    {"cmd_loeschen", "&Clear", "&löschen"},
+};
+constexpr kit::Statistikbeschriftung titel[] = {
+    {"Label(0)", "gewonnene Spiele:", 120, 240, 2175, 255, rot, 9.75, true},
+    {"Label(1)", "verlorene Spiele:", 120, 720, 2175, 255, blau, 9.75, true},
+    {"Label(2)", "gesamte Spiele:", 120, 1200, 2175, 255, schwarz, 9.75, true},
+    {"Label(3)", "Prozent:", 120, 1680, 615, 255},
+    {"Label(4)", "Punkte:", 2040, 1680, 615, 255}};
+constexpr kit::Statistikbeschriftung zahlen[] = {
+    {"lbl_Anzahl(0)", "", 2520, 240, 1095, 255, rot, 9.75, true},
+    {"lbl_Anzahl(1)", "", 2520, 720, 1095, 255, blau, 9.75, true},
+    {"lbl_Anzahl(2)", "", 2520, 1200, 1095, 255, schwarz, 9.75, true},
+    {"lbl_Anzahl(3)", "", 960, 1680, 615, 255},
+    {"lbl_Anzahl(4)", "", 2880, 1680, 735, 255}};
+
+}  // namespace
+
+const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
+                                     .felder = felder,
+                                     .neue_werte = neu,
+                                     .loeschen = loeschen,
+                                     .anzeige = anzeige,
+                                     .sprache = sprache,
+                                     .fenster = {6120,
+                                                 2730,
+                                                 titel,
+                                                 zahlen,
+                                                 kit::Statistiklinie{120, 1560, 3720},
+                                                 {"cmd_OK", "&OK", 120, 2040, 2295, 495},
+                                                 {"cmd_loeschen", "&Löschen", 2760, 2040, 975, 495},
+                                                 3960,
+                                                 120,
+                                                 1935,
+                                                 2415}};
+
+}  // namespace rilo
