@@ -35,7 +35,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 
 const Brettparameter Kastun_Fenster{
     .statistik = kastun::statistik,
-    .info = Infoprogramm::Kastun,
+    .info = kastun::info,
     .titel = "Kastun",
     .skala_breite = 495,
     .skala_hoehe = 400,

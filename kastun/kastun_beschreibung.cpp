@@ -4,4 +4,6 @@ namespace kastun {
 
 const kit::Statistiklayout statistik = kit::remis_statistik("Hurlo_.dat");
 
+const kit::Infobeschreibung info{};
+
 }  // namespace kastun

@@ -43,7 +43,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 
 const Brettparameter Murrin_Fenster{
     .statistik = murrin::statistik,
-    .info = Infoprogramm::Murrin,
+    .info = murrin::info,
     .titel = "Murrin",
     .skala_breite = 500,
     .skala_hoehe = 420,

@@ -4,4 +4,6 @@ namespace murrin {
 
 const kit::Statistiklayout statistik = kit::remis_statistik("Murrin_.dat");
 
+const kit::Infobeschreibung info{};
+
 }  // namespace murrin

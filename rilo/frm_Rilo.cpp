@@ -43,7 +43,7 @@ constexpr Rgb Brettfarbe = rgb(255, 0, 255);
 
 const Brettparameter Rilo_Fenster{
     .statistik = rilo::statistik,
-    .info = Infoprogramm::Rilo,
+    .info = rilo::info,
     .titel = "Rilo",
     .skala_breite = 495,
     .skala_hoehe = 400,

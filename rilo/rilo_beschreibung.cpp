@@ -67,4 +67,6 @@ const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
                                                  1935,
                                                  2415}};
 
+const kit::Infobeschreibung info{};
+
 }  // namespace rilo

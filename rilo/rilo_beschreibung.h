@@ -1,10 +1,14 @@
 #pragma once
 
+#include "infobeschreibung.h"
 #include "statistik_layout.h"
 
 namespace rilo {
 
 // Rilo's statistics: its file, its counters and points, its window in both languages.
 extern const kit::Statistiklayout statistik;
+
+// The rules window as every board game has it.
+extern const kit::Infobeschreibung info;
 
 }  // namespace rilo

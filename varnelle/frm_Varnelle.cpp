@@ -13,6 +13,7 @@
 #include "kuerzel.h"
 #include "tischfenster.h"
 #include "units.h"
+#include "varnelle_beschreibung.h"
 #include "varnelle_farben.h"
 #include "varnelle_regeltext.h"
 #include "varnelle_tischbild.h"
@@ -48,9 +49,8 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
       diagramm_(Varnelle_Diagramm),
       erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
       werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      regeln_fenster_(
-          [this] { return std::make_unique<frm_Regeln>(Infoprogramm::Varnelle, Regeltext, this); }),
-      brk_([this] { return std::make_unique<frm_brk>(Infoprogramm::Varnelle, this); }) {
+      regeln_fenster_([this] { return std::make_unique<frm_Regeln>(info, Regeltext, this); }),
+      brk_([this] { return std::make_unique<frm_brk>(*info.brk, this); }) {
     setObjectName("frm_Varnelle");
     setWindowTitle("Varnelle");
     setClientSize(9480, 7365);

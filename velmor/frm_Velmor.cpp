@@ -8,6 +8,7 @@
 #include "end_program.h"
 #include "kuerzel.h"
 #include "units.h"
+#include "velmor_beschreibung.h"
 
 namespace velmor {
 
@@ -122,10 +123,9 @@ frm_Velmor::frm_Velmor(RandomSource& zufall, Clock& uhr)
       uhr_(uhr),
       erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
       werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      brk_([this] { return std::make_unique<frm_brk>(Infoprogramm::Velmor, this); }),
-      regeln_fenster_([this] {
-          return std::make_unique<frm_Regeln>(Infoprogramm::Velmor, velmor_regeltext, this);
-      }) {
+      brk_([this] { return std::make_unique<frm_brk>(*info.brk, this); }),
+      regeln_fenster_(
+          [this] { return std::make_unique<frm_Regeln>(info, velmor_regeltext, this); }) {
     setObjectName("frm_Velmor");
     setWindowTitle("Velmor");
     menue_anlegen();

@@ -120,7 +120,7 @@ struct Dunkelfarben {
 // constant of the game's window file.
 struct Brettparameter {
     const Statistiklayout& statistik;
-    Infoprogramm info;
+    const Infobeschreibung& info;
     const char* titel;                   // the caption: "Kastun"
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
     double aussen_breite, aussen_hoehe;  // the outer size set at start, in units

@@ -3,7 +3,6 @@
 
 #include "canvas.h"
 #include "info_fenster.h"
-#include "info_programme.h"
 #include "units.h"
 
 namespace kit {
@@ -34,10 +33,7 @@ void frm_BRK::malen() {
     drucken(*this, Tysk_ ? Wuerfeltext::Deutsch : Wuerfeltext::Englisch_BRK);
 }
 
-frm_brk::frm_brk(Infoprogramm programm, QWidget* owner) : Form(owner) {
-    // Only the tables have this window; any other program gets Velmor's, as before.
-    const Brkform* form = infobeschreibung(programm).brk;
-    const Brkform& v = form ? *form : *infobeschreibung(Infoprogramm::Velmor).brk;
+frm_brk::frm_brk(const Brkform& v, QWidget* owner) : Form(owner) {
     setObjectName("frm_brk");
     setWindowTitle(QString::fromUtf8(v.titel));
     deutsch_ = addCommand(nullptr, v.deutsch_name, QString::fromUtf8(v.deutsch_text),

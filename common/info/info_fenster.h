@@ -1,31 +1,32 @@
 #pragma once
 
-// The dice information windows and the rules window of Velmor, Rilo, Kastun, Murrin and
-// Varnelle. All three are Forms: the game makes them on first use (OnFirstUse), shows them
-// with showModal() (board games) or showBeside() (tables), and they only hide when closed.
-// They take the designed outer size of their program and are placed where the window
-// system puts new windows.
+// The dice information windows and the rules window. All three are Forms: the game makes them
+// on first use (OnFirstUse), shows them with showModal() (board games) or showBeside()
+// (tables), and they only hide when closed. The rules window takes its designed outer size
+// from the game's Infobeschreibung, the tables' dice window from its Brkform; they are placed
+// where the window system puts new windows.
 //
-//   Rilo, Kastun, Murrin:
+//   A board game (Rilo, for example):
 //     OnFirstUse<frm_BRK> brk([this] { return std::make_unique<frm_BRK>(stand, this); });
 //     OnFirstUse<frm_Regeln> regeln([this] {
-//         return std::make_unique<frm_Regeln>(Infoprogramm::Rilo, stand, [this] {
+//         return std::make_unique<frm_Regeln>(rilo::info, stand, [this] {
 //             return rilo_regeltext(stand.Tysk); }, this); });
 //     mnu_BrenkWuerfel: brk.get().showModal();   mnu_Regeln: regeln.get().showModal();
 //     mnu_Sprache: after inverting stand.Tysk, call sprache_anwenden() on every one that
 //     exists (ifExists()), so the titles follow.
 //
-//   Velmor (mnu_brk), Varnelle (mnu_BrenkWuerfel):
+//   A table (Velmor, for example):
 //     OnFirstUse<frm_brk> brk([this] {
-//         return std::make_unique<frm_brk>(Infoprogramm::Velmor, this); });
+//         return std::make_unique<frm_brk>(*velmor::info.brk, this); });
 //     OnFirstUse<frm_Regeln> regeln([this] {
-//         return std::make_unique<frm_Regeln>(Infoprogramm::Velmor, velmor_regeltext, this); });
+//         return std::make_unique<frm_Regeln>(velmor::info, velmor_regeltext, this); });
 //     brk.get().showBeside();  regeln.get().showBeside();  hide() on a click on the table.
 
 #include <QString>
 #include <functional>
 
 #include "common/toolkit/form.h"
+#include "infobeschreibung.h"
 #include "spielstand.h"
 #include "wuerfeltext.h"
 
@@ -33,9 +34,6 @@ class QAction;
 class QPlainTextEdit;
 
 namespace kit {
-
-// Which program a window belongs to; the differences between the copies are data.
-enum class Infoprogramm { Velmor, Rilo, Kastun, Murrin, Varnelle };
 
 // Dice information of the board games: the text printed on the window in the language of
 // Tysk, read at every paint. The game's language switch calls sprache_anwenden() for the
@@ -68,8 +66,8 @@ class frm_brk : public Form {
     static constexpr int Deutsch = 1;
     static constexpr int Englisch = 2;
 
-    // Velmor or Varnelle; the other programs have frm_BRK.
-    explicit frm_brk(Infoprogramm programm, QWidget* owner = nullptr);
+    // The tables have this window; the board games have frm_BRK.
+    explicit frm_brk(const Brkform& form, QWidget* owner = nullptr);
 
     // 1 German, 2 English.
     int sprache() const { return sprache_; }
@@ -101,15 +99,15 @@ class frm_Regeln : public Form {
     using Regeltext = std::function<QString()>;
 
     // Title "Regeln" for good (Velmor, Varnelle).
-    frm_Regeln(Infoprogramm programm, Regeltext regeltext, QWidget* owner = nullptr);
+    frm_Regeln(const Infobeschreibung& info, Regeltext regeltext, QWidget* owner = nullptr);
     // Title "Regeln" / "rules" by Tysk (Rilo, Kastun, Murrin); Tysk must outlive the window.
-    frm_Regeln(Infoprogramm programm, const bool& Tysk, Regeltext regeltext,
+    frm_Regeln(const Infobeschreibung& info, const bool& Tysk, Regeltext regeltext,
                QWidget* owner = nullptr);
-    frm_Regeln(Infoprogramm programm, const Spielstand& stand, Regeltext regeltext,
+    frm_Regeln(const Infobeschreibung& info, const Spielstand& stand, Regeltext regeltext,
                QWidget* owner = nullptr)
-        : frm_Regeln(programm, stand.Tysk, std::move(regeltext), owner) {}
-    frm_Regeln(Infoprogramm, const bool&&, Regeltext, QWidget* = nullptr) = delete;
-    frm_Regeln(Infoprogramm, const Spielstand&&, Regeltext, QWidget* = nullptr) = delete;
+        : frm_Regeln(info, stand.Tysk, std::move(regeltext), owner) {}
+    frm_Regeln(const Infobeschreibung&, const bool&&, Regeltext, QWidget* = nullptr) = delete;
+    frm_Regeln(const Infobeschreibung&, const Spielstand&&, Regeltext, QWidget* = nullptr) = delete;
 
     void sprache_anwenden();
     // Builds the text and puts it into txt_Regeln.
@@ -120,7 +118,7 @@ class frm_Regeln : public Form {
     void showEvent(QShowEvent* event) override;
 
   private:
-    frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regeltext, QWidget* owner);
+    frm_Regeln(const Infobeschreibung& info, const bool* Tysk, Regeltext regeltext, QWidget* owner);
 
     const bool* Tysk_;
     Regeltext regeltext_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "info_fenster.h"
-#include "info_programme.h"
 #include "programm.h"
 #include "units.h"
 
@@ -41,18 +40,20 @@ class NurPfeiltasten : public QObject {
 
 }  // namespace
 
-frm_Regeln::frm_Regeln(Infoprogramm programm, Regeltext regeltext, QWidget* owner)
-    : frm_Regeln(programm, static_cast<const bool*>(nullptr), std::move(regeltext), owner) {}
+frm_Regeln::frm_Regeln(const Infobeschreibung& info, Regeltext regeltext, QWidget* owner)
+    : frm_Regeln(info, static_cast<const bool*>(nullptr), std::move(regeltext), owner) {}
 
-frm_Regeln::frm_Regeln(Infoprogramm programm, const bool& Tysk, Regeltext regeltext, QWidget* owner)
-    : frm_Regeln(programm, &Tysk, std::move(regeltext), owner) {}
+frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool& Tysk, Regeltext regeltext,
+                       QWidget* owner)
+    : frm_Regeln(info, &Tysk, std::move(regeltext), owner) {}
 
-frm_Regeln::frm_Regeln(Infoprogramm programm, const bool* Tysk, Regeltext regeltext, QWidget* owner)
+frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool* Tysk, Regeltext regeltext,
+                       QWidget* owner)
     : Form(owner),
       Tysk_(Tysk),
       regeltext_(std::move(regeltext)),
       txt_Regeln_(new QPlainTextEdit(client())) {
-    const Infobeschreibung& v = infobeschreibung(programm);
+    const Infobeschreibung& v = info;
     setObjectName("frm_Regeln");
     setOuterSize(v.regeln_breite, v.regeln_hoehe);
 

@@ -12,6 +12,7 @@
 #include "scripted_random.h"
 #include "texts_fit.h"
 #include "units.h"
+#include "velmor_beschreibung.h"
 #include "velmor_seitenfenster.h"
 
 using namespace kit;
@@ -82,7 +83,7 @@ TEST(VelmorRegeltext, BreaksOurOwnLinesOnlyAtASentenceEndAndLeavesWrappingToTheB
 // In the player's face each area line is one row of the rules box; wrapped, lines 3 and 4
 // left "bis  9" and "bis 99" alone on a row.
 TEST(VelmorRegeltext, EachAreaLineIsOneRowOfTheRulesBox) {
-    frm_Regeln f(Infoprogramm::Velmor, velmor_regeltext);
+    frm_Regeln f(velmor::info, velmor_regeltext);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     int bereiche = 0;

@@ -12,8 +12,13 @@
 #include "canvas.h"
 #include "clock.h"
 #include "info_fenster.h"
+#include "kastun_beschreibung.h"
+#include "murrin_beschreibung.h"
 #include "programm.h"
+#include "rilo_beschreibung.h"
 #include "units.h"
+#include "varnelle_beschreibung.h"
+#include "velmor_beschreibung.h"
 
 using namespace kit;
 
@@ -59,9 +64,11 @@ bool raender_frei(const QImage& img, QColor hintergrund, int band) {
 static_assert(std::is_constructible_v<frm_BRK, const bool&>);
 static_assert(!std::is_constructible_v<frm_BRK, bool>);
 static_assert(!std::is_constructible_v<frm_BRK, Spielstand>);
-static_assert(std::is_constructible_v<frm_Regeln, Infoprogramm, Spielstand&, QString (*)()>);
-static_assert(!std::is_constructible_v<frm_Regeln, Infoprogramm, bool, QString (*)()>);
-static_assert(!std::is_constructible_v<frm_Regeln, Infoprogramm, Spielstand, QString (*)()>);
+static_assert(
+    std::is_constructible_v<frm_Regeln, const Infobeschreibung&, Spielstand&, QString (*)()>);
+static_assert(!std::is_constructible_v<frm_Regeln, const Infobeschreibung&, bool, QString (*)()>);
+static_assert(
+    !std::is_constructible_v<frm_Regeln, const Infobeschreibung&, Spielstand, QString (*)()>);
 
 TEST(frm_BRK, TitleFollowsTheLanguageSwitch) {
     Spielstand stand;
@@ -110,7 +117,7 @@ TEST(frm_BRK, UncoveringTwicePrintsTheSameTextWithoutDoubling) {
 
 struct Tisch {
     const char* name;
-    Infoprogramm programm;
+    const Brkform& programm;
     QString titel;
     QColor hintergrund;
     double hoehe;  // designed outer height
@@ -118,9 +125,9 @@ struct Tisch {
 };
 
 const Tisch tische[] = {
-    {"Velmor", Infoprogramm::Velmor, "Die Brenk'schen Würfel", QColor(128, 255, 255), 5460,
+    {"Velmor", *velmor::info.brk, "Die Brenk'schen Würfel", QColor(128, 255, 255), 5460,
      "mnu_Deutsch", "&Deutsch", "mnu_English", "&English"},
-    {"Varnelle", Infoprogramm::Varnelle, "Brenk'sche Würfel", QColor(128, 255, 128), 5400,
+    {"Varnelle", *varnelle::info.brk, "Brenk'sche Würfel", QColor(128, 255, 128), 5400,
      "mnu_deutsch", "&Deutsch", "mnu_englisch", "&Englisch"},
 };
 
@@ -237,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
               [](Form& f) { static_cast<frm_BRK&>(f).malen(); }},
         Druck{"Velmor",
               [](bool&) -> std::unique_ptr<Form> {
-                  return std::make_unique<frm_brk>(Infoprogramm::Velmor);
+                  return std::make_unique<frm_brk>(*velmor::info.brk);
               },
               [](Form& f) { static_cast<frm_brk&>(f).englisch_befehl()->trigger(); }},
         Druck{"Varnelle",
               [](bool&) -> std::unique_ptr<Form> {
-                  return std::make_unique<frm_brk>(Infoprogramm::Varnelle);
+                  return std::make_unique<frm_brk>(*varnelle::info.brk);
               },
               [](Form& f) { static_cast<frm_brk&>(f).englisch_befehl()->trigger(); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -257,14 +264,14 @@ QString lange_regeln() {
 
 struct Regelprogramm {
     const char* name;
-    Infoprogramm programm;
+    const Infobeschreibung& programm;
     bool nur_pfeiltasten;
 };
 
 const Regelprogramm regelprogramme[] = {
-    {"Velmor", Infoprogramm::Velmor, true},  {"Varnelle", Infoprogramm::Varnelle, true},
-    {"Rilo", Infoprogramm::Rilo, false},     {"Kastun", Infoprogramm::Kastun, false},
-    {"Murrin", Infoprogramm::Murrin, false},
+    {"Velmor", velmor::info, true},  {"Varnelle", varnelle::info, true},
+    {"Rilo", rilo::info, false},     {"Kastun", kastun::info, false},
+    {"Murrin", murrin::info, false},
 };
 
 class Regelfenster : public ::testing::TestWithParam<Regelprogramm> {
@@ -342,7 +349,7 @@ QString versionszeile() {
 }
 
 TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
-    frm_Regeln f(Infoprogramm::Velmor, [] { return QStringLiteral("Eins\r\nZwei\r\n\r\nDrei"); });
+    frm_Regeln f(velmor::info, [] { return QStringLiteral("Eins\r\nZwei\r\n\r\nDrei"); });
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
     EXPECT_EQ(box->toPlainText(), "Eins\nZwei\n\nDrei" + versionszeile());
@@ -351,7 +358,7 @@ TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
 
 TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
     Spielstand stand;
-    frm_Regeln f(Infoprogramm::Rilo, stand, [&stand] {
+    frm_Regeln f(rilo::info, stand, [&stand] {
         return stand.Tysk ? QStringLiteral("Spielregeln") : QStringLiteral("Rules");
     });
     zeigen(f);
@@ -368,8 +375,8 @@ TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
 }
 
 TEST(frm_Regeln, TablesKeepTheGermanTitle) {
-    for (Infoprogramm p : {Infoprogramm::Velmor, Infoprogramm::Varnelle}) {
-        frm_Regeln f(p, [] { return QString(); });
+    for (const Infobeschreibung* p : {&velmor::info, &varnelle::info}) {
+        frm_Regeln f(*p, [] { return QString(); });
         f.sprache_anwenden();
         EXPECT_EQ(f.windowTitle(), "Regeln");
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "info_fenster.h"
 #include "surface.h"
 
 namespace kit {
 
-// What the tables' copies of frm_brk differ in.
+// The tables' dice information window frm_brk: title, background, designed outer size and
+// the two commands of its own language menu.
 struct Brkform {
     const char* titel;
     Rgb hintergrund;
@@ -16,17 +16,15 @@ struct Brkform {
     const char* englisch_text;
 };
 
-// Everything the information windows of one program differ in.
+// What a game's information windows differ in; the defaults are the board games' rules window.
 struct Infobeschreibung {
     // frm_Regeln: designed outer size, the box txt_Regeln, and whether the box lets only the
     // arrow keys through (the tables) or is a plain read-only box (the board games).
-    double regeln_breite, regeln_hoehe;
-    double box_breite, box_hoehe;
-    bool nur_pfeiltasten;
+    double regeln_breite = 8805, regeln_hoehe = 5565;
+    double box_breite = 8535, box_hoehe = 5295;
+    bool nur_pfeiltasten = false;
     // frm_brk, for the tables; the board games have frm_BRK.
-    const Brkform* brk;
+    const Brkform* brk = nullptr;
 };
-
-const Infobeschreibung& infobeschreibung(Infoprogramm programm);
 
 }  // namespace kit
