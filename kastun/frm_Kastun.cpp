@@ -45,6 +45,8 @@ const Brettparameter Kastun_Fenster{
     .beschriftungen = Beschriftungen,
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
+    .emblem_klein = {emblem, 450, 355, 7, rgb(255, 0, 0)},
+    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 constexpr Brettbild Bildmass{};

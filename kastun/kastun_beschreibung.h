@@ -2,6 +2,7 @@
 
 #include "infobeschreibung.h"
 #include "statistik_layout.h"
+#include "zeichnen.h"
 
 namespace kastun {
 
@@ -10,5 +11,8 @@ extern const kit::Statistiklayout statistik;
 
 // The rules window as every board game has it.
 extern const kit::Infobeschreibung info;
+
+// The emblem.
+inline constexpr kit::Emblemvariante emblem{4, 0, 14, 0, 2.8, 0};
 
 }  // namespace kastun

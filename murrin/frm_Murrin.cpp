@@ -55,7 +55,8 @@ const Brettparameter Murrin_Fenster{
     .bild_hintergrund = Brettgrau,
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {Emblemvariante::Kastun, 450, 370, 9, rgb(255, 0, 0)},
+    .emblem_klein = {emblem, 450, 370, 9, rgb(255, 0, 0)},
+    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 constexpr Rgb Zahlgrau = rgb(192, 192, 192);

@@ -54,8 +54,8 @@ const Brettparameter Rilo_Fenster{
     .bild_hintergrund = Brettfarbe,
     .dunkel_rand = 3,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {Emblemvariante::Rilo, 440, 380, 7, rgb(255, 0, 0)},
-    .emblem_gross = {Emblemvariante::Rilo, 90, 209, 20, rgb(255, 0, 0)},
+    .emblem_klein = {emblem, 440, 380, 7, rgb(255, 0, 0)},
+    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 QString qtext(std::string_view t) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "zantor_beschreibung.h"
 #include "zeichnen.h"
 
 namespace zantor {
@@ -66,7 +67,7 @@ void Fenster_malen(Surface& s, bool gezeichnet, const std::array<std::uint8_t, 1
         Nummern_schreiben(s, Nummer);
         Steine_zeichnen(s, Belegung);
     }
-    emblem_zeichnen(s, Emblemvariante::Zantor, 7100, 6300, 120, Emblemfarbe);
+    emblem_zeichnen(s, emblem, 7100, 6300, 120, Emblemfarbe);
 }
 
 void Nummern_zeichnen(Surface& s, const std::array<std::uint8_t, 10>& Nummer) {

@@ -138,8 +138,8 @@ struct Brettparameter {
     std::span<const Dunkelfarben> dunkel_labels;
     // The emblem of the paint, a new game and the dark background; the large one of a click
     // on the message line.
-    Emblemplatz emblem_klein{Emblemvariante::Kastun, 450, 355, 7, rgb(255, 0, 0)};
-    Emblemplatz emblem_gross{Emblemvariante::Kastun, 90, 209, 20, rgb(255, 0, 0)};
+    Emblemplatz emblem_klein;
+    Emblemplatz emblem_gross;
 };
 
 // What a board window is given from outside: randomness, time, where the statistics file

@@ -44,26 +44,18 @@ void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3);
 // paint prints it too.
 void zahlenreihe_zeichnen(Surface& s);
 
-// Where the programs' emblems differ: the three strokes from the point q a quarter up the
-// triangle's right side end at e1 = (qx - h / e1_teiler + e1_dx, qy + size / 8) and
-// e2 = (qx + h / e2_teiler + e2_dx, qy + size / e2_teiler_y + e2_dy), starting from q moved by
-// (t_dx, t_dy); the circle may stand higher than the triangle by kreis_hoeher. A divisor of 0
-// adds nothing. (h is size times the root of 3.)
+// Where the games' emblems differ (each game holds its own): the three strokes from the
+// point q a quarter up the triangle's right side end at e1 = (qx - h / e1_teiler + e1_dx,
+// qy + size / 8) and e2 = (qx + h / e2_teiler + e2_dx, qy + size / e2_teiler_y + e2_dy),
+// starting from q moved by (t_dx, t_dy); the circle may stand higher than the triangle by
+// kreis_hoeher. A divisor of 0 adds nothing. (h is size times the root of 3.)
 struct Emblemvariante {
     double e1_teiler, e1_dx;
     double e2_teiler, e2_dx;
     double e2_teiler_y, e2_dy;
     double t_dx = 0, t_dy = 0;
     double kreis_hoeher = 0;
-
-    // Varnelle draws Velmor's, Murrin Kastun's.
-    static const Emblemvariante Velmor, Kastun, Rilo, Zantor;
 };
-
-inline constexpr Emblemvariante Emblemvariante::Velmor{4, 0, 50, 0, 2.5, 0};
-inline constexpr Emblemvariante Emblemvariante::Kastun{4, 0, 14, 0, 2.8, 0};
-inline constexpr Emblemvariante Emblemvariante::Rilo{8, 0, 0, 0, 4, 0};
-inline constexpr Emblemvariante Emblemvariante::Zantor{8, -10, 0, 10, 4, 20, 25, -25, 14};
 
 void emblem_zeichnen(Surface& s, const Emblemvariante& v, double x, double y, double size,
                      Rgb colour);

@@ -9,12 +9,19 @@
 #include "canvas.h"
 #include "clock.h"
 #include "controls.h"
-#include "sample_tables.h"
 #include "tischfenster.h"
 #include "units.h"
+#include "varnelle_tischbild.h"
+#include "velmor_tischbild.h"
 
 using namespace kit;
-using namespace kit::samples;
+using varnelle::Varnelle_Diagramm;
+using varnelle::Varnelle_Geld;
+using velmor::Velmor_Diagramm;
+using velmor::Velmor_Emblem;
+using velmor::Velmor_Geld;
+using velmor::Velmor_Liste;
+using velmor::Velmor_Wuerfel;
 
 namespace {
 

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "recording_surface.h"
-#include "sample_charts.h"
+#include "varnelle_beschreibung.h"
+#include "velmor_beschreibung.h"
 #include "wurfdiagramm.h"
 
 using namespace kit;
-using namespace kit::samples;
+using varnelle::Varnelle_Diagramm;
+using velmor::Velmor_Diagramm;
 
 namespace {
 

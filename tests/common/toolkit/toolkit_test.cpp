@@ -20,6 +20,7 @@
 #include "end_program.h"
 #include "run_until_end.h"
 #include "units.h"
+#include "velmor_beschreibung.h"
 #include "zeichnen.h"
 
 using namespace kit;
@@ -51,7 +52,7 @@ TEST(Units, FifteenUnitsAreOneLogicalPixel) {
 
 TEST_F(CanvasFixture, PipPictureErasedInTheBackgroundLeavesTheImageUnchanged) {
     canvas->clear();
-    emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(0, 0, 0));
+    emblem_zeichnen(*canvas, velmor::emblem, 1500, 1500, 200, rgb(0, 0, 0));
     const QImage before = canvas->image().copy();
     for (int n = 1; n <= 9; ++n) {
         augen_zeichnen(*canvas, n, 100, 100, rgb(0, 0, 255), Velmorstil);
@@ -132,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Styles, PipRoundness, ::testing::ValuesIn(pipStyles),
 TEST_F(CanvasFixture, TheEmblemDrawnAgainAtEveryPaintStaysAsItWas) {
     canvas->clear();
     canvas->line(1450, 1000, 1450, 2000, rgb(255, 255, 0), 3);
-    emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(255, 0, 0));
+    emblem_zeichnen(*canvas, velmor::emblem, 1500, 1500, 200, rgb(255, 0, 0));
     const QImage once = canvas->image().copy();
     for (int n = 0; n < 3; ++n) {
-        emblem_zeichnen(*canvas, Emblemvariante::Velmor, 1500, 1500, 200, rgb(255, 0, 0));
+        emblem_zeichnen(*canvas, velmor::emblem, 1500, 1500, 200, rgb(255, 0, 0));
         EXPECT_EQ(canvas->image(), once) << n;
     }
 }

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "recording_surface.h"
+#include "velmor_beschreibung.h"
+#include "zantor_beschreibung.h"
 #include "zeichnen.h"
 
 using namespace kit;
@@ -26,7 +28,7 @@ void expectPoint(const Call& c, size_t at, double x, double y) {
 
 TEST(Emblem, VelmorWorkedExampleToOneDecimal) {
     RecordingSurface s;
-    emblem_zeichnen(s, Emblemvariante::Velmor, 10700, 6750, 200, rgb(0, 0, 0));
+    emblem_zeichnen(s, velmor::emblem, 10700, 6750, 200, rgb(0, 0, 0));
     const auto circles = s.of("circle");
     ASSERT_EQ(circles.size(), 1u);
     expectPoint(circles[0], 0, 10700, 6750);
@@ -55,7 +57,7 @@ TEST(Emblem, VelmorWorkedExampleToOneDecimal) {
 
 TEST(Emblem, FractionsOfThePlaceAreDroppedAndZantorShiftsItsCircle) {
     RecordingSurface s;
-    emblem_zeichnen(s, Emblemvariante::Zantor, 7100.9, 6300.7, 120, rgb(126, 10, 255));
+    emblem_zeichnen(s, zantor::emblem, 7100.9, 6300.7, 120, rgb(126, 10, 255));
     const auto c = s.of("circle").at(0);
     expectPoint(c, 0, 7100, 6300 - 14);
     const auto lines = s.of("line");
