@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "brettfenster.h"
-#include "gerahmter_wurf.h"
 #include "murrin_brett.h"
 #include "murrin_regeln.h"
+#include "murrin_wurfanzeige.h"
 
 namespace murrin {
 
@@ -41,7 +41,7 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
 
   private:
     Murrinbild brett_;
-    kit::GerahmteWurfanzeige wurfanzeige_;
+    GerahmteWurfanzeige wurfanzeige_;
     QPushButton* cmd_Wuerfeln_;
     QLabel* lbl_Meldungen_;
     QLabel* lbl_Zug_;

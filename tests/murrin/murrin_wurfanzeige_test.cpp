@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "gerahmter_wurf.h"
+#include "murrin_wurfanzeige.h"
 #include "recording_surface.h"
 
 using namespace kit;
+using namespace murrin;
 
 namespace {
 

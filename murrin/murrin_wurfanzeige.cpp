@@ -1,8 +1,10 @@
-#include "gerahmter_wurf.h"
+#include "murrin_wurfanzeige.h"
 
 #include <string>
 
-namespace kit {
+namespace murrin {
+
+using namespace kit;
 
 namespace {
 
@@ -49,4 +51,4 @@ void GerahmteWurfanzeige::zeigen(const Wurf& wurf) {
     balken_zeichnen(s_, zaehler_, A, B, C);
 }
 
-}  // namespace kit
+}  // namespace murrin
