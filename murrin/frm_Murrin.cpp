@@ -129,7 +129,7 @@ void frm_Murrin::fenster_malen() {
     wurfanzeige_.nummern_drucken();
 }
 
-void frm_Murrin::dunkel_nachher() {
+void frm_Murrin::dunkel_ergaenzen() {
     flaeche().setTextColour(Zahlgrau);
     wurfanzeige_.geloescht();
     wurfanzeige_.nummern_drucken();

@@ -37,7 +37,7 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
     QString regeltext() const override;
     kit::Feldinhalt feldinhalt(kit::Brettfeld feld) const override;
     void fenster_malen() override;
-    void dunkel_nachher() override;
+    void dunkel_ergaenzen() override;
 
   private:
     Murrinbild brett_;

@@ -4,6 +4,8 @@ namespace murrin {
 
 const kit::Statistiklayout statistik = kit::remis_statistik("Murrin_.dat");
 
+const kit::Partieende partieende{statistik, kit::Fensterart::modal, true};
+
 const kit::Infobeschreibung info{};
 
 }  // namespace murrin

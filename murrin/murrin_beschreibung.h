@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brettanzeige.h"
 #include "infobeschreibung.h"
 #include "statistik_layout.h"
 #include "zeichnen.h"
@@ -8,6 +9,9 @@ namespace murrin {
 
 // Murrin's statistics: won, lost and drawn games, stake, credit and points.
 extern const kit::Statistiklayout statistik;
+
+// The end of a game: the money window waits after every outcome, a draw's too.
+extern const kit::Partieende partieende;
 
 // The rules window as every board game has it.
 extern const kit::Infobeschreibung info;

@@ -244,7 +244,7 @@ void MurrinRegeln::zaehlen_und_pruefen() {
 
 // The money window waits after every outcome, a draw's too, with the credit unchanged.
 void MurrinRegeln::spiel_beenden() {
-    Partie_beenden(stand_, anzeige_, *ausgang, {murrin::statistik, Fensterart::modal, true}, [&] {
+    Partie_beenden(stand_, anzeige_, *ausgang, murrin::partieende, [&] {
         for (const auto& e : Endmeldungen)
             if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(text(e.meldung));
         anzeige_.zug_zeigen("");

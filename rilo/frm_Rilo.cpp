@@ -167,7 +167,7 @@ void frm_Rilo::fenster_malen() {
     zahlenreihe_zeichnen(flaeche());
 }
 
-void frm_Rilo::punkte_gemeldet(const QString& text) {
+void frm_Rilo::statistik_gemeldet(const QString& text) {
     lbl_Punkte_->setText(text);
 }
 

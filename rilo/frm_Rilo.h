@@ -38,7 +38,7 @@ class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     QString regeltext() const override;
     void fenster_malen() override;
-    void punkte_gemeldet(const QString& text) override;
+    void statistik_gemeldet(const QString& text) override;
     void stand_zeigen() override;
     kit::Brettfeld cursor_anfang() const override;
     kit::Cursorraster cursor_raster() const override;

@@ -54,6 +54,7 @@ const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
                                      .neue_werte = neu,
                                      .loeschen = loeschen,
                                      .anzeige = anzeige,
+                                     .gemeldet = 4,  // the main window's points label
                                      .sprache = sprache,
                                      .fenster = {6120,
                                                  2730,

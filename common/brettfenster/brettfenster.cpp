@@ -36,8 +36,8 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
           // Its German captions at start differ from those the switch sets: they stay until
           // the language is first switched.
           if (sprache_gewechselt_) f->sprache_anwenden();
-          connect(f.get(), &frm_Statistik::punkteGeaendert, this,
-                  [this](const QString& text) { punkte_gemeldet(text); });
+          connect(f.get(), &frm_Statistik::wertGemeldet, this,
+                  [this](const QString& text) { statistik_gemeldet(text); });
           return f;
       }),
       geld_([this] {
@@ -270,7 +270,7 @@ void Brettfenster::hintergrund_dunkel() {
     dunkel_zeichnen(f, p_.titel, p_.skala_breite, p_.dunkel_rand);
     for (const Dunkelfarben& d : p_.dunkel_labels)
         if (auto* l = findChild<QLabel*>(text(d.name))) setColours(l, d.hintergrund, d.schrift);
-    dunkel_nachher();
+    dunkel_ergaenzen();
     emblem_zeichnen(f, p_.emblem_klein);
 }
 

@@ -222,10 +222,11 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     virtual QString regeltext() const = 0;
     // The window's paint: the number row and the small emblem.
     virtual void fenster_malen();
-    // Murrin prints its board numbers again on the dark background.
-    virtual void dunkel_nachher() {}
-    // Rilo: the statistics window has painted its points text.
-    virtual void punkte_gemeldet(const QString& /*text*/) {}
+    // What the game draws on the dark background besides its name and the small emblem
+    // (Murrin: its board numbers).
+    virtual void dunkel_ergaenzen() {}
+    // The statistics window has painted the text its layout hands to the main window.
+    virtual void statistik_gemeldet(const QString& /*text*/) {}
     // The keyboard's field cursor: where it starts, the fields it reaches, the board picture's
     // measure it is drawn in, and what stands on a field.
     virtual Brettfeld cursor_anfang() const { return {9, 1}; }

@@ -33,12 +33,12 @@ void Partie_beenden(Spielstand& stand, Brettanzeige& anzeige, Partieausgang ausg
     anzeige.partieende_zeigen(true);
     if (melden) melden();
     anzeige.statistik_zeigen();
-    const bool abrechnen = ausgang != Partieausgang::remis || ende.auch_nach_remis;
+    const bool abrechnen = ausgang != Partieausgang::remis || ende.remis_abrechnen;
     if (abrechnen && stand.Einsatz > 0) {
         Einsatz_verrechnen(stand, ausgang);
         anzeige.kredit_zeigen(stand.Kredit);
         anzeige.geldfenster_zeigen(ende.geldfenster);
-        const bool bank_moeglich = ausgang == Partieausgang::gewonnen || ende.auch_nach_remis;
+        const bool bank_moeglich = ausgang == Partieausgang::gewonnen || ende.remis_abrechnen;
         if (bank_moeglich && Bank_gesprengt(stand, ende.statistik)) anzeige.stand_zeigen();
     }
     // Saved after every game, so that a crash or a kill loses nothing won or lost.

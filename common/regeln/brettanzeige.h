@@ -57,9 +57,10 @@ struct Partieende {
     const Statistiklayout& statistik;
     // How the money window opens after the stake was settled.
     Fensterart geldfenster = Fensterart::daneben;
-    // Murrin: the money window opens after a draw too, and the bank can break after any
-    // outcome; the others settle and check the bank only after a win or a loss.
-    bool auch_nach_remis = false;
+    // A draw settles the stake and opens the money window too, and the bank can break after
+    // any outcome; otherwise the stake is settled only after a win or a loss, and the bank
+    // checked only after a win.
+    bool remis_abrechnen = false;
 };
 
 // The end of a game, in this order: the outcome's counter + 1; the game's own message

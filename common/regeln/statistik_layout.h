@@ -21,8 +21,7 @@ enum class Statistikwert {
     gesamt,
     anteil,             // the share won in percent; "000" before the first game
     anteil_remis_halb,  // the share won, a draw counting half; ".00" before the first game
-    punkte,  // the share won plus the points, "000" before the first game; the main window
-             // shows it too
+    punkte,             // the share won plus the points, "000" before the first game
 };
 
 // A caption of the language switch: the control's object name ("" for the window title).
@@ -81,6 +80,9 @@ struct Statistiklayout {
     // and 3/4 stand at textspalte; separator lines stand at x = 1 up to x = trennlinien.
     double diagramm_links = -0.8, diagramm_rechts = 2.5, textspalte = -0.7;
     int trennlinien = 1;
+    // The number label whose text the game's main window shows too, handed over from the
+    // first counted game on; -1: none.
+    int gemeldet = -1;
     // Caption pairs of the language switch; empty: the window is German only.
     std::span<const Sprachpaar> sprache = {};
     // The window's top left relative to the main window's, in units.

@@ -113,11 +113,11 @@ void frm_Statistik::Beschriftung_malen() {
         lbl_Anzahl_[i]->setText(QString::fromStdString(texte.lbl_Anzahl[i]));
     }
     fitGroup(lbl_Anzahl_);
-    if (texte.punkte) {
+    if (texte.gemeldet) {
         // Handed over at every paint that counts a game: the game may have written its own
         // value meanwhile.
-        punkte_ = QString::fromStdString(*texte.punkte);
-        emit punkteGeaendert(punkte_);
+        gemeldet_ = QString::fromStdString(*texte.gemeldet);
+        emit wertGemeldet(gemeldet_);
     }
 }
 

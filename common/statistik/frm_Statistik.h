@@ -31,13 +31,13 @@ class frm_Statistik : public Form {
     void sprache_anwenden();
 
     const Statistiklayout& layout() const { return layout_; }
-    // Rilo: the points text, as the main window's lbl_Punkte shows it.
-    QString punkte_text() const { return punkte_; }
+    // The text the layout hands to the main window (Rilo's points), as last handed over.
+    QString gemeldeter_text() const { return gemeldet_; }
 
   signals:
-    // Rilo: the points text, sent at every paint once a game is counted; the main window puts
-    // it into lbl_Punkte.
-    void punkteGeaendert(const QString& text);
+    // The text the layout hands to the main window, sent at every paint once a game is
+    // counted.
+    void wertGemeldet(const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +53,7 @@ class frm_Statistik : public Form {
     Canvas* Bild_ = nullptr;
     std::vector<QLabel*> titel_;
     std::vector<QLabel*> lbl_Anzahl_;
-    QString punkte_;
+    QString gemeldet_;
 };
 
 }  // namespace kit

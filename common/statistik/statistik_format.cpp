@@ -223,12 +223,13 @@ Statistiktexte statistik_beschriften(Spielstand& stand, const Statistiklayout& l
                 break;
             case Statistikwert::punkte:
                 a.push_back(gespielt ? format_ganzzahl(prozent + s.Punkte) : "000");
-                // With no game counted the window stops before it hands the value over: the
-                // main window's label keeps what it shows, also right after clearing.
-                if (gespielt) t.punkte = a.back();
                 break;
         }
     }
+    // With no game counted the window stops before it hands the value over: the main
+    // window's label keeps what it shows, also right after clearing.
+    if (gespielt && layout.gemeldet >= 0 && static_cast<std::size_t>(layout.gemeldet) < a.size())
+        t.gemeldet = a[static_cast<std::size_t>(layout.gemeldet)];
     return t;
 }
 

@@ -86,8 +86,8 @@ std::string format_ganzzahl(double wert);
 // What the number labels of the statistics window show, lbl_Anzahl(0) onwards.
 struct Statistiktexte {
     std::vector<std::string> lbl_Anzahl;
-    // Rilo, once a game is counted: the text for the main window's points label.
-    std::optional<std::string> punkte;
+    // Once a game is counted: the text of the label the layout hands to the main window.
+    std::optional<std::string> gemeldet;
 };
 
 // Sets gesamte_partien and returns the texts of the number labels.

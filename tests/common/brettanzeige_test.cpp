@@ -64,7 +64,7 @@ TEST_P(PartieBeenden, CountsShowsSettlesAndSavesInOrder) {
 
 const Partieende Kastun_gewonnen{kastun::statistik, Fensterart::daneben};
 const Partieende Kastun_verloren{kastun::statistik, Fensterart::modal};
-const Partieende Murrin{murrin::statistik, Fensterart::modal, true};
+const Partieende& Murrin = murrin::partieende;
 
 INSTANTIATE_TEST_SUITE_P(
     Ausgaenge, PartieBeenden,

@@ -365,12 +365,12 @@ TEST_F(StatistikFixture, RiloHandsThePointsTextToTheMainWindow) {
     stand.Punkte = 10;
     fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
     QLabel lbl_Punkte;
-    QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
+    QObject::connect(fenster.get(), &frm_Statistik::wertGemeldet, &lbl_Punkte, &QLabel::setText);
     fenster->show();
     EXPECT_EQ(text("lbl_Anzahl(3)"), "25.00");
     EXPECT_EQ(text("lbl_Anzahl(4)"), "35");
     EXPECT_EQ(lbl_Punkte.text(), "35");
-    EXPECT_EQ(fenster->punkte_text(), "35");
+    EXPECT_EQ(fenster->gemeldeter_text(), "35");
     // With no game counted the window stops before it hands the value over: after clearing
     // the main window keeps its points until the game writes its own.
     klicken("cmd_loeschen");
@@ -384,7 +384,7 @@ TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint
     stand.verlorene_partien = 1;
     fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
     QLabel lbl_Punkte;
-    QObject::connect(fenster.get(), &frm_Statistik::punkteGeaendert, &lbl_Punkte, &QLabel::setText);
+    QObject::connect(fenster.get(), &frm_Statistik::wertGemeldet, &lbl_Punkte, &QLabel::setText);
     fenster->show();
     ASSERT_EQ(lbl_Punkte.text(), "67");
     // The game shows its own points value meanwhile (the percentage cut, not rounded).

@@ -115,10 +115,10 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
         EXPECT_EQ(t.lbl_Anzahl, f.lbl_Anzahl) << f.name;
         EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
         // Before any game Rilo's main window is handed nothing.
-        EXPECT_EQ(t.punkte.has_value(), &f.programm.get() == &rilo::statistik && f.gesamt > 0)
+        EXPECT_EQ(t.gemeldet.has_value(), &f.programm.get() == &rilo::statistik && f.gesamt > 0)
             << f.name;
-        if (t.punkte) {
-            EXPECT_EQ(*t.punkte, f.lbl_Anzahl.back()) << f.name;
+        if (t.gemeldet) {
+            EXPECT_EQ(*t.gemeldet, f.lbl_Anzahl.back()) << f.name;
         }
     }
 }
