@@ -3,7 +3,7 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Kastun.h"
-#include "kastun_kennung.h"
+#include "kastun_beschreibung.h"
 #include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"

@@ -3,7 +3,7 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Murrin.h"
-#include "murrin_kennung.h"
+#include "murrin_beschreibung.h"
 #include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"

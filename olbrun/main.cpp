@@ -2,7 +2,7 @@
 
 #include "app.h"
 #include "frm_Olbrun.h"
-#include "olbrun_kennung.h"
+#include "olbrun_beschreibung.h"
 #include "program_instance.h"
 #include "programm.h"
 #include "zufall.h"

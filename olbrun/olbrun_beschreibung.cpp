@@ -53,4 +53,6 @@ const kit::Statistiklayout statistik{.datei = "Olbrun_.dat",
                                                  1935,
                                                  1695}};
 
+const kit::Spielbeschreibung beschreibung{kennung, &statistik};
+
 }  // namespace olbrun

@@ -5,7 +5,7 @@
 #include "frm_Rilo.h"
 #include "program_instance.h"
 #include "programm.h"
-#include "rilo_kennung.h"
+#include "rilo_beschreibung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

@@ -70,4 +70,6 @@ const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
 
 const kit::Infobeschreibung info{};
 
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
+
 }  // namespace rilo

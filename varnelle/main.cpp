@@ -4,7 +4,7 @@
 #include "frm_Varnelle.h"
 #include "program_instance.h"
 #include "programm.h"
-#include "varnelle_kennung.h"
+#include "varnelle_beschreibung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

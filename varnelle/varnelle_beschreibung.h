@@ -1,10 +1,16 @@
 #pragma once
 
 #include "infobeschreibung.h"
+#include "spielbeschreibung.h"
+#include "symbol.h"
 #include "wurfdiagramm.h"
 #include "zeichnen.h"
 
 namespace varnelle {
+
+// Who Varnelle is to the desktop, and its icon.
+inline constexpr kit::Programmkennung kennung{
+    "org.brenkgames.Varnelle", "Varnelle", {{0, 0, 128}, {255, 255, 255}, {0, 0, 128}, 9}};
 
 // The rules window and the dice information window with its own language menu.
 extern const kit::Infobeschreibung info;
@@ -48,5 +54,8 @@ inline constexpr kit::Diagrammparameter Varnelle_Diagramm{
     .neu_y1 = 5450,
     .neu_y2 = 950,
 };
+
+// The game as the kit knows it.
+extern const kit::Spielbeschreibung beschreibung;
 
 }  // namespace varnelle

@@ -4,7 +4,7 @@
 #include "frm_Velmor.h"
 #include "program_instance.h"
 #include "programm.h"
-#include "velmor_kennung.h"
+#include "velmor_beschreibung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "infobeschreibung.h"
+#include "spielbeschreibung.h"
+#include "symbol.h"
 #include "wurfdiagramm.h"
 #include "zeichnen.h"
 
 namespace velmor {
+
+// Who Velmor is to the desktop, and its icon.
+inline constexpr kit::Programmkennung kennung{
+    "org.brenkgames.Velmor", "Velmor", {{0, 128, 0}, {255, 255, 255}, {128, 0, 0}, 7}};
 
 // The rules window and the dice information window with its own language menu.
 extern const kit::Infobeschreibung info;
@@ -48,5 +54,8 @@ inline constexpr kit::Diagrammparameter Velmor_Diagramm{
     .neu_y1 = 3800,
     .neu_y2 = 1500,
 };
+
+// The game as the kit knows it.
+extern const kit::Spielbeschreibung beschreibung;
 
 }  // namespace velmor

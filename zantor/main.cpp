@@ -4,7 +4,7 @@
 #include "frm_ZANTOR_Solo.h"
 #include "program_instance.h"
 #include "programm.h"
-#include "zantor_kennung.h"
+#include "zantor_beschreibung.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

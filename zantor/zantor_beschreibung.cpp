@@ -50,4 +50,6 @@ const kit::Statistiklayout statistik{.datei = "ZANTOR_s.dat",
                                                  2172,
                                                  2892}};
 
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, nullptr, emblem};
+
 }  // namespace zantor
