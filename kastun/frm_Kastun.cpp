@@ -34,8 +34,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 };
 
 const Brettparameter Kastun_Fenster{
-    .statistik = kastun::statistik,
-    .info = kastun::info,
+    .spiel = kastun::beschreibung,
     .titel = "Kastun",
     .skala_breite = 495,
     .skala_hoehe = 400,

@@ -42,8 +42,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 };
 
 const Brettparameter Murrin_Fenster{
-    .statistik = murrin::statistik,
-    .info = murrin::info,
+    .spiel = murrin::beschreibung,
     .titel = "Murrin",
     .skala_breite = 500,
     .skala_hoehe = 420,

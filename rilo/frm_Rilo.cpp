@@ -42,8 +42,7 @@ constexpr Dunkelfarben Dunkle_Labels[] = {
 constexpr Rgb Brettfarbe = rgb(255, 0, 255);
 
 const Brettparameter Rilo_Fenster{
-    .statistik = rilo::statistik,
-    .info = rilo::info,
+    .spiel = rilo::beschreibung,
     .titel = "Rilo",
     .skala_breite = 495,
     .skala_hoehe = 400,

@@ -31,8 +31,8 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     : p_(p),
       umgebung_(std::move(umgebung)),
       statistik_([this] {
-          auto f =
-              std::make_unique<frm_Statistik>(p_.statistik, stand, umgebung_.verzeichnis, this);
+          auto f = std::make_unique<frm_Statistik>(*p_.spiel.statistik, stand,
+                                                   umgebung_.verzeichnis, this);
           // Its German captions at start differ from those the switch sets: they stay until
           // the language is first switched.
           if (sprache_gewechselt_) f->sprache_anwenden();
@@ -46,7 +46,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
       regeln_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, stand, [this] { return regeltext(); }, this);
+              *p_.spiel.info, stand, [this] { return regeltext(); }, this);
       }) {
     setObjectName(QStringLiteral("frm_%1").arg(text(p_.titel)));
     setWindowTitle(text(p_.titel));
@@ -203,16 +203,16 @@ void Brettfenster::Programm_beenden() {
     if (beendet_) return;
     beendet_ = true;
     schliessen_vorgemerkt_ = false;
-    kit::Programm_beenden(stand, p_.statistik, umgebung_.verzeichnis, umgebung_.beenden);
+    kit::Programm_beenden(stand, *p_.spiel.statistik, umgebung_.verzeichnis, umgebung_.beenden);
 }
 
 void Brettfenster::sitzungsende_sichern() {
-    Statistik_speichern_wenn_geaendert(stand, p_.statistik, umgebung_.verzeichnis);
+    Statistik_speichern_wenn_geaendert(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
 }
 
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
-    Statistik_laden(stand, p_.statistik, umgebung_.verzeichnis);
+    Statistik_laden(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
     stand.Tysk = true;
     qt_sprache(true);
     for (const Beschriftung& b : p_.namen)
@@ -345,7 +345,7 @@ void Brettfenster::statistik_zeigen() {
 }
 
 void Brettfenster::statistik_speichern() {
-    Statistik_speichern(stand, p_.statistik, umgebung_.verzeichnis);
+    Statistik_speichern(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
 }
 
 void Brettfenster::partieende_zeigen(bool laeuft) {

@@ -63,6 +63,7 @@
 #include "frm_Statistik.h"
 #include "info_fenster.h"
 #include "session_end.h"
+#include "spielbeschreibung.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
 #include "zeichnen.h"
@@ -119,8 +120,8 @@ struct Dunkelfarben {
 // The data that tells one board window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
 struct Brettparameter {
-    const Statistiklayout& statistik;
-    const Infobeschreibung& info;
+    // The game's description: its statistics and rules window, both of which a board game has.
+    const Spielbeschreibung& spiel;
     const char* titel;                   // the caption: "Kastun"
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
     double aussen_breite, aussen_hoehe;  // the outer size set at start, in units
