@@ -22,6 +22,8 @@ class frm_Statistik : public Form {
   public:
     frm_Statistik(const Statistiklayout& layout, Spielstand& stand, QString verzeichnis = QString(),
                   QWidget* hauptfenster = nullptr);
+    // The window keeps the layout: a temporary would dangle.
+    frm_Statistik(Statistiklayout&&, Spielstand&, QString = QString(), QWidget* = nullptr) = delete;
 
     // Beside the main window: to its left with the same top, or (Olbrun) below it.
     void platzieren(const QWidget& hauptfenster);

@@ -24,6 +24,8 @@ class Statistikleser {
   public:
     // Sets the fields of the layout to their new-file values.
     Statistikleser(Spielstand& stand, const Statistiklayout& layout);
+    // The reader keeps the layout: a temporary would dangle.
+    Statistikleser(Spielstand& stand, Statistiklayout&& layout) = delete;
 
     // The text's next piece. A byte order mark at the text's start is skipped.
     void lesen(std::string_view stueck);
