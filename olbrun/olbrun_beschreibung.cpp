@@ -6,7 +6,6 @@ namespace olbrun {
 
 namespace {
 
-using kit::rgb;
 using kit::Statistikfeld;
 using S = kit::Spielstand;
 using W = kit::Statistikwert;
@@ -22,8 +21,8 @@ constexpr kit::Statistikbeschriftung titel[] = {
     {"Label2", "verlorene Partien:", 240, 720, 1695, 255},
     {"Label3", "ausgeglichene Partien:", 240, 1080, 1695, 255}};
 constexpr kit::Statistikbeschriftung zahlen[] = {
-    {"lbl_Anzahl(0)", "", 2160, 360, 1095, 255, rgb(255, 0, 0)},
-    {"lbl_Anzahl(1)", "", 2160, 720, 1095, 255, rgb(0, 0, 255)},
+    {"lbl_Anzahl(0)", "", 2160, 360, 1095, 255, kit::Farbe_gewonnen},
+    {"lbl_Anzahl(1)", "", 2160, 720, 1095, 255, kit::Farbe_verloren},
     {"lbl_Anzahl(2)", "", 2160, 1080, 1095, 255}};
 
 }  // namespace

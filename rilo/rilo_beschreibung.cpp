@@ -11,10 +11,6 @@ using kit::Statistikfeld;
 using S = kit::Spielstand;
 using W = kit::Statistikwert;
 
-constexpr kit::Rgb rot = rgb(255, 0, 0);
-constexpr kit::Rgb blau = rgb(0, 0, 255);
-constexpr kit::Rgb schwarz = rgb(0, 0, 0);
-
 constexpr std::array<Statistikfeld, 6> felder{&S::gewonnene_partien,
                                               &S::verlorene_partien,
                                               &S::gesamte_partien,
@@ -35,15 +31,15 @@ constexpr kit::Sprachpaar sprache[] = {
     {"cmd_loeschen", "&Clear", "&löschen"},
 };
 constexpr kit::Statistikbeschriftung titel[] = {
-    {"Label(0)", "gewonnene Spiele:", 120, 240, 2175, 255, rot, 9.75, true},
-    {"Label(1)", "verlorene Spiele:", 120, 720, 2175, 255, blau, 9.75, true},
-    {"Label(2)", "gesamte Spiele:", 120, 1200, 2175, 255, schwarz, 9.75, true},
+    {"Label(0)", "gewonnene Spiele:", 120, 240, 2175, 255, kit::Farbe_gewonnen, 9.75, true},
+    {"Label(1)", "verlorene Spiele:", 120, 720, 2175, 255, kit::Farbe_verloren, 9.75, true},
+    {"Label(2)", "gesamte Spiele:", 120, 1200, 2175, 255, kit::Farbe_schwarz, 9.75, true},
     {"Label(3)", "Prozent:", 120, 1680, 615, 255},
     {"Label(4)", "Punkte:", 2040, 1680, 615, 255}};
 constexpr kit::Statistikbeschriftung zahlen[] = {
-    {"lbl_Anzahl(0)", "", 2520, 240, 1095, 255, rot, 9.75, true},
-    {"lbl_Anzahl(1)", "", 2520, 720, 1095, 255, blau, 9.75, true},
-    {"lbl_Anzahl(2)", "", 2520, 1200, 1095, 255, schwarz, 9.75, true},
+    {"lbl_Anzahl(0)", "", 2520, 240, 1095, 255, kit::Farbe_gewonnen, 9.75, true},
+    {"lbl_Anzahl(1)", "", 2520, 720, 1095, 255, kit::Farbe_verloren, 9.75, true},
+    {"lbl_Anzahl(2)", "", 2520, 1200, 1095, 255, kit::Farbe_schwarz, 9.75, true},
     {"lbl_Anzahl(3)", "", 960, 1680, 615, 255},
     {"lbl_Anzahl(4)", "", 2880, 1680, 735, 255}};
 

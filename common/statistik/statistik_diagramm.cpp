@@ -6,9 +6,9 @@ namespace kit {
 
 namespace {
 
-constexpr Rgb schwarz = rgb(0, 0, 0);
-constexpr Rgb rot = rgb(255, 0, 0);
-constexpr Rgb blau = rgb(0, 0, 255);
+constexpr Rgb schwarz = Farbe_schwarz;
+constexpr Rgb rot = Farbe_gewonnen;
+constexpr Rgb blau = Farbe_verloren;
 
 }  // namespace
 
