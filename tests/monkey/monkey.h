@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "clock.h"
-#include "rilo_beschreibung.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
 #include "zufall.h"
