@@ -154,7 +154,7 @@ Cursorraster frm_Rilo::cursor_raster() const {
 
 Feldinhalt frm_Rilo::feldinhalt(Brettfeld feld) const {
     if (feld.zeile == regeln.rilo_zeile && feld.spalte == regeln.rilo_spalte)
-        return Feldinhalt::Rilo;
+        return Feldinhalt::figur;
     if (feld.spalte >= 1 && feld.spalte <= RiloRegeln::Groesse &&
         regeln.stein_zeile[feld.spalte] == feld.zeile)
         return Feldinhalt::blau;

@@ -99,7 +99,7 @@ void Brettfenster::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
-                 return feldname(f, feldinhalt(f), stand.Tysk);
+                 return feldname(f, feldinhalt(f), stand.Tysk, p_.titel);
              }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
 }

@@ -135,9 +135,9 @@ std::optional<int> Cursorraster::ziel(int n, int taste) const {
     return nummer(f);
 }
 
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk) {
-    static constexpr const char* Deutsch[] = {"leer", "roter Stein", "blauer Stein", "Rilo"};
-    static constexpr const char* Englisch[] = {"empty", "red stone", "blue stone", "Rilo"};
+QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur) {
+    const char* const Deutsch[] = {"leer", "roter Stein", "blauer Stein", figur};
+    const char* const Englisch[] = {"empty", "red stone", "blue stone", figur};
     const auto i = static_cast<std::size_t>(inhalt);
     return (Tysk ? QStringLiteral("Reihe %1, Spalte %2: %3")
                  : QStringLiteral("row %1, column %2: %3"))

@@ -73,8 +73,9 @@ struct Cursorraster {
     std::optional<int> ziel(int n, int taste) const;
 };
 
-// "Reihe 3, Spalte 5: blauer Stein" / "row 3, column 5: blue stone".
-enum class Feldinhalt { leer, rot, blau, Rilo };
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk);
+// "Reihe 3, Spalte 5: blauer Stein" / "row 3, column 5: blue stone". The player's own piece
+// (figur) is called by the game's name in both languages, as Rilo's is.
+enum class Feldinhalt { leer, rot, blau, figur };
+QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur);
 
 }  // namespace kit
