@@ -1,17 +1,9 @@
 #include "frm_Varnelle.h"
 
-#include <QCloseEvent>
-#include <QEvent>
-#include <QPainter>
-
 #include "canvas.h"
 #include "controls.h"
-#include "end_program.h"
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
-#include "info_fenster.h"
-#include "kuerzel.h"
-#include "tischfenster.h"
 #include "units.h"
 #include "varnelle_beschreibung.h"
 #include "varnelle_farben.h"
@@ -27,7 +19,36 @@ namespace {
 constexpr Rgb Schwarz = rgb(0, 0, 0);
 constexpr Rgb Gruen = rgb(0, 255, 0);
 constexpr Rgb Gelb = rgb(255, 255, 0);
-const QString Skalatext = QStringLiteral("  1 2 3 4 5 6 7 8 9");
+constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
+
+constexpr Tischbefehl Menue[] = {
+    {"mnu_Spiel", "&Spiel", nullptr, Tischkommando::untermenue},
+    {"mnu_neu", "&neu", "mnu_Spiel", Tischkommando::neu},
+    {"mnu_beenden", "&beenden", "mnu_Spiel", Tischkommando::beenden},
+    {"mnu_Regeln", "&Regeln", nullptr, Tischkommando::regeln},
+    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", nullptr, Tischkommando::wuerfel},
+    {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
+    {"mnu_Werbung", "&Varnelle", nullptr, Tischkommando::werbung},
+};
+
+const Tischparameter Varnelle_Tisch{
+    .name = "frm_Varnelle",
+    .titel = "Varnelle",
+    .breite = 9480,
+    .hoehe = 7365,
+    .hintergrund = Fensterfarbe,
+    .info = info,
+    .menue = Menue,
+    .geld = Varnelle_Geld,
+    .liste = Varnelle_Liste,
+    .diagramm = Varnelle_Diagramm,
+    .wuerfel = Varnelle_Wuerfel,
+    .emblem = Varnelle_Emblem,
+    .skalatext = Skalatext,
+    .fokus_zum_wurf = true,
+};
+
+const VarnelleRegeln Regeln;
 
 // A label on the table: opaque, so that its repaints never reach the drawing layer below.
 QLabel* tischlabel(QWidget* client, const QString& name, const QString& text, double left,
@@ -42,28 +63,17 @@ QLabel* tischlabel(QWidget* client, const QString& name, const QString& text, do
 }  // namespace
 
 frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
-    : Form(owner),
-      tisch_(regeln_, zufall),
-      geld_(client(), Varnelle_Geld),
-      liste_(client(), Varnelle_Liste),
-      diagramm_(Varnelle_Diagramm),
-      erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
-      werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      regeln_fenster_([this] { return std::make_unique<frm_Regeln>(info, Regeltext, this); }),
-      brk_([this] { return std::make_unique<frm_brk>(*info.brk, this); }) {
-    setObjectName("frm_Varnelle");
-    setWindowTitle("Varnelle");
-    setClientSize(9480, 7365);
-    setBackground(Fensterfarbe);
-    menue_anlegen();
+    : Tischfenster(Varnelle_Tisch, Regeln, zufall, uhr, owner) {
+    geld_anlegen();
+    liste_anlegen();
 
     Canvas& bild = canvas();
     bild.fillBox(2040, 360, 2040 + 5415 - unitsPerPixel, 360 + 5415 - unitsPerPixel, Schwarz);
 
     for (int i = 0; i < VarnelleRegeln::Feldanzahl; ++i) {
         const int c = VarnelleRegeln::spalte(i), r = VarnelleRegeln::reihe(i);
-        FlatButton* b = makeFlatButton(client(), QStringLiteral("cmd_Feld(%1)").arg(i), QString(),
-                                       Feld_links(c), Feld_oben(r), Feldgroesse, Feldgroesse);
+        FlatButton* b = feld_anlegen(i, QStringLiteral("cmd_Feld(%1)").arg(i), QString(),
+                                     Feld_links(c), Feld_oben(r), Feldgroesse, Feldgroesse);
         const Rgb farbe = Feldfarbe(i);
         setButtonColour(b, farbe);
         // Captions stay readable on the dark fields.
@@ -71,9 +81,6 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
         setFontSize(b, 8.25, true);
         // The caption shows the stake; the name is the field's pair of numbers.
         b->setAccessibleName(QStringLiteral("%1-%2").arg(c).arg(r));
-        connect(b, &QPushButton::clicked, this, [this, i] { chip_setzen(i); });
-        connect(b, &FlatButton::rightPressed, this, [this, i] { chip_zuruecknehmen(i); });
-        cmd_Feld_[static_cast<size_t>(i)] = b;
     }
     for (int k = 0; k < 9; ++k) {
         const QString zahl = QString::number(k + 1);
@@ -94,12 +101,10 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     f.setBold(true);
     f.setItalic(true);
     cmd_Wuerfeln_->setFont(f);
-    connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
 
     cmd_Loesch_ =
         makeFlatButton(client(), "cmd_Loesch", QStringLiteral("Löschen"), 7800, 6720, 1335, 375);
     setButtonColour(cmd_Loesch_, Gruen);
-    connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
 
     for (int k = 0; k < 3; ++k)
         lbl_w_[static_cast<size_t>(k)] =
@@ -111,86 +116,37 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     skala_ausrichten(lbl_scala_, 240, diagramm_, 2, 2);
     lbl_scala_->clear();
 
-    animation_ = std::make_unique<Wurfanimation>(
-        bild, lbl_w_, lbl_oben_, Wurfanimation::Parameter{Varnelle_Wuerfel, "Varnelle"}, uhr);
-
-    connect(&bild, &Canvas::paintRequested, this, [this] { neu_zeichnen(); });
-    connect(&bild, &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });
-
-    centreOnScreen();
-    neues_spiel();
-    // At start Enter throws; it must not lay a chip on the first field unasked.
-    cmd_Wuerfeln_->setFocus();
+    starten();
 }
 
-frm_Varnelle::~frm_Varnelle() = default;
-
-void frm_Varnelle::menue_anlegen() {
-    QMenu* spiel = addMenu("mnu_Spiel", "&Spiel");
-    kuerzel_setzen(addCommand(spiel, "mnu_neu", "&neu",
-                              [this] {
-                                  if (busy_.active()) return;
-                                  neues_spiel();
-                              }),
-                   Standardkuerzel::neu);
-    kuerzel_setzen(addCommand(spiel, "mnu_beenden", "&beenden", [] { kit::endProgram(); }),
-                   Standardkuerzel::beenden);
-    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln",
-                              [this] { regeln_fenster_.get().showBeside(); }),
-                   Standardkuerzel::regeln);
-    addCommand(nullptr, "mnu_BrenkWuerfel", QStringLiteral("&Brenk'sche Würfel"),
-               [this] { brk_.get().showBeside(); });
-    addCommand(nullptr, "mnu_Erwartungswerte", "&Erwartungswerte",
-               [this] { erwart_.get().showBeside(); });
-    addCommand(nullptr, "mnu_Werbung", "&Varnelle", [this] { werbung_.get().showBeside(); });
+std::unique_ptr<Form> frm_Varnelle::erwartung_machen() {
+    return std::make_unique<frm_Erwart>(this);
 }
 
-Form* frm_Varnelle::Erwartung() const {
-    return erwart_.ifExists();
-}
-Form* frm_Varnelle::Werbung() const {
-    return werbung_.ifExists();
-}
-Form* frm_Varnelle::Regelfenster() const {
-    return regeln_fenster_.ifExists();
-}
-Form* frm_Varnelle::Brkfenster() const {
-    return brk_.ifExists();
+std::unique_ptr<Form> frm_Varnelle::werbung_machen() {
+    return std::make_unique<frm_Werbung>(this);
 }
 
-void frm_Varnelle::closeEvent(QCloseEvent* event) {
-    // The table is the program: closing it ends the run.
-    event->accept();
-    kit::endProgram();
+QString frm_Varnelle::regeltext() const {
+    return Regeltext();
 }
 
-void frm_Varnelle::neu_zeichnen() {
-    tisch_malen(lbl_oben_, canvas(), Varnelle_Emblem);
+void frm_Varnelle::feld_zeigen(int nr) {
+    const int einsatz = tisch().Feldeinsatz(nr);
+    feld(nr)->setText(einsatz > 0 ? QString::number(einsatz) : QString());
+    einsatz_beschreiben(feld(nr), einsatz);
 }
 
-void frm_Varnelle::seitenfenster_verbergen() {
-    kit::seitenfenster_verbergen(erwart_, werbung_, regeln_fenster_, brk_);
+Rgb frm_Varnelle::feld_endfarbe(int nr) const {
+    return Feldfarbe(nr);
 }
 
-void frm_Varnelle::feld_beschriften(int feld) {
-    const int einsatz = tisch_.Feldeinsatz(feld);
-    QPushButton* b = cmd_Feld_[static_cast<size_t>(feld)];
-    b->setText(einsatz > 0 ? QString::number(einsatz) : QString());
-    einsatz_beschreiben(b, einsatz);
-}
-
-void frm_Varnelle::neues_spiel() {
-    tisch_.neues_Spiel();
-    neues_spiel_anzeigen();
-}
-
-void frm_Varnelle::neues_spiel_anzeigen() {
-    for (int i = 0; i < VarnelleRegeln::Feldanzahl; ++i) feld_beschriften(i);
-    geld_.zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
-    geld_.zeigen(Geldanzeige::Kredit, tisch_.Kredit);
-    geld_.leeren(Geldanzeige::Gewinn);
-    liste_.leeren();
+void frm_Varnelle::nach_neuem_spiel() {
     diagramm_.zuruecksetzen(canvas());
+    emblem_ausbessern();
+}
+
+void frm_Varnelle::nach_gezaehltem_wurf() {
     emblem_ausbessern();
 }
 
@@ -198,47 +154,6 @@ void frm_Varnelle::emblem_ausbessern() {
     // The wipes of the chart's bars reach up into the emblem; it is drawn again over the gaps.
     const Emblemplatz& e = Varnelle_Emblem;
     emblem_zeichnen(canvas(), e.variante, e.x, e.y, e.groesse, e.farbe);
-}
-
-void frm_Varnelle::chip_setzen(int feld) {
-    if (busy_.active()) return;
-    const int vorher = tisch_.Feldeinsatz(feld);
-    if (tisch_.setzen(feld) != vorher) {
-        geld_.zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
-        feld_beschriften(feld);
-    }
-    cmd_Wuerfeln_->setFocus();
-}
-
-void frm_Varnelle::chip_zuruecknehmen(int feld) {
-    if (busy_.active()) return;
-    if (tisch_.Feldeinsatz(feld) == 0) return;
-    const int rest = tisch_.reduzieren(feld);
-    geld_.zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
-    feld_beschriften(feld);
-    if (rest == 0) cmd_Wuerfeln_->setFocus();
-}
-
-void frm_Varnelle::einsaetze_loeschen() {
-    if (busy_.active()) return;
-    tisch_.Einsaetze_loeschen();
-    for (int i = 0; i < VarnelleRegeln::Feldanzahl; ++i) feld_beschriften(i);
-    geld_.zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
-    cmd_Wuerfeln_->setFocus();
-}
-
-void frm_Varnelle::wuerfeln() {
-    if (busy_.active()) return;
-    auto hold = busy_.hold();
-    wurf_ausspielen(
-        tisch_, *animation_, geld_, lbl_oben_,
-        {[this](int feld) -> QPushButton* { return cmd_Feld_[static_cast<size_t>(feld)]; },
-         Feldfarbe, [this] { neues_spiel_anzeigen(); },
-         [this](const Auswertung& a) {
-             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, Skalatext, diagramm_, liste_,
-                                    tisch_.Spiel_Nr, a.wurf);
-             emblem_ausbessern();
-         }});
 }
 
 }  // namespace varnelle

@@ -1,12 +1,9 @@
 #include "frm_Velmor.h"
 
-#include <QCloseEvent>
 #include <algorithm>
 
 #include "canvas.h"
 #include "controls.h"
-#include "end_program.h"
-#include "kuerzel.h"
 #include "units.h"
 #include "velmor_beschreibung.h"
 
@@ -116,49 +113,55 @@ QString feldname(const char* prefix, Velmorfeld f) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(prefix)).arg(f.index);
 }
 
+constexpr Tischbefehl Menue[] = {
+    {"mnu_Datei", "&Datei", nullptr, Tischkommando::untermenue},
+    {"mnu_neu", "&neu", "mnu_Datei", Tischkommando::neu},
+    {"mnu_Beenden", "&Beenden", "mnu_Datei", Tischkommando::beenden},
+    {"mnu_Regeln", "&Regeln", nullptr, Tischkommando::regeln},
+    {"mnu_brk", "&Brenk'sche Würfel", nullptr, Tischkommando::wuerfel},
+    {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
+    {"mnu_Velmor", "&Velmor", nullptr, Tischkommando::werbung},
+};
+
+const Tischparameter Velmor_Tisch{
+    .name = "frm_Velmor",
+    .titel = "Velmor",
+    .breite = 11250,
+    .hoehe = 7305,
+    .hintergrund = Filz,
+    .info = info,
+    .menue = Menue,
+    .geld = Velmor_Geld,
+    .liste = Velmor_Liste,
+    .diagramm = Velmor_Diagramm,
+    .wuerfel = Velmor_Wuerfel,
+    .emblem = Velmor_Emblem,
+    .skalatext = "123456789",
+    .gewinn_null = true,
+};
+
+const VelmorRegeln Regeln;
+
 }  // namespace
 
 frm_Velmor::frm_Velmor(RandomSource& zufall, Clock& uhr)
-    : tisch_(velmor_regeln_, zufall),
-      uhr_(uhr),
-      erwart_([this] { return std::make_unique<frm_Erwart>(this); }),
-      werbung_([this] { return std::make_unique<frm_Werbung>(this); }),
-      brk_([this] { return std::make_unique<frm_brk>(*info.brk, this); }),
-      regeln_fenster_(
-          [this] { return std::make_unique<frm_Regeln>(info, velmor_regeltext, this); }) {
-    setObjectName("frm_Velmor");
-    setWindowTitle("Velmor");
-    menue_anlegen();
-    setClientSize(11250, 7305);
-    setBackground(Filz);
+    : Tischfenster(Velmor_Tisch, Regeln, zufall, uhr) {
     tisch_aufbauen();
     felder_anlegen();
     uebrige_anlegen();
-
-    connect(&canvas(), &Canvas::paintRequested, this, [this] { malen(); });
-    connect(&canvas(), &Canvas::clicked, this, [this] { hintergrund_geklickt(); });
-
-    centreOnScreen();
-    neues_spiel_anzeigen();
-    // At start Enter throws; it must not lay a chip on the first field unasked.
-    cmd_Wuerfeln_->setFocus();
+    starten();
 }
 
-frm_Velmor::~frm_Velmor() = default;
+std::unique_ptr<Form> frm_Velmor::erwartung_machen() {
+    return std::make_unique<frm_Erwart>(this);
+}
 
-void frm_Velmor::menue_anlegen() {
-    QMenu* datei = addMenu("mnu_Datei", "&Datei");
-    kuerzel_setzen(addCommand(datei, "mnu_neu", "&neu", [this] { neues_spiel(); }),
-                   Standardkuerzel::neu);
-    kuerzel_setzen(addCommand(datei, "mnu_Beenden", "&Beenden", [this] { beenden(); }),
-                   Standardkuerzel::beenden);
-    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln",
-                              [this] { regeln_fenster_.get().showBeside(); }),
-                   Standardkuerzel::regeln);
-    addCommand(nullptr, "mnu_brk", "&Brenk'sche Würfel", [this] { brk_.get().showBeside(); });
-    addCommand(nullptr, "mnu_Erwartungswerte", "&Erwartungswerte",
-               [this] { erwart_.get().showBeside(); });
-    addCommand(nullptr, "mnu_Velmor", "&Velmor", [this] { werbung_.get().showBeside(); });
+std::unique_ptr<Form> frm_Velmor::werbung_machen() {
+    return std::make_unique<frm_Werbung>(this);
+}
+
+QString frm_Velmor::regeltext() const {
+    return velmor_regeltext();
 }
 
 void frm_Velmor::tisch_aufbauen() {
@@ -178,20 +181,18 @@ void frm_Velmor::felder_anlegen() {
         const Platz p = feldplatz(f);
         const std::string_view text = VelmorRegeln::beschriftung(f);
         FlatButton* k =
-            makeFlatButton(client(), feldname(cmd.c_str(), f),
-                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                           p.links, p.oben, p.breite, p.hoehe);
+            feld_anlegen(nr, feldname(cmd.c_str(), f),
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                         p.links, p.oben, p.breite, p.hoehe);
         setFontSize(k, 12, true);
         k->setToolTip(tooltip(f));
-        connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
-        connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
-        felder_[static_cast<std::size_t>(nr)] = k;
     }
     // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
     // tooltips tell them apart.
-    for (FlatButton* k : felder_) {
-        const auto gleich = std::count_if(felder_.begin(), felder_.end(),
-                                          [k](FlatButton* o) { return o->text() == k->text(); });
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
+        FlatButton* k = feld(nr);
+        int gleich = 0;
+        for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
         if (gleich > 1) k->setAccessibleName(k->toolTip());
     }
     // The stake labels come after the buttons, so they lie above their edges.
@@ -208,11 +209,10 @@ void frm_Velmor::felder_anlegen() {
 }
 
 void frm_Velmor::uebrige_anlegen() {
-    geld_ = std::make_unique<Geldanzeige>(client(), Velmor_Geld);
+    geld_anlegen();
 
-    cmd_loesch_ = makeFlatButton(client(), "cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495);
-    setButtonColour(cmd_loesch_, Loeschknopf);
-    connect(cmd_loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
+    cmd_Loesch_ = makeFlatButton(client(), "cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495);
+    setButtonColour(cmd_Loesch_, Loeschknopf);
 
     cmd_Wuerfeln_ = makeFlatButton(client(), "cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735);
     setButtonColour(cmd_Wuerfeln_, Wurfknopf);
@@ -221,7 +221,6 @@ void frm_Velmor::uebrige_anlegen() {
     f.setBold(true);
     f.setItalic(true);
     cmd_Wuerfeln_->setFont(f);
-    connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
 
     lbl_oben_ = makeTischlabel(client(), "lbl_oben", Aufforderung, 8760, 240, 2295, 975, Filz,
                                rgb(0, 0, 0));
@@ -244,92 +243,41 @@ void frm_Velmor::uebrige_anlegen() {
         lbl_w_[static_cast<std::size_t>(k)] = l;
     }
 
-    liste_ = std::make_unique<Wurflistenanzeige>(client(), Velmor_Liste);
+    liste_anlegen();
 
     lbl_scala_ =
         makeTischlabel(client(), "lbl_scala", QString(), 8760, 3840, 855, 255, Filz, rgb(0, 0, 0));
     setFontSize(lbl_scala_, 7);
-
-    animation_ = std::make_unique<Wurfanimation>(
-        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{Velmor_Wuerfel, "Velmor", 1}, uhr_);
 }
 
-void frm_Velmor::malen() {
-    tisch_malen(lbl_oben_, canvas(), Velmor_Emblem);
-}
-
-void frm_Velmor::einsaetze_loeschen_anzeigen() {
-    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
-        einsatzlabels_[static_cast<std::size_t>(nr)]->clear();
-        setButtonColour(felder_[static_cast<std::size_t>(nr)], buttonFace());
-        einsatz_beschreiben(felder_[static_cast<std::size_t>(nr)], 0);
-    }
-    geld_->zeigen(Geldanzeige::Einsatz, 0);
-    geld_->zeigen(Geldanzeige::Gewinn, 0);
-}
-
-void frm_Velmor::neues_spiel_anzeigen() {
-    einsaetze_loeschen_anzeigen();
-    geld_->zeigen(Geldanzeige::Kredit, tisch_.Kredit);
-    liste_->leeren();
-}
-
-void frm_Velmor::neues_spiel() {
-    if (busy_.active()) return;
-    tisch_.neues_Spiel();
-    neues_spiel_anzeigen();
-}
-
-void frm_Velmor::einsaetze_loeschen() {
-    if (busy_.active()) return;
-    tisch_.Einsaetze_loeschen();
-    einsaetze_loeschen_anzeigen();
-}
-
-void frm_Velmor::setzen(int feld) {
-    if (busy_.active()) return;
-    const std::int16_t vorher = tisch_.Feldeinsatz(feld);
-    const std::int16_t e = tisch_.setzen(feld);
-    if (e == vorher) return;
-    setButtonColour(felder_[static_cast<std::size_t>(feld)], Gesetzt);
-    einsatzlabels_[static_cast<std::size_t>(feld)]->setNum(e);
-    einsatz_beschreiben(felder_[static_cast<std::size_t>(feld)], e);
-    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
-}
-
-void frm_Velmor::reduzieren(int feld) {
-    if (busy_.active()) return;
-    if (tisch_.Feldeinsatz(feld) == 0) return;
-    const std::int16_t e = tisch_.reduzieren(feld);
-    QLabel* l = einsatzlabels_[static_cast<std::size_t>(feld)];
+void frm_Velmor::feld_zeigen(int nr) {
+    const std::int16_t e = tisch().Feldeinsatz(nr);
+    QLabel* l = einsatzlabels_[static_cast<std::size_t>(nr)];
     if (e == 0) {
         l->clear();
-        setButtonColour(felder_[static_cast<std::size_t>(feld)], buttonFace());
+        setButtonColour(feld(nr), buttonFace());
     } else {
         l->setNum(e);
+        setButtonColour(feld(nr), Gesetzt);
     }
-    einsatz_beschreiben(felder_[static_cast<std::size_t>(feld)], e);
-    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+    einsatz_beschreiben(feld(nr), e);
 }
 
-void frm_Velmor::wuerfeln() {
-    if (busy_.active()) return;
+Rgb frm_Velmor::feld_endfarbe(int) const {
+    return Gesetzt;
+}
+
+void frm_Velmor::vor_dem_wurf() {
     // The gag has no other effect: a throw during its flash goes ahead and ends the flash.
     if (gag_blinkt_) {
         gag_blinkt_ = false;
         setButtonColour(cmd_Gag_, Wurfknopf);
     }
-    auto hold = busy_.hold();
-    wurf_ausspielen(
-        tisch_, *animation_, *geld_, lbl_oben_,
-        {[this](int feld) -> QPushButton* { return felder_[static_cast<std::size_t>(feld)]; },
-         [](int) { return Gesetzt; }, [this] { neues_spiel_anzeigen(); },
-         [this](const Auswertung& a) {
-             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, "123456789", diagramm_, *liste_,
-                                    tisch_.Spiel_Nr, a.wurf);
-             skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
-             cmd_Gag_->setFocus();
-         }});
+}
+
+void frm_Velmor::nach_gezaehltem_wurf() {
+    skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
+    cmd_Gag_->setFocus();
 }
 
 void frm_Velmor::gag() {
@@ -338,21 +286,6 @@ void frm_Velmor::gag() {
     gag_blinkt_ = true;
     animation_->knopf_blinken(cmd_Gag_, Gagrot, Gaggelb, Wurfknopf, [this] { return gag_blinkt_; });
     gag_blinkt_ = false;
-}
-
-void frm_Velmor::hintergrund_geklickt() {
-    seitenfenster_verbergen(erwart_, brk_, regeln_fenster_, werbung_);
-}
-
-void frm_Velmor::beenden() {
-    kit::endProgram();
-}
-
-void frm_Velmor::closeEvent(QCloseEvent* event) {
-    // Closing the table ends the program, as the exit command does; a plain hide would
-    // leave it running with no window.
-    event->accept();
-    beenden();
 }
 
 }  // namespace velmor

@@ -1,5 +1,13 @@
 #include "tischfenster.h"
 
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "canvas.h"
+#include "controls.h"
+#include "end_program.h"
+#include "kuerzel.h"
+
 namespace kit {
 
 QString meldung(Ergebnis e) {
@@ -55,6 +63,176 @@ void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, 
         case Ergebnis::zu_hoch:
             break;
     }
+}
+
+Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
+                           Clock& uhr, QWidget* owner)
+    : Form(owner),
+      diagramm_(p.diagramm),
+      p_(p),
+      tisch_(regeln, zufall),
+      uhr_(uhr),
+      felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
+      erwart_([this] { return erwartung_machen(); }),
+      werbung_([this] { return werbung_machen(); }),
+      brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
+      regeln_fenster_([this] {
+          return std::make_unique<frm_Regeln>(
+              p_.info, [this] { return regeltext(); }, this);
+      }) {
+    setObjectName(p.name);
+    setWindowTitle(p.titel);
+    menue_anlegen();
+    setClientSize(p.breite, p.hoehe);
+    setBackground(p.hintergrund);
+}
+
+Tischfenster::~Tischfenster() = default;
+
+void Tischfenster::menue_anlegen() {
+    QHash<QString, QMenu*> menues;
+    for (const Tischbefehl& b : p_.menue) {
+        if (b.kommando == Tischkommando::untermenue) {
+            menues.insert(b.name, addMenu(b.name, b.text));
+            continue;
+        }
+        const Tischkommando k = b.kommando;
+        QAction* a = addCommand(b.menue ? menues.value(b.menue) : nullptr, b.name, b.text,
+                                [this, k] { befehl(k); });
+        if (k == Tischkommando::neu) kuerzel_setzen(a, Standardkuerzel::neu);
+        if (k == Tischkommando::beenden) kuerzel_setzen(a, Standardkuerzel::beenden);
+        if (k == Tischkommando::regeln) kuerzel_setzen(a, Standardkuerzel::regeln);
+    }
+}
+
+void Tischfenster::befehl(Tischkommando k) {
+    switch (k) {
+        case Tischkommando::untermenue:
+            break;
+        case Tischkommando::neu:
+            neues_spiel();
+            break;
+        case Tischkommando::beenden:
+            endProgram();
+            break;
+        case Tischkommando::regeln:
+            regeln_fenster_.get().showBeside();
+            break;
+        case Tischkommando::wuerfel:
+            brk_.get().showBeside();
+            break;
+        case Tischkommando::erwartung:
+            erwart_.get().showBeside();
+            break;
+        case Tischkommando::werbung:
+            werbung_.get().showBeside();
+            break;
+    }
+}
+
+FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QString& text,
+                                       double links, double oben, double breite, double hoehe) {
+    FlatButton* k = makeFlatButton(client(), name, text, links, oben, breite, hoehe);
+    connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
+    connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
+    felder_[static_cast<std::size_t>(nr)] = k;
+    return k;
+}
+
+void Tischfenster::geld_anlegen() {
+    geld_ = std::make_unique<Geldanzeige>(client(), p_.geld);
+}
+
+void Tischfenster::liste_anlegen() {
+    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.liste);
+}
+
+void Tischfenster::starten() {
+    connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
+    connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
+    animation_ = std::make_unique<Wurfanimation>(
+        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.wuerfel, p_.titel}, uhr_);
+    connect(&canvas(), &Canvas::paintRequested, this,
+            [this] { tisch_malen(lbl_oben_, canvas(), p_.emblem); });
+    connect(&canvas(), &Canvas::clicked, this,
+            [this] { seitenfenster_verbergen(erwart_, werbung_, regeln_fenster_, brk_); });
+
+    centreOnScreen();
+    neues_spiel_anzeigen();
+    // At start Enter throws; it must not lay a chip on the first field unasked.
+    cmd_Wuerfeln_->setFocus();
+}
+
+void Tischfenster::einsaetze_loeschen_anzeigen() {
+    for (int nr = 0; nr < static_cast<int>(felder_.size()); ++nr) feld_zeigen(nr);
+    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+    if (p_.gewinn_null) geld_->zeigen(Geldanzeige::Gewinn, 0);
+}
+
+void Tischfenster::neues_spiel_anzeigen() {
+    einsaetze_loeschen_anzeigen();
+    geld_->zeigen(Geldanzeige::Kredit, tisch_.Kredit);
+    if (!p_.gewinn_null) geld_->leeren(Geldanzeige::Gewinn);
+    liste_->leeren();
+    nach_neuem_spiel();
+}
+
+void Tischfenster::neues_spiel() {
+    if (busy_.active()) return;
+    tisch_.neues_Spiel();
+    neues_spiel_anzeigen();
+}
+
+void Tischfenster::wurf_fokus() {
+    if (p_.fokus_zum_wurf) cmd_Wuerfeln_->setFocus();
+}
+
+void Tischfenster::einsaetze_loeschen() {
+    if (busy_.active()) return;
+    tisch_.Einsaetze_loeschen();
+    einsaetze_loeschen_anzeigen();
+    wurf_fokus();
+}
+
+void Tischfenster::setzen(int nr) {
+    if (busy_.active()) return;
+    const std::int16_t vorher = tisch_.Feldeinsatz(nr);
+    if (tisch_.setzen(nr) != vorher) {
+        feld_zeigen(nr);
+        geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+    }
+    wurf_fokus();
+}
+
+void Tischfenster::reduzieren(int nr) {
+    if (busy_.active()) return;
+    if (tisch_.Feldeinsatz(nr) == 0) return;
+    const std::int16_t rest = tisch_.reduzieren(nr);
+    feld_zeigen(nr);
+    geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+    if (rest == 0) wurf_fokus();
+}
+
+void Tischfenster::wuerfeln() {
+    if (busy_.active()) return;
+    vor_dem_wurf();
+    auto hold = busy_.hold();
+    wurf_ausspielen(
+        tisch_, *animation_, *geld_, lbl_oben_,
+        {[this](int nr) -> QPushButton* { return feld(nr); },
+         [this](int nr) { return feld_endfarbe(nr); }, [this] { neues_spiel_anzeigen(); },
+         [this](const Auswertung& a) {
+             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, p_.skalatext, diagramm_, *liste_,
+                                    tisch_.Spiel_Nr, a.wurf);
+             nach_gezaehltem_wurf();
+         }});
+}
+
+void Tischfenster::closeEvent(QCloseEvent* event) {
+    // The table is the program: closing it ends the run, as the exit command does; a plain
+    // hide would leave it running with no window.
+    event->accept();
+    endProgram();
 }
 
 }  // namespace kit

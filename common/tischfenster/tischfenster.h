@@ -1,14 +1,45 @@
 #pragma once
 
 // What both table windows do alike, on top of the pieces in the other headers of this folder.
+// A table window derives from Tischfenster and keeps only what its game does differently:
+//
+//   class frm_Velmor : public kit::Tischfenster {
+//     public:
+//       frm_Velmor(kit::RandomSource& zufall, kit::Clock& uhr)
+//           : Tischfenster(Velmor_Tisch, Regeln, zufall, uhr) {
+//           ... the table's picture; fields by feld_anlegen(); geld_anlegen(), liste_anlegen()
+//           where they belong in the stacking order; cmd_Wuerfeln_, cmd_Loesch_, lbl_oben_,
+//           lbl_w_ and lbl_scala_ made ...
+//           starten();                   // animation, paint, first new game, focus
+//       }
+//     protected:  // what the kit asks of the game
+//       void feld_zeigen(int feld) override;     // a field's stake changed
+//       Rgb feld_endfarbe(int feld) const override;  // its colour after a win's flash
+//       std::unique_ptr<Form> erwartung_machen() override;  // the two side windows of its own
+//       std::unique_ptr<Form> werbung_machen() override;
+//       QString regeltext() const override;
+//   };
+//
+// What the kit does: the table state and the busy guard around every input; a left click on a
+// field lays a chip, a right press takes one back, cmd_Loesch_ clears, cmd_Wuerfeln_ throws
+// (the animation, the win, the list and the chart); the money boxes; the menu from
+// Tischparameter::menue with the standard shortcuts; the side windows beside the table, hidden
+// by a click on its free background; the paint (prompt and emblem); the exit on close.
 
 #include <QLabel>
 #include <QString>
+#include <array>
 #include <functional>
+#include <memory>
+#include <span>
+#include <vector>
 
+#include "busy.h"
+#include "clock.h"
 #include "common/toolkit/form.h"
 #include "flatbutton.h"
 #include "geldanzeige.h"
+#include "info_fenster.h"
 #include "surface.h"
 #include "tisch.h"
 #include "wurfanimation.h"
@@ -16,7 +47,11 @@
 #include "wurflistenanzeige.h"
 #include "zeichnen.h"
 
+class QCloseEvent;
+
 namespace kit {
+
+class RandomSource;
 
 // The top label's text for an outcome; a throw that goes on ends with the prompt.
 QString meldung(Ergebnis e);
@@ -50,5 +85,118 @@ template <class... F>
 void seitenfenster_verbergen(OnFirstUse<F>&... fenster) {
     ((fenster.exists() ? fenster.get().hide() : void()), ...);
 }
+
+// What a menu entry of a table does.
+enum class Tischkommando { untermenue, neu, beenden, regeln, wuerfel, erwartung, werbung };
+
+// One menu entry: object name, caption, the submenu it sits in (nullptr: on the bar).
+struct Tischbefehl {
+    const char* name;
+    const char* text;
+    const char* menue;
+    Tischkommando kommando;
+};
+
+// The data that tells one table window from another; a window keeps a reference, so it is a
+// constant of the game's window file.
+struct Tischparameter {
+    const char* name;      // the object name, "frm_Velmor"
+    const char* titel;     // the caption, also blinking in the top label
+    double breite, hoehe;  // the client size, in units
+    Rgb hintergrund;
+    const Infobeschreibung& info;  // the rules window and the dice window
+    std::span<const Tischbefehl> menue;
+    const Geldparameter& geld;
+    const Listenparameter& liste;
+    const Diagrammparameter& diagramm;
+    const Wuerfelbild& wuerfel;
+    const Emblemplatz& emblem;
+    const char* skalatext;  // lbl_scala's text once a throw is counted
+    // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
+    bool gewinn_null = false;
+    // A chip laid, the last chip of a field taken back and clearing give the throw button the
+    // focus back (Varnelle).
+    bool fokus_zum_wurf = false;
+};
+
+class Tischfenster : public Form {
+    Q_OBJECT
+  public:
+    // The animation's waits take their time from `uhr`.
+    Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
+                 Clock& uhr, QWidget* owner = nullptr);
+    ~Tischfenster() override;
+
+    Tisch& tisch() { return tisch_; }
+    const Tisch& tisch() const { return tisch_; }
+    // The throw's animation, so that a test can watch it and shorten its waits.
+    Wurfanimation& animation() { return *animation_; }
+    const Wurfdiagramm& diagramm() const { return diagramm_; }
+    const Wurflistenanzeige& wurfliste() const { return *liste_; }
+
+    // The side windows, made the first time they are shown.
+    OnFirstUse<Form>& erwart() { return erwart_; }
+    OnFirstUse<Form>& werbung() { return werbung_; }
+    OnFirstUse<frm_brk>& brk() { return brk_; }
+    OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
+
+  protected:
+    // A field button at its place, connected to laying and taking back chips.
+    FlatButton* feld_anlegen(int feld, const QString& name, const QString& text, double links,
+                             double oben, double breite, double hoehe);
+    FlatButton* feld(int feld) const { return felder_[static_cast<std::size_t>(feld)]; }
+    void geld_anlegen();
+    void liste_anlegen();
+    // The end of construction: the buttons connected, the animation, the paint, the first
+    // new game's display, the throw button's focus.
+    void starten();
+
+    // Every new game of the table and every broken bank: fields, money, list.
+    void neues_spiel_anzeigen();
+
+    virtual void feld_zeigen(int feld) = 0;
+    virtual Rgb feld_endfarbe(int feld) const = 0;
+    virtual std::unique_ptr<Form> erwartung_machen() = 0;
+    virtual std::unique_ptr<Form> werbung_machen() = 0;
+    virtual QString regeltext() const = 0;
+    // Steps of a game's own: before a throw, after a counted throw, after a new game's display.
+    virtual void vor_dem_wurf() {}
+    virtual void nach_gezaehltem_wurf() {}
+    virtual void nach_neuem_spiel() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+    FlatButton* cmd_Wuerfeln_ = nullptr;
+    FlatButton* cmd_Loesch_ = nullptr;
+    QLabel* lbl_oben_ = nullptr;
+    std::array<QLabel*, 3> lbl_w_{};
+    QLabel* lbl_scala_ = nullptr;
+    std::unique_ptr<Geldanzeige> geld_;
+    std::unique_ptr<Wurflistenanzeige> liste_;
+    Wurfdiagramm diagramm_;
+    std::unique_ptr<Wurfanimation> animation_;
+    BusyGuard busy_;
+
+  private:
+    void menue_anlegen();
+    void befehl(Tischkommando k);
+    void neues_spiel();
+    void einsaetze_loeschen();
+    void einsaetze_loeschen_anzeigen();
+    void setzen(int feld);
+    void reduzieren(int feld);
+    void wuerfeln();
+    void wurf_fokus();
+
+    const Tischparameter& p_;
+    Tisch tisch_;
+    Clock& uhr_;
+    std::vector<FlatButton*> felder_;
+
+    OnFirstUse<Form> erwart_;
+    OnFirstUse<Form> werbung_;
+    OnFirstUse<frm_brk> brk_;
+    OnFirstUse<frm_Regeln> regeln_fenster_;
+};
 
 }  // namespace kit

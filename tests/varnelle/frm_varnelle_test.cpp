@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -623,8 +624,9 @@ TEST_F(VarnelleWindow, TheExitCommandEndsTheProgramWhileSideWindowsAreOpen) {
     for (const char* m : {"mnu_Regeln", "mnu_BrenkWuerfel", "mnu_Erwartungswerte", "mnu_Werbung"})
         menuEntry(m)->trigger();
     EXPECT_EQ(runUntilTheProgramEnds([&] { menuEntry("mnu_beenden")->trigger(); }), 0);
-    for (Form* f : {static_cast<Form*>(w.get()), w->Regelfenster(), w->Brkfenster(), w->Erwartung(),
-                    w->Werbung()}) {
+    for (Form* f :
+         std::initializer_list<Form*>{w.get(), w->regeln().ifExists(), w->brk().ifExists(),
+                                      w->erwart().ifExists(), w->werbung().ifExists()}) {
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
     }
@@ -635,8 +637,8 @@ TEST_F(VarnelleWindow, ClosingTheTableEndsTheProgramWhileSideWindowsAreOpen) {
     menuEntry("mnu_Werbung")->trigger();
     EXPECT_EQ(runUntilTheProgramEnds([&] { w->close(); }), 0);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->Erwartung()->isVisible());
-    EXPECT_FALSE(w->Werbung()->isVisible());
+    EXPECT_FALSE(w->erwart().ifExists()->isVisible());
+    EXPECT_FALSE(w->werbung().ifExists()->isVisible());
 }
 
 // ---- keyboard and assistive technology --------------------------------------------------

@@ -36,7 +36,8 @@ struct VarnelleSideWindows : ::testing::Test {
             w->findChild<QAction*>(m)->trigger();
     }
     std::vector<Form*> sideWindows() const {
-        return {w->Regelfenster(), w->Brkfenster(), w->Erwartung(), w->Werbung()};
+        return {w->regeln().ifExists(), w->brk().ifExists(), w->erwart().ifExists(),
+                w->werbung().ifExists()};
     }
 };
 
@@ -55,13 +56,13 @@ TEST_F(VarnelleSideWindows, MenuOpensThemBesideTheTableAndTheFreeBackgroundHides
     for (Form* f : sideWindows()) EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
 
     openAll();  // shown again, the same windows
-    auto* regeln = w->Regelfenster()->findChild<QPlainTextEdit*>("txt_Regeln");
+    auto* regeln = w->regeln().ifExists()->findChild<QPlainTextEdit*>("txt_Regeln");
     ASSERT_NE(regeln, nullptr);
     EXPECT_TRUE(regeln->toPlainText().startsWith("Varnelle:"));
-    EXPECT_EQ(w->Brkfenster()->windowTitle(), QStringLiteral("Brenk'sche Würfel"));
-    EXPECT_NE(w->Brkfenster()->findChild<QAction*>("mnu_englisch"), nullptr);
+    EXPECT_EQ(w->brk().ifExists()->windowTitle(), QStringLiteral("Brenk'sche Würfel"));
+    EXPECT_NE(w->brk().ifExists()->findChild<QAction*>("mnu_englisch"), nullptr);
     EXPECT_EQ(sideWindows(), made);
-    EXPECT_TRUE(w->Erwartung()->isVisible());
+    EXPECT_TRUE(w->erwart().ifExists()->isVisible());
 }
 
 TEST_F(VarnelleSideWindows, ABackgroundClickBeforeAnySideWindowIsHarmless) {
