@@ -127,8 +127,8 @@ std::unique_ptr<Form> frm_Varnelle::werbung_machen() {
     return std::make_unique<frm_Werbung>(this);
 }
 
-QString frm_Varnelle::regeltext() const {
-    return Regeltext();
+std::string frm_Varnelle::regeltext() const {
+    return varnelle_regeltext();
 }
 
 void frm_Varnelle::feld_zeigen(int nr) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "clock.h"
 #include "tischfenster.h"
@@ -28,7 +29,7 @@ class frm_Varnelle : public kit::Tischfenster {
     kit::Rgb feld_endfarbe(int feld) const override;
     std::unique_ptr<kit::Form> erwartung_machen() override;
     std::unique_ptr<kit::Form> werbung_machen() override;
-    QString regeltext() const override;
+    std::string regeltext() const override;
     void nach_gezaehltem_wurf() override;
     void nach_neuem_spiel() override;
 

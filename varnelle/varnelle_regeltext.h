@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace varnelle {
 
 // The rules as the rules window shows them: lines separated by CR LF, an empty line between
 // paragraphs.
-QString Regeltext();
+std::string varnelle_regeltext();
 
 }  // namespace varnelle

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "units.h"
 #include "velmor_beschreibung.h"
+#include "velmor_regeltext.h"
 
 namespace velmor {
 
@@ -160,7 +161,7 @@ std::unique_ptr<Form> frm_Velmor::werbung_machen() {
     return std::make_unique<frm_Werbung>(this);
 }
 
-QString frm_Velmor::regeltext() const {
+std::string frm_Velmor::regeltext() const {
     return velmor_regeltext();
 }
 

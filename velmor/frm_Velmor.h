@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "clock.h"
 #include "tischfenster.h"
@@ -25,7 +26,7 @@ class frm_Velmor : public kit::Tischfenster {
     kit::Rgb feld_endfarbe(int feld) const override;
     std::unique_ptr<kit::Form> erwartung_machen() override;
     std::unique_ptr<kit::Form> werbung_machen() override;
-    QString regeltext() const override;
+    std::string regeltext() const override;
     void vor_dem_wurf() override;
     void nach_gezaehltem_wurf() override;
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include "common/toolkit/form.h"
 
 class QLabel;
 
 namespace velmor {
-
-// Velmor's rules text: lines ended by CR LF, for the rules window.
-QString velmor_regeltext();
 
 // The chances and expectations of the fields, static labels only.
 class frm_Erwart : public kit::Form {

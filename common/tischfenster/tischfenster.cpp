@@ -78,7 +78,7 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, [this] { return regeltext(); }, this);
+              p_.info, [this] { return QString::fromStdString(regeltext()); }, this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);

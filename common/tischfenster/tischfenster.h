@@ -17,7 +17,7 @@
 //       Rgb feld_endfarbe(int feld) const override;  // its colour after a win's flash
 //       std::unique_ptr<Form> erwartung_machen() override;  // the two side windows of its own
 //       std::unique_ptr<Form> werbung_machen() override;
-//       QString regeltext() const override;
+//       std::string regeltext() const override;  // lines ended by CR LF
 //   };
 //
 // What the kit does: the table state and the busy guard around every input; a left click on a
@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "busy.h"
@@ -158,7 +159,7 @@ class Tischfenster : public Form {
     virtual Rgb feld_endfarbe(int feld) const = 0;
     virtual std::unique_ptr<Form> erwartung_machen() = 0;
     virtual std::unique_ptr<Form> werbung_machen() = 0;
-    virtual QString regeltext() const = 0;
+    virtual std::string regeltext() const = 0;
     // Steps of a game's own: before a throw, after a counted throw, after a new game's display.
     virtual void vor_dem_wurf() {}
     virtual void nach_gezaehltem_wurf() {}

@@ -146,7 +146,7 @@ TEST(VarnelleWerbung, SixLabelsOnGreenWithTheContactOnOrange) {
 }
 
 TEST(VarnelleRegeltext, HoldsEveryGivenLineInOrder) {
-    const QString text = varnelle::Regeltext();
+    const QString text = QString::fromStdString(varnelle::varnelle_regeltext());
     EXPECT_FALSE(text.contains(QRegularExpression("[^\r]\n")));
     EXPECT_TRUE(text.startsWith("Varnelle:\r\n"));
     qsizetype at = 0;
@@ -185,7 +185,7 @@ TEST(VarnelleRegeltext, HoldsEveryGivenLineInOrder) {
 // The rules box wraps long lines itself; hand breaks inside a sentence, made for a narrower
 // face, left stubs such as "Feld klicken;" and "(54/108)." on rows of their own.
 TEST(VarnelleRegeltext, BreaksLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
-    const QStringList zeilen = varnelle::Regeltext().split("\r\n");
+    const QStringList zeilen = QString::fromStdString(varnelle::varnelle_regeltext()).split("\r\n");
     const auto aufzaehlung = [](const QString& z) {
         return z.size() > 1 && z[0].isDigit() && z[1] == ')';
     };

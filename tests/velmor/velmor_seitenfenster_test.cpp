@@ -13,6 +13,7 @@
 #include "texts_fit.h"
 #include "units.h"
 #include "velmor_beschreibung.h"
+#include "velmor_regeltext.h"
 #include "velmor_seitenfenster.h"
 
 using namespace kit;
@@ -48,7 +49,7 @@ const char* const Pflichtzeilen[] = {
 };
 
 TEST(VelmorRegeltext, HoldsEveryQuotedLineAsALineOfItsOwn) {
-    const QString text = velmor_regeltext();
+    const QString text = QString::fromStdString(velmor_regeltext());
     ASSERT_TRUE(text.endsWith("\r\n"));
     const QStringList zeilen = text.split("\r\n");
     int vorher = -1;
@@ -67,7 +68,7 @@ TEST(VelmorRegeltext, HoldsEveryQuotedLineAsALineOfItsOwn) {
 TEST(VelmorRegeltext, BreaksOurOwnLinesOnlyAtASentenceEndAndLeavesWrappingToTheBox) {
     // The rules box wraps long lines itself; a hand break inside a sentence, made for a
     // narrower face, leaves a stub of a line after every wrapped one.
-    const QStringList zeilen = velmor_regeltext().split("\r\n");
+    const QStringList zeilen = QString::fromStdString(velmor_regeltext()).split("\r\n");
     const auto vorgegeben = [](const QString& z) {
         for (const char* p : Pflichtzeilen)
             if (z == QString::fromUtf8(p)) return true;
@@ -83,7 +84,7 @@ TEST(VelmorRegeltext, BreaksOurOwnLinesOnlyAtASentenceEndAndLeavesWrappingToTheB
 // In the player's face each area line is one row of the rules box; wrapped, lines 3 and 4
 // left "bis  9" and "bis 99" alone on a row.
 TEST(VelmorRegeltext, EachAreaLineIsOneRowOfTheRulesBox) {
-    frm_Regeln f(velmor::info, velmor_regeltext);
+    frm_Regeln f(velmor::info, [] { return QString::fromStdString(velmor_regeltext()); });
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     int bereiche = 0;
