@@ -1,50 +1,41 @@
 #include "frm_Werbung.h"
 
-#include <QLabel>
-
-#include "controls.h"
-
 namespace varnelle {
 
 using namespace kit;
 
 namespace {
 
-struct Absatz {
-    const char* text;
-    double oben, hoehe;
-    bool orange;
-};
-
-constexpr Absatz absaetze[] = {
+constexpr Textabsatz Absaetze[] = {
     {"Varnelle ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre "
      "Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus.",
-     60, 855, false},
+     60, 855},
     {"Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Brenk'schen Würfeln "
      "zu spielen.",
-     975, 645, false},
+     975, 645},
     {"Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch.", 1680,
-     435, false},
-    {"Sollten Sie Interesse haben, so kontaktieren Sie mich:", 2175, 435, false},
+     435},
+    {"Sollten Sie Interesse haben, so kontaktieren Sie mich:", 2175, 435},
     {"Varnelle-Werkstatt, Musterweg 1, 12345 Beispielstadt", 2670, 435, true},
-    {"E-Mail: varnelle@example.org", 3165, 240, false},
+    {"E-Mail: varnelle@example.org", 3165, 240},
+};
+
+const Textfensterparameter Werbung{
+    .name = "frm_Werbung",
+    .titel = "Varnelle",
+    .breite = 4125,
+    .hoehe = 3420,
+    .hintergrund = rgb(0, 255, 0),
+    .label = "lbl_Werbung",
+    .erste = 0,
+    .links = 120,
+    .absatzbreite = 3885,
+    .hervorhebung = rgb(255, 128, 0),
+    .absaetze = Absaetze,
 };
 
 }  // namespace
 
-frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
-    setObjectName("frm_Werbung");
-    setWindowTitle("Varnelle");
-    setClientSize(4125, 3420);
-    setBackground(rgb(0, 255, 0));
-    int i = 0;
-    for (const Absatz& a : absaetze) {
-        QLabel* l = makeLabel(client(), QStringLiteral("lbl_Werbung(%1)").arg(i++),
-                              QString::fromUtf8(a.text), 120, a.oben, 3885, a.hoehe);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (a.orange) setColours(l, rgb(255, 128, 0));
-    }
-}
+frm_Werbung::frm_Werbung(QWidget* owner) : Textfenster(Werbung, owner) {}
 
 }  // namespace varnelle

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/toolkit/form.h"
+#include "textfenster.h"
 
 namespace varnelle {
 
 // A few words about the game and where to get a board of it.
-class frm_Werbung : public kit::Form {
+class frm_Werbung : public kit::Textfenster {
     Q_OBJECT
   public:
     explicit frm_Werbung(QWidget* owner = nullptr);

@@ -139,23 +139,33 @@ QLabel* zelle(QWidget* parent, const QString& name, const Zelle& z) {
     return l;
 }
 
-struct Werbezeile {
-    double oben, hoehe;
-    const char* text;
+constexpr Textabsatz Werbeabsaetze[] = {
+    {"Velmor ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf einige Felder Ihre "
+     "Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus.",
+     120, 900},
+    {"Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Brenk'schen Würfeln "
+     "zu spielen.",
+     1080, 540},
+    {"Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch.", 1680,
+     420},
+    {"Sollten Sie Interesse daran haben, so kontaktieren Sie mich: ", 2160, 420},
+    {"Spielwerkstatt Beispiel, Musterweg 1, 12345 Musterstadt", 2640, 540, true},
+    {"E-Mail: velmor@example.org", 3240, 480},
 };
 
-constexpr Werbezeile Werbezeilen[] = {
-    {120, 900,
-     "Velmor ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf einige Felder Ihre "
-     "Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus."},
-    {1080, 540,
-     "Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Brenk'schen Würfeln "
-     "zu spielen."},
-    {1680, 420,
-     "Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch."},
-    {2160, 420, "Sollten Sie Interesse daran haben, so kontaktieren Sie mich: "},
-    {2640, 540, "Spielwerkstatt Beispiel, Musterweg 1, 12345 Musterstadt"},
-    {3240, 480, "E-Mail: velmor@example.org"},
+const Textfensterparameter Werbung{
+    .name = "frm_Werbung",
+    .titel = "Velmor",
+    .breite = 4110,
+    .hoehe = 3840,
+    .hintergrund = rgb(0, 255, 0),
+    .label = "lbl_Werbung",
+    .erste = 1,
+    .links = 240,
+    .absatzbreite = 3615,
+    .hervorhebung = rgb(255, 128, 0),
+    .absaetze = Werbeabsaetze,
+    .einpassen = true,
 };
 
 }  // namespace
@@ -180,23 +190,6 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
         l->setContentsMargins(0, std::max(0, grundlinie - QFontMetrics(l->font()).ascent()), 0, 0);
 }
 
-frm_Werbung::frm_Werbung(QWidget* owner) : Form(owner) {
-    setObjectName("frm_Werbung");
-    setWindowTitle("Velmor");
-    setClientSize(4110, 3840);
-    setBackground(rgb(0, 255, 0));
-    std::vector<QLabel*> zeilen;
-    int i = 1;
-    for (const Werbezeile& w : Werbezeilen) {
-        QLabel* l = makeLabel(client(), QStringLiteral("lbl_Werbung(%1)").arg(i),
-                              QString::fromUtf8(w.text), 240, w.oben, 3615, w.hoehe);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (i == 5) setColours(l, rgb(255, 128, 0));
-        zeilen.push_back(l);
-        ++i;
-    }
-    fitGroup(zeilen, 4);
-}
+frm_Werbung::frm_Werbung(QWidget* owner) : Textfenster(Werbung, owner) {}
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/toolkit/form.h"
+#include "textfenster.h"
 
 class QLabel;
 
@@ -14,7 +15,7 @@ class frm_Erwart : public kit::Form {
 };
 
 // About the game on a real board, static labels only.
-class frm_Werbung : public kit::Form {
+class frm_Werbung : public kit::Textfenster {
     Q_OBJECT
   public:
     explicit frm_Werbung(QWidget* owner);
