@@ -29,42 +29,6 @@ void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
     emblem_zeichnen(bild, e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
-void gezaehlten_wurf_zeigen(Surface& bild, QLabel* skala, const QString& skalatext,
-                            Wurfdiagramm& diagramm, Wurflistenanzeige& liste, int Spiel_Nr,
-                            const Wurf& wurf) {
-    skala->setText(skalatext);
-    diagramm.achsen_zeichnen(bild);
-    liste.Spiel_Nr_zeigen(Spiel_Nr);
-    liste.liste_eintragen(Spiel_Nr, wurf);
-    diagramm.wurf_eintragen(bild, wurf);
-}
-
-void wurf_ausspielen(Tisch& tisch, Wurfanimation& animation, Geldanzeige& geld, QLabel* oben,
-                     const Tischwurf& w) {
-    const Auswertung& a = tisch.wuerfeln();
-    if (a.ergebnis == Ergebnis::zu_hoch) {
-        oben->setText(meldung(a.ergebnis));
-        return;
-    }
-    animation.abspielen(a, w.knopf, w.endfarbe);
-    geld.zeigen(Geldanzeige::Gewinn, a.Gewinn);
-    geld.zeigen(Geldanzeige::Kredit, a.Kredit);
-    switch (a.ergebnis) {
-        case Ergebnis::gesprengt:
-            oben->setText(meldung(a.ergebnis));
-            w.neues_spiel_anzeigen();
-            break;
-        case Ergebnis::verspielt:
-            oben->setText(meldung(a.ergebnis));
-            break;
-        case Ergebnis::weiter:
-            w.gezaehlt(a);
-            break;
-        case Ergebnis::zu_hoch:
-            break;
-    }
-}
-
 Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
                            Clock& uhr, QWidget* owner)
     : Form(owner),
@@ -154,8 +118,7 @@ void Tischfenster::starten() {
         canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.wuerfel, p_.titel}, uhr_);
     connect(&canvas(), &Canvas::paintRequested, this,
             [this] { tisch_malen(lbl_oben_, canvas(), p_.emblem); });
-    connect(&canvas(), &Canvas::clicked, this,
-            [this] { seitenfenster_verbergen(erwart_, werbung_, regeln_fenster_, brk_); });
+    connect(&canvas(), &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });
 
     centreOnScreen();
     neues_spiel_anzeigen();
@@ -217,15 +180,43 @@ void Tischfenster::wuerfeln() {
     if (busy_.active()) return;
     vor_dem_wurf();
     auto hold = busy_.hold();
-    wurf_ausspielen(
-        tisch_, *animation_, *geld_, lbl_oben_,
-        {[this](int nr) -> QPushButton* { return feld(nr); },
-         [this](int nr) { return feld_endfarbe(nr); }, [this] { neues_spiel_anzeigen(); },
-         [this](const Auswertung& a) {
-             gezaehlten_wurf_zeigen(canvas(), lbl_scala_, p_.skalatext, diagramm_, *liste_,
-                                    tisch_.Spiel_Nr, a.wurf);
-             nach_gezaehltem_wurf();
-         }});
+    const Auswertung& a = tisch_.wuerfeln();
+    if (a.ergebnis == Ergebnis::zu_hoch) {
+        lbl_oben_->setText(meldung(a.ergebnis));
+        return;
+    }
+    animation_->abspielen(
+        a, [this](int nr) -> QPushButton* { return feld(nr); },
+        [this](int nr) { return feld_endfarbe(nr); });
+    geld_->zeigen(Geldanzeige::Gewinn, a.Gewinn);
+    geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
+    switch (a.ergebnis) {
+        case Ergebnis::gesprengt:
+            lbl_oben_->setText(meldung(a.ergebnis));
+            neues_spiel_anzeigen();
+            break;
+        case Ergebnis::verspielt:
+            lbl_oben_->setText(meldung(a.ergebnis));
+            break;
+        case Ergebnis::weiter:
+            lbl_scala_->setText(p_.skalatext);
+            diagramm_.achsen_zeichnen(canvas());
+            liste_->Spiel_Nr_zeigen(tisch_.Spiel_Nr);
+            liste_->liste_eintragen(tisch_.Spiel_Nr, a.wurf);
+            diagramm_.wurf_eintragen(canvas(), a.wurf);
+            nach_gezaehltem_wurf();
+            break;
+        case Ergebnis::zu_hoch:
+            break;
+    }
+}
+
+void Tischfenster::seitenfenster_verbergen() {
+    // Only the windows that have been made; a click must not make one.
+    for (Form* f :
+         {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(regeln_fenster_.ifExists()),
+          static_cast<Form*>(brk_.ifExists())})
+        if (f) f->hide();
 }
 
 void Tischfenster::closeEvent(QCloseEvent* event) {
