@@ -45,6 +45,12 @@ const Tischparameter Varnelle_Tisch{
     .wuerfel = Varnelle_Wuerfel,
     .emblem = Varnelle_Emblem,
     .skalatext = Skalatext,
+    .endfarbe = Feldfarbe,
+    .erwartung = [](QWidget* o) -> std::unique_ptr<Form> {
+        return std::make_unique<frm_Erwart>(o);
+    },
+    .werbung = [](QWidget* o) -> std::unique_ptr<Form> { return std::make_unique<frm_Werbung>(o); },
+    .regeltext = varnelle_regeltext,
     .fokus_zum_wurf = true,
 };
 
@@ -119,26 +125,10 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     starten();
 }
 
-std::unique_ptr<Form> frm_Varnelle::erwartung_machen() {
-    return std::make_unique<frm_Erwart>(this);
-}
-
-std::unique_ptr<Form> frm_Varnelle::werbung_machen() {
-    return std::make_unique<frm_Werbung>(this);
-}
-
-std::string frm_Varnelle::regeltext() const {
-    return varnelle_regeltext();
-}
-
 void frm_Varnelle::feld_zeigen(int nr) {
     const int einsatz = tisch().Feldeinsatz(nr);
     feld(nr)->setText(einsatz > 0 ? QString::number(einsatz) : QString());
     einsatz_beschreiben(feld(nr), einsatz);
-}
-
-Rgb frm_Varnelle::feld_endfarbe(int nr) const {
-    return Feldfarbe(nr);
 }
 
 void frm_Varnelle::nach_neuem_spiel() {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <string>
 
 #include "clock.h"
 #include "tischfenster.h"
@@ -26,10 +25,6 @@ class frm_Varnelle : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
-    kit::Rgb feld_endfarbe(int feld) const override;
-    std::unique_ptr<kit::Form> erwartung_machen() override;
-    std::unique_ptr<kit::Form> werbung_machen() override;
-    std::string regeltext() const override;
     void nach_gezaehltem_wurf() override;
     void nach_neuem_spiel() override;
 

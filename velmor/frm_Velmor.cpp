@@ -7,6 +7,7 @@
 #include "units.h"
 #include "velmor_beschreibung.h"
 #include "velmor_regeltext.h"
+#include "velmor_seitenfenster.h"
 
 namespace velmor {
 
@@ -138,6 +139,12 @@ const Tischparameter Velmor_Tisch{
     .wuerfel = Velmor_Wuerfel,
     .emblem = Velmor_Emblem,
     .skalatext = "123456789",
+    .endfarbe = [](int) { return Gesetzt; },
+    .erwartung = [](QWidget* o) -> std::unique_ptr<Form> {
+        return std::make_unique<frm_Erwart>(o);
+    },
+    .werbung = [](QWidget* o) -> std::unique_ptr<Form> { return std::make_unique<frm_Werbung>(o); },
+    .regeltext = velmor_regeltext,
     .gewinn_null = true,
 };
 
@@ -151,18 +158,6 @@ frm_Velmor::frm_Velmor(RandomSource& zufall, Clock& uhr)
     felder_anlegen();
     uebrige_anlegen();
     starten();
-}
-
-std::unique_ptr<Form> frm_Velmor::erwartung_machen() {
-    return std::make_unique<frm_Erwart>(this);
-}
-
-std::unique_ptr<Form> frm_Velmor::werbung_machen() {
-    return std::make_unique<frm_Werbung>(this);
-}
-
-std::string frm_Velmor::regeltext() const {
-    return velmor_regeltext();
 }
 
 void frm_Velmor::tisch_aufbauen() {
@@ -262,10 +257,6 @@ void frm_Velmor::feld_zeigen(int nr) {
         setButtonColour(feld(nr), Gesetzt);
     }
     einsatz_beschreiben(feld(nr), e);
-}
-
-Rgb frm_Velmor::feld_endfarbe(int) const {
-    return Gesetzt;
 }
 
 void frm_Velmor::vor_dem_wurf() {

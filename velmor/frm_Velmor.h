@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <array>
 #include <memory>
-#include <string>
 
 #include "clock.h"
 #include "tischfenster.h"
@@ -23,10 +22,6 @@ class frm_Velmor : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
-    kit::Rgb feld_endfarbe(int feld) const override;
-    std::unique_ptr<kit::Form> erwartung_machen() override;
-    std::unique_ptr<kit::Form> werbung_machen() override;
-    std::string regeltext() const override;
     void vor_dem_wurf() override;
     void nach_gezaehltem_wurf() override;
 

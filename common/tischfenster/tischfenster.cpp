@@ -37,12 +37,12 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       tisch_(regeln, zufall),
       uhr_(uhr),
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
-      erwart_([this] { return erwartung_machen(); }),
-      werbung_([this] { return werbung_machen(); }),
+      erwart_([this] { return p_.erwartung(this); }),
+      werbung_([this] { return p_.werbung(this); }),
       brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, [this] { return QString::fromStdString(regeltext()); }, this);
+              p_.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
@@ -187,7 +187,7 @@ void Tischfenster::wuerfeln() {
     }
     animation_->abspielen(
         a, [this](int nr) -> QPushButton* { return feld(nr); },
-        [this](int nr) { return feld_endfarbe(nr); });
+        [this](int nr) { return p_.endfarbe(nr); });
     geld_->zeigen(Geldanzeige::Gewinn, a.Gewinn);
     geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
     switch (a.ergebnis) {

@@ -13,11 +13,9 @@
 //           starten();                   // animation, paint, first new game, focus
 //       }
 //     protected:  // what the kit asks of the game
-//       void feld_zeigen(int feld) override;     // a field's stake changed
-//       Rgb feld_endfarbe(int feld) const override;  // its colour after a win's flash
-//       std::unique_ptr<Form> erwartung_machen() override;  // the two side windows of its own
-//       std::unique_ptr<Form> werbung_machen() override;
-//       std::string regeltext() const override;  // lines ended by CR LF
+//       void feld_zeigen(int feld) override;  // a field's stake changed
+//       ... and where it needs them, the steps vor_dem_wurf(), nach_gezaehltem_wurf(),
+//       nach_neuem_spiel() ...
 //   };
 //
 // What the kit does: the table state and the busy guard around every input; a left click on a
@@ -86,6 +84,13 @@ struct Tischparameter {
     const Wuerfelbild& wuerfel;
     const Emblemplatz& emblem;
     const char* skalatext;  // lbl_scala's text once a throw is counted
+    // The colour a winning field returns to after its flash.
+    Rgb (*endfarbe)(int feld);
+    // The game's own side windows, made on first use, and the rules text (lines ended by
+    // CR LF).
+    std::unique_ptr<Form> (*erwartung)(QWidget* owner);
+    std::unique_ptr<Form> (*werbung)(QWidget* owner);
+    std::string (*regeltext)();
     // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
     bool gewinn_null = false;
     // A chip laid, the last chip of a field taken back and clearing give the throw button the
@@ -129,10 +134,6 @@ class Tischfenster : public Form {
     void neues_spiel_anzeigen();
 
     virtual void feld_zeigen(int feld) = 0;
-    virtual Rgb feld_endfarbe(int feld) const = 0;
-    virtual std::unique_ptr<Form> erwartung_machen() = 0;
-    virtual std::unique_ptr<Form> werbung_machen() = 0;
-    virtual std::string regeltext() const = 0;
     // Steps of a game's own: before a throw, after a counted throw, after a new game's display.
     virtual void vor_dem_wurf() {}
     virtual void nach_gezaehltem_wurf() {}
