@@ -21,17 +21,12 @@ constexpr Textabsatz Absaetze[] = {
 };
 
 const Textfensterparameter Werbung{
-    .name = "frm_Werbung",
     .titel = "Varnelle",
     .breite = 4125,
     .hoehe = 3420,
-    .hintergrund = rgb(0, 255, 0),
-    .label = "lbl_Werbung",
-    .erste = 0,
+    .absaetze = Absaetze,
     .links = 120,
     .absatzbreite = 3885,
-    .hervorhebung = rgb(255, 128, 0),
-    .absaetze = Absaetze,
 };
 
 }  // namespace

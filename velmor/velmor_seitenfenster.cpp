@@ -154,17 +154,13 @@ constexpr Textabsatz Werbeabsaetze[] = {
 };
 
 const Textfensterparameter Werbung{
-    .name = "frm_Werbung",
     .titel = "Velmor",
     .breite = 4110,
     .hoehe = 3840,
-    .hintergrund = rgb(0, 255, 0),
-    .label = "lbl_Werbung",
-    .erste = 1,
+    .absaetze = Werbeabsaetze,
     .links = 240,
     .absatzbreite = 3615,
-    .hervorhebung = rgb(255, 128, 0),
-    .absaetze = Werbeabsaetze,
+    .erste = 1,
     .einpassen = true,
 };
 

@@ -16,17 +16,17 @@ struct Textabsatz {
 
 // A text window's look: a column of paragraphs, each one label that wraps its text.
 struct Textfensterparameter {
-    const char* name;      // the window's object name
-    const char* titel;     // its caption
+    const char* titel;     // the caption
     double breite, hoehe;  // the client size
-    Rgb hintergrund;
-    const char* label;  // the paragraphs' object name: label(erste), label(erste + 1), ...
-    int erste;
-    double links, absatzbreite;
-    Rgb hervorhebung;
     std::span<const Textabsatz> absaetze;
+    double links, absatzbreite;
+    int erste = 0;  // the first paragraph's index in its object name
     // Where one paragraph needs a smaller font, all of them get it (down to 4 points).
     bool einpassen = false;
+    const char* name = "frm_Werbung";
+    const char* label = "lbl_Werbung";  // the paragraphs: label(erste), label(erste + 1), ...
+    Rgb hintergrund = rgb(0, 255, 0);
+    Rgb hervorhebung = rgb(255, 128, 0);
 };
 
 // A side window of static text: the tables' "about the game" windows.
