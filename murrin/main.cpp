@@ -5,14 +5,14 @@
 #include "frm_Murrin.h"
 #include "murrin_beschreibung.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, murrin::kennung);
+    kit::registerProgram(app, murrin::kennung);
     kit::ProgramInstance instance(murrin::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

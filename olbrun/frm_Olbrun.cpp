@@ -9,7 +9,7 @@
 #include "controls.h"
 #include "end_program.h"
 #include "flatbutton.h"
-#include "kuerzel.h"
+#include "shortcuts.h"
 #include "olbrun_beschreibung.h"
 #include "statistik_datei.h"
 
@@ -100,8 +100,8 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
     // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
     // does.
-    fensterkuerzel(this, "kuerzel_neu", Standardkuerzel::neu, [neu] { neu->click(); });
-    fensterkuerzel(this, "kuerzel_beenden", Standardkuerzel::beenden, [this] { close(); });
+    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [neu] { neu->click(); });
+    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
     connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);

@@ -4,14 +4,14 @@
 #include "frm_Olbrun.h"
 #include "olbrun_beschreibung.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, olbrun::kennung);
+    kit::registerProgram(app, olbrun::kennung);
     kit::ProgramInstance instance(olbrun::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

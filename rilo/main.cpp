@@ -4,7 +4,7 @@
 #include "clock.h"
 #include "frm_Rilo.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "rilo_beschreibung.h"
 #include "zufall.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, rilo::kennung);
+    kit::registerProgram(app, rilo::kennung);
     kit::ProgramInstance instance(rilo::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

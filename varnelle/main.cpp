@@ -3,7 +3,7 @@
 #include "app.h"
 #include "frm_Varnelle.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "varnelle_beschreibung.h"
 #include "zufall.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, varnelle::kennung);
+    kit::registerProgram(app, varnelle::kennung);
     kit::ProgramInstance instance(varnelle::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

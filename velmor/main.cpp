@@ -3,7 +3,7 @@
 #include "app.h"
 #include "frm_Velmor.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "velmor_beschreibung.h"
 #include "zufall.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, velmor::kennung);
+    kit::registerProgram(app, velmor::kennung);
     kit::ProgramInstance instance(velmor::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

@@ -10,10 +10,10 @@
 #include "controls.h"
 #include "feldcursor.h"
 #include "frm_Regeln.h"
-#include "kuerzel.h"
 #include "placement.h"
 #include "programm_beenden.h"
 #include "shape.h"
+#include "shortcuts.h"
 #include "statistik_datei.h"
 #include "statistik_format.h"
 #include "units.h"
@@ -85,8 +85,9 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(silber);
-    kuerzel_setzen(addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); }),
-                   Standardkuerzel::regeln);
+    setStandardShortcut(
+        addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); }),
+        StandardShortcut::rules);
     addCommand(nullptr, "mnu_Statistik", "&Statistik", [this] { mnu_Statistik_Click(); });
     setOuterSize(5600, 5600);
 
@@ -111,10 +112,10 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     clickOnEnter(cmd_Start_);
     // No entries for them in the menu: Ctrl+N presses Start (a new game), Ctrl+Q closes the
     // window, as its close box does.
-    fensterkuerzel(this, "kuerzel_neu", Standardkuerzel::neu, [this] {
+    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [this] {
         if (cmd_Start_->isEnabled()) cmd_Start_->click();
     });
-    fensterkuerzel(this, "kuerzel_beenden", Standardkuerzel::beenden, [this] { close(); });
+    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
     cmd_Start_->setFocus();

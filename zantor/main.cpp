@@ -3,7 +3,7 @@
 #include "app.h"
 #include "frm_ZANTOR_Solo.h"
 #include "program_instance.h"
-#include "programm.h"
+#include "program.h"
 #include "zantor_beschreibung.h"
 #include "zufall.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     kit::prepareScale();
     QApplication app(argc, argv);
     kit::setUpApplication(app);
-    kit::programm_anmelden(app, zantor::kennung);
+    kit::registerProgram(app, zantor::kennung);
     kit::ProgramInstance instance(zantor::kennung.id);
     if (instance.runsElsewhere()) return 0;
     kit::ClockSeededRandom zufall;

@@ -11,9 +11,9 @@
 #include "canvas.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "kuerzel.h"
 #include "programm_beenden.h"
-#include "qt_sprache.h"
+#include "qt_language.h"
+#include "shortcuts.h"
 #include "statistik_datei.h"
 #include "units.h"
 
@@ -124,9 +124,9 @@ void Brettfenster::menue_bauen() {
         QMenu* in = b.menue ? menues.value(text(b.menue)) : nullptr;
         const Kommando k = b.kommando;
         QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
-        if (k == Kommando::neu) kuerzel_setzen(a, Standardkuerzel::neu);
-        if (k == Kommando::beenden) kuerzel_setzen(a, Standardkuerzel::beenden);
-        if (k == Kommando::regeln) kuerzel_setzen(a, Standardkuerzel::regeln);
+        if (k == Kommando::neu) setStandardShortcut(a, StandardShortcut::newGame);
+        if (k == Kommando::beenden) setStandardShortcut(a, StandardShortcut::quit);
+        if (k == Kommando::regeln) setStandardShortcut(a, StandardShortcut::rules);
         befehle_.insert(name, a);
     }
 }
@@ -214,7 +214,7 @@ void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     Statistik_laden(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
     stand.Tysk = true;
-    qt_sprache(true);
+    setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(text(b.name))) w->setAccessibleName(text(b.deutsch));
     platzieren();
@@ -304,7 +304,7 @@ void Brettfenster::beschriften() {
 void Brettfenster::sprache_wechseln() {
     stand.Tysk = !stand.Tysk;
     sprache_gewechselt_ = true;
-    qt_sprache(stand.Tysk);
+    setQtLanguage(stand.Tysk);
     beschriften();
     neues_spiel();
     cursor_->aktualisieren();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "info_fenster.h"
-#include "programm.h"
+#include "program.h"
 #include "units.h"
 
 namespace kit {

@@ -6,7 +6,7 @@
 #include "canvas.h"
 #include "controls.h"
 #include "end_program.h"
-#include "kuerzel.h"
+#include "shortcuts.h"
 
 namespace kit {
 
@@ -63,9 +63,9 @@ void Tischfenster::menue_anlegen() {
         const Tischkommando k = b.kommando;
         QAction* a = addCommand(b.menue ? menues.value(b.menue) : nullptr, b.name, b.text,
                                 [this, k] { befehl(k); });
-        if (k == Tischkommando::neu) kuerzel_setzen(a, Standardkuerzel::neu);
-        if (k == Tischkommando::beenden) kuerzel_setzen(a, Standardkuerzel::beenden);
-        if (k == Tischkommando::regeln) kuerzel_setzen(a, Standardkuerzel::regeln);
+        if (k == Tischkommando::neu) setStandardShortcut(a, StandardShortcut::newGame);
+        if (k == Tischkommando::beenden) setStandardShortcut(a, StandardShortcut::quit);
+        if (k == Tischkommando::regeln) setStandardShortcut(a, StandardShortcut::rules);
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "units.h"
 
-#include "qt_sprache.h"
+#include "qt_language.h"
 
 namespace kit {
 
@@ -18,9 +18,9 @@ namespace {
 // Fusion, without the picture of the menu bar's overflow button: every menu bar is made
 // with one, loading it costs each window a few milliseconds at start, and the menus of
 // these fixed-size windows always fit, so it is never shown.
-class Stil : public QProxyStyle {
+class FusionStyle : public QProxyStyle {
   public:
-    Stil() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    FusionStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
@@ -45,13 +45,13 @@ void prepareScale() {
 }
 
 void setUpApplication(QApplication& app) {
-    QApplication::setStyle(new Stil);
+    QApplication::setStyle(new FusionStyle);
     QFont f("Liberation Sans");
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     app.setFont(f);
     // The games start German, and so do Qt's own texts.
-    qt_sprache(true);
+    setQtLanguage(true);
 }
 
 }  // namespace kit

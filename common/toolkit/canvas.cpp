@@ -61,50 +61,50 @@ namespace {
 // Pixel coordinates handed to Qt stay well inside what its integer rectangles and its
 // fixed-point rasterizer hold, and far outside any window: a game drawing from damaged data
 // (a bar of two billion times its box) must not overflow inside Qt.
-constexpr double weit = 1 << 20;
+constexpr double kFar = 1 << 20;
 
-double begrenzt(double v) {
-    return std::isnan(v) ? 0.0 : std::clamp(v, -weit, weit);
+double bounded(double v) {
+    return std::isnan(v) ? 0.0 : std::clamp(v, -kFar, kFar);
 }
 
-QPointF begrenzt(QPointF p) {
-    return QPointF(begrenzt(p.x()), begrenzt(p.y()));
+QPointF bounded(QPointF p) {
+    return QPointF(bounded(p.x()), bounded(p.y()));
 }
 
-// Cuts the segment a-b to the square of side 2 * weit (Cohen-Sutherland), so that a line
+// Cuts the segment a-b to the square of side 2 * kFar (Cohen-Sutherland), so that a line
 // from far away keeps its direction where it crosses the window. Each cut is taken from the
 // original ends, so errors do not add up. False when nothing of the segment is left.
-bool abschneiden(QPointF& a, QPointF& b) {
+bool clipToFar(QPointF& a, QPointF& b) {
     if (std::isnan(a.x()) || std::isnan(a.y()) || std::isnan(b.x()) || std::isnan(b.y())) {
         return false;
     }
     const QPointF a0 = a, b0 = b;
     const double dx = b0.x() - a0.x(), dy = b0.y() - a0.y();
-    const auto bei_x = [&](double x) {
+    const auto atX = [&](double x) {
         return QPointF(x, dy == 0 ? a0.y() : a0.y() + (x - a0.x()) / dx * dy);
     };
-    const auto bei_y = [&](double y) {
+    const auto atY = [&](double y) {
         return QPointF(dx == 0 ? a0.x() : a0.x() + (y - a0.y()) / dy * dx, y);
     };
     const auto code = [](QPointF p) {
-        return (p.x() < -weit  ? 1
-                : p.x() > weit ? 2
+        return (p.x() < -kFar  ? 1
+                : p.x() > kFar ? 2
                                : 0) |
-               (p.y() < -weit  ? 4
-                : p.y() > weit ? 8
+               (p.y() < -kFar  ? 4
+                : p.y() > kFar ? 8
                                : 0);
     };
-    for (int schritt = 0; schritt < 4; ++schritt) {
+    for (int pass = 0; pass < 4; ++pass) {
         const int ca = code(a), cb = code(b);
         if ((ca | cb) == 0) break;
         if ((ca & cb) != 0) return false;
         QPointF& p = ca != 0 ? a : b;
         const int c = ca != 0 ? ca : cb;
-        p = (c & 1) ? bei_x(-weit) : (c & 2) ? bei_x(weit) : (c & 4) ? bei_y(-weit) : bei_y(weit);
+        p = (c & 1) ? atX(-kFar) : (c & 2) ? atX(kFar) : (c & 4) ? atY(-kFar) : atY(kFar);
     }
     // Ends at infinity leave no direction to keep; they only must not reach Qt.
-    a = begrenzt(a);
-    b = begrenzt(b);
+    a = bounded(a);
+    b = bounded(b);
     return true;
 }
 
@@ -113,8 +113,8 @@ bool abschneiden(QPointF& a, QPointF& b) {
 void Canvas::touched(const QRectF& pixels, int width) {
     const int grow = std::clamp(width, 0, 1000) + 2;
     const QRectF r = pixels.normalized();
-    const QRectF innen(begrenzt(r.topLeft()), begrenzt(r.bottomRight()));
-    update(innen.toAlignedRect().adjusted(-grow, -grow, grow, grow));
+    const QRectF inner(bounded(r.topLeft()), bounded(r.bottomRight()));
+    update(inner.toAlignedRect().adjusted(-grow, -grow, grow, grow));
 }
 
 void Canvas::setScale(double left, double top, double right, double bottom) {
@@ -266,7 +266,7 @@ bool Canvas::evenStraightLine(QPointF a, QPointF b, Rgb colour, int width) {
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
     ensureImage();
     QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
-    if (!abschneiden(a, b)) return;
+    if (!clipToFar(a, b)) return;
     const QPen pen = penFor(colour, width);
     const qreal dpr = image_.devicePixelRatio();
     const bool slanted = std::lround(a.x() * dpr) != std::lround(b.x() * dpr) &&
@@ -287,7 +287,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour, int wi
 void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, int width,
                        std::optional<Rgb> fill) {
     ensureImage();
-    const QRectF r = QRectF(begrenzt(toPixels(x1, y1)), begrenzt(toPixels(x2, y2))).normalized();
+    const QRectF r = QRectF(bounded(toPixels(x1, y1)), bounded(toPixels(x2, y2))).normalized();
     const qreal dpr = image_.devicePixelRatio();
     const bool evenSides = dpr != std::floor(dpr);
     {
@@ -310,7 +310,7 @@ void Canvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, i
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
     ensureImage();
-    const QRectF r = QRectF(begrenzt(toPixels(x1, y1)), begrenzt(toPixels(x2, y2))).normalized();
+    const QRectF r = QRectF(bounded(toPixels(x1, y1)), bounded(toPixels(x2, y2))).normalized();
     QPainter p(&image_);
     p.fillRect(r.adjusted(0, 0, 1, 1), qcolor(colour));
     touched(r, 1);
@@ -319,8 +319,8 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
 void Canvas::circle(double cx, double cy, double r, Rgb colour, int width,
                     std::optional<Rgb> fill) {
     ensureImage();
-    const QPointF c = begrenzt(toPixels(cx, cy));
-    const double rp = begrenzt(std::abs(r * xScale()));
+    const QPointF c = bounded(toPixels(cx, cy));
+    const double rp = bounded(std::abs(r * xScale()));
     const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
     const bool tinyRing = !fill && rp < smallestSmoothRing;
     if (!fill || *fill == colour) {
@@ -374,8 +374,8 @@ void Canvas::pixelRing(QPointF centre, double radius, Rgb colour, int width) {
 
 void Canvas::arc(double cx, double cy, double r, double start, double end, Rgb colour, int width) {
     ensureImage();
-    const QPointF c = begrenzt(toPixels(cx, cy));
-    const double rp = begrenzt(std::abs(r * xScale()));
+    const QPointF c = bounded(toPixels(cx, cy));
+    const double rp = bounded(std::abs(r * xScale()));
     double span = end - start;
     if (span < 0) span += 2 * std::numbers::pi;
     const auto sixteenths = [](double rad) {
@@ -403,7 +403,7 @@ void Canvas::print(std::string_view text, bool lineEnd) {
     ensureImage();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetricsF fm(font_, this);
-    const QPointF at = begrenzt(toPixels(printX_, printY_));
+    const QPointF at = bounded(toPixels(printX_, printY_));
     if (!s.isEmpty()) {
         QPainter p(&image_);
         p.setFont(font_);

@@ -15,7 +15,7 @@ constexpr double unitsPerPixel = 15;
 
 // Numbers as SVG wants them whatever the locale: a point, at most three decimals, no
 // trailing zeros.
-std::string zahl(double v) {
+std::string number(double v) {
     if (!std::isfinite(v) || std::abs(v) < 0.0005) v = 0;
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
@@ -27,17 +27,17 @@ std::string zahl(double v) {
     return s.empty() || s == "-0" ? "0" : s;
 }
 
-std::string farbe(Rgb c) {
+std::string colourText(Rgb c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
     return buf;
 }
 
-std::string breite(int width) {
+std::string strokeWidth(int width) {
     return std::to_string(width < 1 ? 1 : width);
 }
 
-std::string maskiert(std::string_view text) {
+std::string escaped(std::string_view text) {
     std::string out;
     for (char ch : text) {
         switch (ch) {
@@ -61,7 +61,7 @@ std::string maskiert(std::string_view text) {
 }
 
 // UTF-8 continuation bytes start no character of their own.
-std::size_t zeichen(std::string_view text) {
+std::size_t charCount(std::string_view text) {
     std::size_t n = 0;
     for (char ch : text)
         if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
@@ -108,38 +108,39 @@ void SvgSurface::setScale(double left, double top, double right, double bottom) 
 
 void SvgSurface::clear() {
     body_ = "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width_) + "\" height=\"" +
-            std::to_string(height_) + "\" fill=\"" + farbe(background_) + "\"/>\n";
+            std::to_string(height_) + "\" fill=\"" + colourText(background_) + "\"/>\n";
     x_ = customScale_ ? left_ : 0;
     y_ = customScale_ ? top_ : 0;
 }
 
 void SvgSurface::line(double x1, double y1, double x2, double y2, Rgb colour, int width) {
-    body_ += "<line x1=\"" + zahl(toX(x1)) + "\" y1=\"" + zahl(toY(y1)) + "\" x2=\"" +
-             zahl(toX(x2)) + "\" y2=\"" + zahl(toY(y2)) + "\" stroke=\"" + farbe(colour) +
-             "\" stroke-width=\"" + breite(width) + "\" stroke-linecap=\"round\"/>\n";
+    body_ += "<line x1=\"" + number(toX(x1)) + "\" y1=\"" + number(toY(y1)) + "\" x2=\"" +
+             number(toX(x2)) + "\" y2=\"" + number(toY(y2)) + "\" stroke=\"" + colourText(colour) +
+             "\" stroke-width=\"" + strokeWidth(width) + "\" stroke-linecap=\"round\"/>\n";
 }
 
 void SvgSurface::rectangle(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            std::optional<Rgb> fill) {
     const double a = toX(x1), b = toX(x2), c = toY(y1), d = toY(y2);
-    body_ += "<rect x=\"" + zahl(std::min(a, b)) + "\" y=\"" + zahl(std::min(c, d)) +
-             "\" width=\"" + zahl(std::abs(b - a)) + "\" height=\"" + zahl(std::abs(d - c)) +
-             "\" fill=\"" + (fill ? farbe(*fill) : "none") + "\" stroke=\"" + farbe(colour) +
-             "\" stroke-width=\"" + breite(width) + "\"/>\n";
+    body_ += "<rect x=\"" + number(std::min(a, b)) + "\" y=\"" + number(std::min(c, d)) +
+             "\" width=\"" + number(std::abs(b - a)) + "\" height=\"" + number(std::abs(d - c)) +
+             "\" fill=\"" + (fill ? colourText(*fill) : "none") + "\" stroke=\"" +
+             colourText(colour) + "\" stroke-width=\"" + strokeWidth(width) + "\"/>\n";
 }
 
 void SvgSurface::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
     const double a = toX(x1), b = toX(x2), c = toY(y1), d = toY(y2);
-    body_ += "<rect x=\"" + zahl(std::min(a, b)) + "\" y=\"" + zahl(std::min(c, d)) +
-             "\" width=\"" + zahl(std::abs(b - a)) + "\" height=\"" + zahl(std::abs(d - c)) +
-             "\" fill=\"" + farbe(colour) + "\"/>\n";
+    body_ += "<rect x=\"" + number(std::min(a, b)) + "\" y=\"" + number(std::min(c, d)) +
+             "\" width=\"" + number(std::abs(b - a)) + "\" height=\"" + number(std::abs(d - c)) +
+             "\" fill=\"" + colourText(colour) + "\"/>\n";
 }
 
 void SvgSurface::circle(double cx, double cy, double r, Rgb colour, int width,
                         std::optional<Rgb> fill) {
-    body_ += "<circle cx=\"" + zahl(toX(cx)) + "\" cy=\"" + zahl(toY(cy)) + "\" r=\"" +
-             zahl(std::abs(r * xScale())) + "\" fill=\"" + (fill ? farbe(*fill) : "none") +
-             "\" stroke=\"" + farbe(colour) + "\" stroke-width=\"" + breite(width) + "\"/>\n";
+    body_ += "<circle cx=\"" + number(toX(cx)) + "\" cy=\"" + number(toY(cy)) + "\" r=\"" +
+             number(std::abs(r * xScale())) + "\" fill=\"" + (fill ? colourText(*fill) : "none") +
+             "\" stroke=\"" + colourText(colour) + "\" stroke-width=\"" + strokeWidth(width) +
+             "\"/>\n";
 }
 
 void SvgSurface::arc(double cx, double cy, double r, double start, double end, Rgb colour,
@@ -149,12 +150,12 @@ void SvgSurface::arc(double cx, double cy, double r, double start, double end, R
     if (span <= 0) return;
     const double x = toX(cx), y = toY(cy), rp = std::abs(r * xScale());
     // Counter-clockwise on the screen, whose y grows downwards: the angle's sine goes up.
-    const auto px = [&](double t) { return zahl(x + rp * std::cos(t)); };
-    const auto py = [&](double t) { return zahl(y - rp * std::sin(t)); };
-    body_ += "<path d=\"M " + px(start) + " " + py(start) + " A " + zahl(rp) + " " + zahl(rp) +
+    const auto px = [&](double t) { return number(x + rp * std::cos(t)); };
+    const auto py = [&](double t) { return number(y - rp * std::sin(t)); };
+    body_ += "<path d=\"M " + px(start) + " " + py(start) + " A " + number(rp) + " " + number(rp) +
              " 0 " + (span > std::numbers::pi ? "1" : "0") + " 0 " + px(end) + " " + py(end) +
-             "\" fill=\"none\" stroke=\"" + farbe(colour) + "\" stroke-width=\"" + breite(width) +
-             "\" stroke-linecap=\"round\"/>\n";
+             "\" fill=\"none\" stroke=\"" + colourText(colour) + "\" stroke-width=\"" +
+             strokeWidth(width) + "\" stroke-linecap=\"round\"/>\n";
 }
 
 void SvgSurface::setFont(double pointSize, bool bold) {
@@ -174,10 +175,10 @@ void SvgSurface::setPrintPosition(double x, double y) {
 void SvgSurface::print(std::string_view text, bool lineEnd) {
     if (!text.empty()) {
         // The print position is the top of the line; SVG places text by its baseline.
-        body_ += "<text x=\"" + zahl(toX(x_)) + "\" y=\"" + zahl(toY(y_) + 0.8 * fontPixels()) +
-                 "\" font-family=\"sans-serif\" font-size=\"" + zahl(fontPixels()) + "\"" +
-                 (bold_ ? " font-weight=\"bold\"" : "") + " fill=\"" + farbe(textColour_) + "\">" +
-                 maskiert(text) + "</text>\n";
+        body_ += "<text x=\"" + number(toX(x_)) + "\" y=\"" + number(toY(y_) + 0.8 * fontPixels()) +
+                 "\" font-family=\"sans-serif\" font-size=\"" + number(fontPixels()) + "\"" +
+                 (bold_ ? " font-weight=\"bold\"" : "") + " fill=\"" + colourText(textColour_) +
+                 "\">" + escaped(text) + "</text>\n";
     }
     if (lineEnd) {
         x_ = customScale_ ? left_ : 0;
@@ -188,7 +189,7 @@ void SvgSurface::print(std::string_view text, bool lineEnd) {
 }
 
 double SvgSurface::textWidth(std::string_view text) const {
-    return static_cast<double>(zeichen(text)) * 0.55 * fontPixels() / xScale();
+    return static_cast<double>(charCount(text)) * 0.55 * fontPixels() / xScale();
 }
 
 double SvgSurface::textHeight() const {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "alle_spiele.h"
-#include "programm.h"
+#include "program.h"
 #include "svg_surface.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
             const QString file = dir + QStringLiteral("/%1.png").arg(id);
-            if (!QDir().mkpath(dir) || !kit::symbol_bild(k.symbol, size).save(file)) {
+            if (!QDir().mkpath(dir) || !kit::iconImage(k.symbol, size).save(file)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;
             }

@@ -14,7 +14,7 @@
 #include "info_fenster.h"
 #include "kastun_beschreibung.h"
 #include "murrin_beschreibung.h"
-#include "programm.h"
+#include "program.h"
 #include "rilo_beschreibung.h"
 #include "units.h"
 #include "varnelle_beschreibung.h"

@@ -13,9 +13,9 @@ const char* version();
 // Tells Qt and the desktop who the program is: its name, its application id (so a
 // compositor and the task bar find its desktop entry and icon), its version, and the
 // window icon, drawn here so that it is there whether or not the game is installed.
-void programm_anmelden(QApplication& app, const Programmkennung& kennung);
+void registerProgram(QApplication& app, const Programmkennung& id);
 
 // The icon drawn at a size of pixels by pixels.
-QImage symbol_bild(const Symbolbild& b, int pixels);
+QImage iconImage(const Symbolbild& b, int pixels);
 
 }  // namespace kit

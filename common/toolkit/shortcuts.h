@@ -12,37 +12,37 @@
 
 namespace kit {
 
-enum class Standardkuerzel { neu, beenden, regeln };
+enum class StandardShortcut { newGame, quit, rules };
 
-inline QKeySequence kuerzel(Standardkuerzel k) {
+inline QKeySequence standardKeys(StandardShortcut k) {
     switch (k) {
-        case Standardkuerzel::neu:
+        case StandardShortcut::newGame:
             return QKeySequence(Qt::CTRL | Qt::Key_N);
-        case Standardkuerzel::beenden:
+        case StandardShortcut::quit:
             return QKeySequence(Qt::CTRL | Qt::Key_Q);
-        case Standardkuerzel::regeln:
+        case StandardShortcut::rules:
             break;
     }
     return QKeySequence(Qt::Key_F1);
 }
 
-inline void kuerzel_setzen(QAction* a, Standardkuerzel k) {
-    a->setShortcut(kuerzel(k));
+inline void setStandardShortcut(QAction* a, StandardShortcut k) {
+    a->setShortcut(standardKeys(k));
     // The exit works from every window of the program, a side window beside the game too
     // (a modal window still holds it off); the others belong to the game's window.
-    a->setShortcutContext(k == Standardkuerzel::beenden ? Qt::ApplicationShortcut
-                                                        : Qt::WindowShortcut);
+    a->setShortcutContext(k == StandardShortcut::quit ? Qt::ApplicationShortcut
+                                                      : Qt::WindowShortcut);
 }
 
 // A shortcut of a window without a menu entry for it: an action of the window itself, named
 // for tests.
-inline QAction* fensterkuerzel(QWidget* fenster, const char* name, Standardkuerzel k,
-                               std::function<void()> tun) {
-    auto* a = new QAction(fenster);
+inline QAction* windowShortcut(QWidget* window, const char* name, StandardShortcut k,
+                               std::function<void()> run) {
+    auto* a = new QAction(window);
     a->setObjectName(QString::fromUtf8(name));
-    kuerzel_setzen(a, k);
-    QObject::connect(a, &QAction::triggered, fenster, [t = std::move(tun)] { t(); });
-    fenster->addAction(a);
+    setStandardShortcut(a, k);
+    QObject::connect(a, &QAction::triggered, window, [t = std::move(run)] { t(); });
+    window->addAction(a);
     return a;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "programm.h"
+#include "program.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr kit::Programmkennung probe{
     "org.example.Probe", "Probe", {{0, 128, 0}, {255, 255, 255}, {128, 0, 0}, 5}};
 
 TEST(Programm, TheDesktopFindsTheProgramByItsIdNameAndVersion) {
-    kit::programm_anmelden(*qApp, probe);
+    kit::registerProgram(*qApp, probe);
     EXPECT_EQ(QGuiApplication::desktopFileName(), "org.example.Probe");
     EXPECT_EQ(QCoreApplication::applicationName(), "Probe");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Probe");
@@ -22,7 +22,7 @@ TEST(Programm, TheDesktopFindsTheProgramByItsIdNameAndVersion) {
 }
 
 TEST(Programm, TheWindowIconIsTheGamesDieAtEverySize) {
-    kit::programm_anmelden(*qApp, probe);
+    kit::registerProgram(*qApp, probe);
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     // The size, and a column of the die's body between its edge and its frame.
@@ -102,7 +102,7 @@ TEST_P(SmallIcon, PutsEveryPipAndEdgeOnWholePixels) {
     for (int zahl = 1; zahl <= 9; ++zahl) {
         const kit::Symbolbild b{{0, 128, 0}, {255, 255, 255}, {128, 0, 0}, zahl};
         SCOPED_TRACE(testing::Message() << size << " pixels, " << zahl);
-        const Gelesen g = lesen(kit::symbol_bild(b, size), b);
+        const Gelesen g = lesen(kit::iconImage(b, size), b);
         ASSERT_EQ(g.size, size);
         // Nothing blended: every pixel is one of the three colours.
         EXPECT_EQ(std::count(g.teile.begin(), g.teile.end(), Sonst), 0);

@@ -6,6 +6,6 @@
 
 namespace kit {
 
-void qt_sprache(bool Tysk);
+void setQtLanguage(bool Tysk);
 
 }  // namespace kit
