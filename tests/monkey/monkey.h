@@ -9,15 +9,18 @@
 // only its window and where its counters are (see zaehler_monkey.h, tisch_monkey.h):
 //
 //     #include "frm_Rilo.h"
+//     #include "rilo_beschreibung.h"
 //     #include "zaehler_monkey.h"
 //     namespace {
 //     using Rilo = rilo::frm_Rilo;
 //     const MonkeyRegistration rilo("Rilo", [] {
 //         return std::make_unique<ZaehlerMonkey<Rilo>>(
 //             rilo::statistik,
-//             [](MonkeyContext& c) { return std::make_unique<Rilo>(c.random, c.clock, c.directory);
+//             [](MonkeyContext& c) {
+//                 return std::make_unique<Rilo>(
+//                     kit::Brettumgebung{c.random, c.clock, c.directory});
 //             },
-//             [](const Rilo& f) -> const kit::Spielstand& { return f.stand(); }, true);
+//             [](const Rilo& f) -> const kit::Spielstand& { return f.stand; }, true);
 //     });
 //     }  // namespace
 //
