@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Kastun.h"
@@ -36,60 +37,8 @@ namespace {
 using namespace kastun;
 using namespace kit;
 
-// Closes every window that opens modally, once its event loop runs, and notes its name;
-// `waehrenddessen` runs first, while the window is open.
-class Modalwaechter : public QObject {
-  public:
-    Modalwaechter() { qApp->installEventFilter(this); }
-    ~Modalwaechter() override { qApp->removeEventFilter(this); }
-
-    std::vector<std::string> geoeffnet;
-    std::function<void(QWidget*)> waehrenddessen;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
-            geoeffnet.push_back(w->objectName().toStdString());
-            QTimer::singleShot(0, w, [this, w] {
-                if (waehrenddessen) waehrenddessen(w);
-                w->hide();
-            });
-        }
-        return false;
-    }
-};
-
-struct KastunFenster : ::testing::Test {
-    QTemporaryDir dir;
-    ScriptedRandom zufall;
-    FakeClock uhr;
-    int beendet = 0;
-    std::unique_ptr<Modalwaechter> waechter = std::make_unique<Modalwaechter>();
-    std::unique_ptr<frm_Kastun> f;
-
-    void SetUp() override { oeffnen(); }
-    void TearDown() override {
-        f.reset();
-        waechter.reset();
-    }
-
-    void oeffnen() {
-        f = std::make_unique<frm_Kastun>(
-            Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    }
-
-    template <class T = QWidget>
-    T* teil(const char* name) const {
-        T* t = f->findChild<T*>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-    QAction* befehl(const char* name) const { return f->befehl(name); }
-    QString meldung() const { return teil<QLabel>("lbl_Meldungen")->text(); }
-    QString zug() const { return teil<QLabel>("lbl_Zug")->text(); }
+struct KastunFenster : BoardWindowTest<frm_Kastun> {
+    QString zug() const { return control<QLabel>("lbl_Zug")->text(); }
     QPoint feldpunkt(int zeile, int spalte) const {
         const double s = f->Bild().width() / 4500.0;
         return QPoint(static_cast<int>((500 * spalte - 250) * s),
@@ -99,8 +48,8 @@ struct KastunFenster : ::testing::Test {
         QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, feldpunkt(zeile, spalte));
     }
     void wuerfeln(int q1, int q2, int q3) {
-        werfen(zufall, q1, q2, q3);
-        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+        werfen(random, q1, q2, q3);
+        QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
     }
     void am_zug(const Stellung& s) {
         legen(f->regeln, s);
@@ -168,12 +117,12 @@ TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
     const Ende& e = GetParam();
     f->stand.Einsatz = 100;
     QString waehrend;
-    waechter->waehrenddessen = [&](QWidget* w) {
-        if (w->objectName() == "frm_Statistik") waehrend = meldung();
+    closer->whileOpen = [&](QWidget* w) {
+        if (w->objectName() == "frm_Statistik") waehrend = message();
     };
     e.spielen(*this);
     EXPECT_EQ(waehrend, QString::fromUtf8(e.meldung));
-    EXPECT_EQ(waechter->geoeffnet, e.modal);
+    EXPECT_EQ(closer->opened, e.modal);
     frm_Geld* geld = f->geldfenster();
     EXPECT_EQ(geld && geld->isVisible(), e.geld_daneben);
     EXPECT_EQ(f->stand.Kredit, e.Kredit);
@@ -183,8 +132,8 @@ TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
     EXPECT_EQ(datei(), QByteArray(e.datei));
     // The next game has begun.
     EXPECT_EQ(steine(), 0);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
-    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
+    EXPECT_TRUE(action("mnu_Geld")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
@@ -233,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
 // The money window shows the credit the win reached, then the broken bank's reset; afterwards
 // both boxes and the file hold a new file's values.
 TEST_F(KastunFenster, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
-    befehl("mnu_Geld")->trigger();  // the money window exists, closed again
+    action("mnu_Geld")->trigger();  // the money window exists, closed again
     frm_Geld* geld = f->geldfenster();
     ASSERT_NE(geld, nullptr);
     f->stand.Einsatz = 100;
@@ -256,8 +205,8 @@ TEST_F(KastunFenster, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
 TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
     f->stand.Einsatz = 100;
     legen(f->regeln, drei_blaue);
-    werfen(zufall, 4, 9, 8);
-    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    werfen(random, 4, 9, 8);
+    auto* knopf = control<QPushButton>("cmd_Wuerfeln");
     const QPointF mitte = knopf->rect().center();
     for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(
@@ -268,32 +217,32 @@ TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     EXPECT_EQ(f->stand.Kredit, 4900);
     EXPECT_EQ(steine(), 0);
-    EXPECT_EQ(zufall.left(), 0u);
+    EXPECT_EQ(random.left(), 0u);
 }
 
 TEST_F(KastunFenster, TheModalMoneyWindowBlocksTheMainWindow) {
-    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    auto* knopf = control<QPushButton>("cmd_Wuerfeln");
     bool geklickt = false;
-    waechter->waehrenddessen = [&](QWidget*) {
-        werfen(zufall, 1, 2, 3);
+    closer->whileOpen = [&](QWidget*) {
+        werfen(random, 1, 2, 3);
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
                           knopf->mapTo(f.get(), knopf->rect().center()));
         geklickt = true;
     };
-    befehl("mnu_Geld")->trigger();
+    action("mnu_Geld")->trigger();
     EXPECT_TRUE(geklickt);
     EXPECT_EQ(steine(), 0);
-    EXPECT_EQ(zufall.left(), 5u);
+    EXPECT_EQ(random.left(), 5u);
 }
 
 TEST_F(KastunFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 2, 3);  // refused: the money window opens beside with the message
-    zufall = ScriptedRandom();
+    random = ScriptedRandom();
     frm_Geld* geld = f->geldfenster();
     ASSERT_NE(geld, nullptr);
     EXPECT_TRUE(geld->isVisible());
-    EXPECT_FALSE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_FALSE(action("mnu_Geld")->isEnabled());
     EXPECT_EQ(steine(), 0);
     auto* einsatz = geld->findChild<QPushButton*>("cmd_Einsatz");
     QTest::mousePress(einsatz, Qt::RightButton);
@@ -312,10 +261,10 @@ TEST_F(KastunFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefused
 
 TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     // The shared windows exist, so their captions must follow too.
-    befehl("mnu_Statistik")->trigger();
-    befehl("mnu_Geld")->trigger();
-    befehl("mnu_Regeln")->trigger();
-    befehl("mnu_BrenkWuerfel")->trigger();
+    action("mnu_Statistik")->trigger();
+    action("mnu_Geld")->trigger();
+    action("mnu_Regeln")->trigger();
+    action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 2, 3);
     ASSERT_EQ(steine(), 3);
     const std::vector<std::pair<const char*, const char*>> englisch{
@@ -328,11 +277,11 @@ TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
         {"mnu_BrenkWuerfel", "&Brenk'ian Dice"},
         {"mnu_Geld", "&Money"},
         {"mnu_Sprache", "&german"}};
-    befehl("mnu_Sprache")->trigger();
+    action("mnu_Sprache")->trigger();
     EXPECT_FALSE(f->stand.Tysk);
-    for (const auto& [name, text] : englisch) EXPECT_EQ(befehl(name)->text(), text) << name;
-    EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(), "Throw Dice");
-    EXPECT_EQ(meldung(), "Play dice");
+    for (const auto& [name, text] : englisch) EXPECT_EQ(action(name)->text(), text) << name;
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), "Throw Dice");
+    EXPECT_EQ(message(), "Play dice");
     EXPECT_EQ(steine(), 0);
     EXPECT_EQ(f->windowTitle(), "Kastun");
     EXPECT_EQ(f->statistikfenster()->windowTitle(), "statistics");
@@ -342,15 +291,15 @@ TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     EXPECT_EQ(f->geldfenster()->findChild<QAction*>("mnu_GeldRegeln")->text(), "&game-rules");
     EXPECT_EQ(f->geldfenster()->windowTitle(), "Kastun - Win");
 
-    befehl("mnu_Sprache")->trigger();
+    action("mnu_Sprache")->trigger();
     EXPECT_TRUE(f->stand.Tysk);
-    EXPECT_EQ(befehl("mnu_Spiel")->text(), "&Spiel");
-    EXPECT_EQ(befehl("mnu_BrenkWuerfel")->text(), "&Brenk'sche Würfel");
-    EXPECT_EQ(befehl("mnu_Sprache")->text(), "&englisch");
-    EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(), "Würfeln");
+    EXPECT_EQ(action("mnu_Spiel")->text(), "&Spiel");
+    EXPECT_EQ(action("mnu_BrenkWuerfel")->text(), "&Brenk'sche Würfel");
+    EXPECT_EQ(action("mnu_Sprache")->text(), "&englisch");
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), "Würfeln");
     EXPECT_EQ(f->statistikfenster()->windowTitle(), "Statistik");
     EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Kredit")->text(), "Kredit");
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien + f->stand.remis_partien, 0);
 }
 
@@ -360,9 +309,10 @@ TEST_F(KastunFenster, DarkBackgroundByPixels) {
                       QPoint(f->flaeche().width() - 5, f->flaeche().height() / 2));
     EXPECT_EQ(fensterpixel(200, 380), QColor(0, 0, 128));
     EXPECT_EQ(fensterpixel(140, 395), QColor(0, 0, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(control<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(control<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText),
+              QColor(0, 128, 128));
+    EXPECT_EQ(control<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText),
               QColor(255, 0, 0));
     // Text in the dark window's print colour down both edges, the emblem's place left out.
     const auto purpur = [](QColor c) {
@@ -382,11 +332,11 @@ TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
     am_zug(vier_rote);
     QString meldung_danach;
     QColor strich;
-    waechter->waehrenddessen = [&](QWidget*) {
+    closer->whileOpen = [&](QWidget*) {
         f->Bild().requestPaint();
         f->flaeche().requestPaint();
         QCoreApplication::processEvents();
-        meldung_danach = meldung();
+        meldung_danach = message();
         // Between the stones of (9, 2) and (9, 3), clear of the grid line: on the stroke only.
         const double s = f->Bild().width() / 4500.0;
         strich = bildpixel(QPoint(static_cast<int>(975 * s), static_cast<int>(4250 * s)));
@@ -398,19 +348,19 @@ TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
 
 TEST_F(KastunFenster, ClosingDuringAnEndingEndsTheProgramOnceTheGameIsCounted) {
     am_zug(vier_rote);
-    waechter->waehrenddessen = [&](QWidget*) {
+    closer->whileOpen = [&](QWidget*) {
         f->close();
-        EXPECT_EQ(beendet, 0);
+        EXPECT_EQ(ended, 0);
     };
     setzen(9, 5);
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n0\r\n"));
 }
 
 TEST_F(KastunFenster, ExitAndCloseEndTheProgramAndSave) {
     f->stand.Punkte = 3;
-    befehl("mnu_exit")->trigger();
-    EXPECT_EQ(beendet, 1);
+    action("mnu_exit")->trigger();
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n3\r\n"));
 }
 
@@ -421,12 +371,12 @@ TEST_F(KastunFenster, ABoardClickSetsTheStoneOfTheFieldUnderThePointerWithEither
     EXPECT_EQ(zug(), "Zweiter Zug");
     setzen(9, 9);
     EXPECT_EQ(f->regeln.rote_steine[9][9], 1);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
 TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {
     const QColor vorher = fensterpixel(90, 209);
-    QTest::mouseClick(teil<QLabel>("lbl_Meldungen"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>("lbl_Meldungen"), Qt::LeftButton);
     const QImage b = f->flaeche().grab().toImage();
     int rot = 0;
     for (int y = 0; y < b.height(); ++y)
@@ -436,7 +386,7 @@ TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {
 }
 
 TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced) {
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(zug(), "");
     EXPECT_EQ(f->windowTitle(), "Kastun");
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
@@ -448,7 +398,7 @@ TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced)
               QColor(0, 0, 0));
     // Every control inside the client area.
     for (const char* name : {"cmd_Wuerfeln", "lbl_Meldungen", "lbl_Zug", "Bild"})
-        EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+        EXPECT_TRUE(f->client()->rect().contains(control(name)->geometry())) << name;
 }
 
 // Run at scale 1, where the board fits the screen, and at scale 3, where it is larger.
@@ -494,7 +444,7 @@ TEST_P(KastunSitzungsende, EndsTheGameTheNormalWayAndKeepsWhatChanged) {
     f->stand.Einsatz = 30;
     endWithSession(*f);
     GetParam().ausloesen();
-    QTRY_COMPARE(beendet, 1);
+    QTRY_COMPARE(ended, 1);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
 }
@@ -503,15 +453,15 @@ TEST_P(KastunSitzungsende, WhileAGameIsSettledEndsTheProgramOnceTheGameIsCounted
     am_zug(vier_rote);
     endWithSession(*f);
     // The statistics window of the finished game waits for the player's OK.
-    waechter->waehrenddessen = [&](QWidget* w) {
+    closer->whileOpen = [&](QWidget* w) {
         GetParam().ausloesen();
         QCoreApplication::processEvents();
         // It does not hold the end up, and the game is settled before the program ends.
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(beendet, 0);
+        EXPECT_EQ(ended, 0);
     };
     EXPECT_EQ(runUntilTheProgramEnds([&] { setzen(9, 5); }), 0);
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n0\r\n"));
 }
 
@@ -523,7 +473,7 @@ TEST_F(KastunFenster, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoes
     saveForSessionEnd();
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(ended, 0);
 }
 
 // With xcb, Qt ends the program by exit(1) from inside the event loop when the display has
@@ -542,9 +492,9 @@ TEST(KastunOhneAnzeige, TheDisplayGoingAwayKeepsWhatChanged) {
     qputenv("ASAN_OPTIONS", asan + ":detect_leaks=0");
     EXPECT_EXIT(
         {
-            ScriptedRandom zufall;
-            FakeClock uhr;
-            frm_Kastun f(Brettumgebung{zufall, uhr, ordner, [] {}});
+            ScriptedRandom random;
+            FakeClock clock;
+            frm_Kastun f(Brettumgebung{random, clock, ordner, [] {}});
             f.show();
             f.stand.Einsatz = 30;
             endWithSession(f);

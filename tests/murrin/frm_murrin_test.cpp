@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Geld.h"
@@ -31,30 +32,6 @@ namespace {
 
 using namespace kit;
 using namespace murrin;
-
-// Closes every window that opens modally, once its event loop runs, and notes its name;
-// `waehrenddessen` runs first, while the window is open.
-class Modalwaechter : public QObject {
-  public:
-    Modalwaechter() { qApp->installEventFilter(this); }
-    ~Modalwaechter() override { qApp->removeEventFilter(this); }
-
-    std::vector<std::string> geoeffnet;
-    std::function<void(QWidget*)> waehrenddessen;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
-            geoeffnet.push_back(w->objectName().toStdString());
-            QTimer::singleShot(0, w, [this, w] {
-                if (waehrenddessen) waehrenddessen(w);
-                w->hide();
-            });
-        }
-        return false;
-    }
-};
 
 // Lays out a board from rows of text, row 1 first: 'r' red, 'b' blue, anything else free.
 void legen(MurrinRegeln& regeln, const std::vector<std::string>& reihen) {
@@ -73,34 +50,8 @@ QColor q(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-struct MurrinFenster : ::testing::Test {
-    QTemporaryDir dir;
-    ScriptedRandom zufall;
-    FakeClock uhr;
-    int beendet = 0;
-    std::unique_ptr<Modalwaechter> waechter = std::make_unique<Modalwaechter>();
-    std::unique_ptr<frm_Murrin> f;
-
-    void SetUp() override {
-        f = std::make_unique<frm_Murrin>(
-            Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    }
-    void TearDown() override {
-        f.reset();
-        waechter.reset();
-    }
-
-    template <class T = QWidget>
-    T* teil(const char* name) const {
-        T* t = f->findChild<T*>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-    QAction* befehl(const char* name) const { return f->befehl(name); }
-    QString text(const char* label) const { return teil<QLabel>(label)->text(); }
-    QString meldung() const { return text("lbl_Meldungen"); }
+struct MurrinFenster : BoardWindowTest<frm_Murrin> {
+    QString text(const char* label) const { return control<QLabel>(label)->text(); }
     QString zug() const { return text("lbl_Zug"); }
 
     // A field's centre in the picture's pixels, and a point on its stone's outline.
@@ -116,8 +67,8 @@ struct MurrinFenster : ::testing::Test {
         QTest::mouseClick(&f->Bild(), knopf, {}, feldpunkt(zeile, spalte));
     }
     void wuerfeln(int a, int b, int c) {
-        zufall.pushGeordnet(a, b, c);
-        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+        random.pushGeordnet(a, b, c);
+        QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
     }
     // The player is to set a stone in a game whose first red stone stands.
     void am_zug(const std::vector<std::string>& brett, bool zweiter = false) {
@@ -160,17 +111,17 @@ struct MurrinFenster : ::testing::Test {
 
 TEST_F(MurrinFenster, AtStartTheBoardIsShadedTheLabelsPromptAndTheWindowIsPlaced) {
     EXPECT_EQ(f->windowTitle(), "Murrin");
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(zug(), "");
     for (const char* l : {"lbl_Murrin", "lbl_Stein_Anz", "lbl_Punkte"}) EXPECT_EQ(text(l), "");
-    EXPECT_EQ(befehl("mnu_exit")->text(), "&beenden");
+    EXPECT_EQ(action("mnu_exit")->text(), "&beenden");
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(f->leftUnits(), units(s.width()) / 4.4, 15);
     EXPECT_NEAR(f->topUnits(), units(s.height()) / 5, 15);
     for (const char* name : {"cmd_Wuerfeln", "lbl_Meldungen", "lbl_Zug", "lbl_Murrin",
                              "lbl_Stein_Anz", "lbl_Punkte", "Bild"})
-        EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+        EXPECT_TRUE(f->client()->rect().contains(control(name)->geometry())) << name;
 
     // Shades by the chance of a blue stone, and the diagonal's black outline.
     EXPECT_EQ(bildpixel(feldpunkt(3, 3)), q(Diagonalgrau));
@@ -213,7 +164,7 @@ TEST_P(MurrinWuerfe, AThrowSetsTheStonesOfItsPairsAndCountsThem) {
     EXPECT_EQ(text("lbl_Stein_Anz"), n);
     EXPECT_EQ(text("lbl_Murrin"), "0");
     EXPECT_EQ(text("lbl_Punkte"), "-" + n);
-    EXPECT_EQ(meldung(), "Sie müssen ziehen");
+    EXPECT_EQ(message(), "Sie müssen ziehen");
     EXPECT_EQ(zug(), "Erster Zug");
     // The dice in their colours, framed.
     EXPECT_GT(im_fenster(264, 354, 296, 386, Blauq), 40);
@@ -242,21 +193,21 @@ TEST_F(MurrinFenster, AStoneThatDoesNotTouchTheRedGroupIsRefused) {
     EXPECT_EQ(zug(), "Zweiter Zug");
     setzen(8, 7, Qt::RightButton);  // any button sets a stone
     EXPECT_EQ(f->regeln.rote_steine[8][7], 1);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(text("lbl_Murrin"), "2");
 }
 
 TEST_F(MurrinFenster, AFirstStoneWalledInByBlueLosesAtOnce) {
     wuerfeln(2, 3, 4);
     QString waehrend;
-    waechter->waehrenddessen = [&](QWidget* w) {
-        if (w->objectName() == "frm_Statistik") waehrend = meldung();
+    closer->whileOpen = [&](QWidget* w) {
+        if (w->objectName() == "frm_Statistik") waehrend = message();
     };
     setzen(3, 3);
     EXPECT_EQ(waehrend, "Sie haben verloren!");
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     EXPECT_EQ(steine(), 0);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
 // --- Captures and their flash --------------------------------------------------------
@@ -274,7 +225,7 @@ class MurrinFaenge : public MurrinFenster, public ::testing::WithParamInterface<
 TEST_P(MurrinFaenge, EachCaptureFlashesBlueAndRedThreeTimesThenShowsItsShade) {
     const Fangfall& c = GetParam();
     am_zug(c.brett);
-    const double t0 = uhr.now();
+    const double t0 = clock.now();
     struct Probe {
         QColor umriss, fuellung;
         QString rot;  // lbl_Murrin
@@ -285,7 +236,7 @@ TEST_P(MurrinFaenge, EachCaptureFlashesBlueAndRedThreeTimesThenShowsItsShade) {
     for (size_t i = 0; i < c.gefangen.size(); ++i) {
         const int z = c.gefangen[i].first.first, s = c.gefangen[i].first.second;
         for (int k = 0; k < schritte; ++k)
-            uhr.at(t0 + 0.6 * static_cast<double>(i) + 0.1 * k + 0.05, [this, &gesehen, z, s] {
+            clock.at(t0 + 0.6 * static_cast<double>(i) + 0.1 * k + 0.05, [this, &gesehen, z, s] {
                 const QImage b = f->Bild().grab().toImage();
                 gesehen.push_back({b.pixelColor(umrisspunkt(z, s)), b.pixelColor(feldpunkt(z, s)),
                                    text("lbl_Murrin")});
@@ -301,7 +252,7 @@ TEST_P(MurrinFaenge, EachCaptureFlashesBlueAndRedThreeTimesThenShowsItsShade) {
         // The count follows once every capture of the pass has been shown.
         EXPECT_EQ(gesehen[i].rot, gesehen[0].rot);
     }
-    EXPECT_NEAR(uhr.now() - t0, 0.6 * static_cast<double>(c.gefangen.size()), 1e-9);
+    EXPECT_NEAR(clock.now() - t0, 0.6 * static_cast<double>(c.gefangen.size()), 1e-9);
     for (const auto& [feld, fuellung] : c.gefangen) {
         const auto [z, s] = feld;
         EXPECT_EQ(f->regeln.blaue_steine[z][s], 0);
@@ -338,17 +289,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MurrinFenster, InputDuringAFlashStartsNothing) {
     am_zug({"b........", "rr......."});
-    const double t0 = uhr.now();
-    uhr.at(t0 + 0.15, [this] {
-        zufall.pushGeordnet(1, 3, 2);
-        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+    const double t0 = clock.now();
+    clock.at(t0 + 0.15, [this] {
+        random.pushGeordnet(1, 3, 2);
+        QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
         setzen(3, 1);
-        befehl("mnu_neu")->trigger();
+        action("mnu_neu")->trigger();
         QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                           QPoint(f->flaeche().width() - 5, f->flaeche().height() - 5));
     });
     setzen(1, 2);
-    EXPECT_EQ(zufall.left(), 3u);
+    EXPECT_EQ(random.left(), 3u);
     EXPECT_EQ(f->regeln.rote_steine[3][1], 0);
     EXPECT_EQ(f->regeln.gefangene, 1);
     EXPECT_EQ(f->flaeche().background(), Gruen);
@@ -360,10 +311,10 @@ TEST_F(MurrinFenster, InputDuringAFlashStartsNothing) {
 TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
     am_zug({"b........", "rr......."});
     QApplication::setActiveWindow(f.get());
-    const double t0 = uhr.now();
-    uhr.at(t0 + 0.15, [this] {
-        zufall.pushGeordnet(1, 3, 2);
-        auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
+    const double t0 = clock.now();
+    clock.at(t0 + 0.15, [this] {
+        random.pushGeordnet(1, 3, 2);
+        auto* knopf = control<QPushButton>("cmd_Wuerfeln");
         knopf->setFocus();
         QTest::keyClick(knopf, Qt::Key_Return);
         f->Bild().setFocus();
@@ -375,7 +326,7 @@ TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
     });
     setzen(1, 2);
     EXPECT_EQ(f->cursor().feld(), kit::Cursorraster::nummer({3, 1}));
-    EXPECT_EQ(zufall.left(), 3u);
+    EXPECT_EQ(random.left(), 3u);
     EXPECT_EQ(f->regeln.rote_steine[3][1], 0);
     EXPECT_EQ(f->regeln.gefangene, 1);
     EXPECT_EQ(zug(), "Zweiter Zug");
@@ -383,13 +334,13 @@ TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
 
 TEST_F(MurrinFenster, ClosingDuringAFlashEndsTheProgramOnceItHasSettled) {
     am_zug({"b........", "rr......."});
-    uhr.at(uhr.now() + 0.15, [this] {
+    clock.at(clock.now() + 0.15, [this] {
         f->close();
-        EXPECT_EQ(beendet, 0);
+        EXPECT_EQ(ended, 0);
     });
     f->stand.Punkte = 0;
     setzen(1, 2);
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(f->regeln.gefangene, 1);
     // The count after the capture: red 3 stones + 1 captured, no blue.
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n4\r\n"));
@@ -416,24 +367,24 @@ TEST_P(MurrinEnden, EachEndingCountsSettlesAndSavesTheFile) {
     f->regeln.gefangene = e.gefangene;
     QString waehrend;
     QString kredit_im_fenster;
-    waechter->waehrenddessen = [&](QWidget* w) {
-        if (w->objectName() == "frm_Statistik") waehrend = meldung();
+    closer->whileOpen = [&](QWidget* w) {
+        if (w->objectName() == "frm_Statistik") waehrend = message();
         if (w->objectName() == "frm_Geld")
             kredit_im_fenster = w->findChild<QLineEdit*>("txt_Kredit")->text();
     };
     setzen(1, 2);
     EXPECT_EQ(waehrend, QString::fromUtf8(e.meldung));
     // The money window opens modally after every outcome, a draw included.
-    EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik", "frm_Geld"}));
+    EXPECT_EQ(closer->opened, (std::vector<std::string>{"frm_Statistik", "frm_Geld"}));
     EXPECT_EQ(kredit_im_fenster, QString::number(e.Kredit));
     EXPECT_EQ(f->stand.Kredit, e.Kredit);
     EXPECT_EQ(datei(), QByteArray(e.datei));
     // The next game has begun; the count labels are empty.
     EXPECT_EQ(steine(), 0);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(zug(), "");
     for (const char* l : {"lbl_Murrin", "lbl_Stein_Anz", "lbl_Punkte"}) EXPECT_EQ(text(l), "");
-    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_TRUE(action("mnu_Geld")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Enden, MurrinEnden,
@@ -448,17 +399,17 @@ INSTANTIATE_TEST_SUITE_P(Enden, MurrinEnden,
 TEST_F(MurrinFenster, InputDuringAnEndingStartsNothing) {
     am_zug({"r.b......", "bb......."});
     int modal = 0;
-    waechter->waehrenddessen = [&](QWidget*) {
+    closer->whileOpen = [&](QWidget*) {
         ++modal;
-        zufall.pushGeordnet(1, 3, 2);
-        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
-        befehl("mnu_neu")->trigger();
-        befehl("mnu_Sprache")->trigger();
+        random.pushGeordnet(1, 3, 2);
+        QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+        action("mnu_neu")->trigger();
+        action("mnu_Sprache")->trigger();
     };
     setzen(1, 2);
     EXPECT_EQ(modal, 1);
     EXPECT_EQ(f->stand.verlorene_partien, 1);
-    EXPECT_EQ(zufall.left(), 3u);
+    EXPECT_EQ(random.left(), 3u);
     EXPECT_TRUE(f->stand.Tysk);
     EXPECT_EQ(steine(), 0);
 }
@@ -466,12 +417,12 @@ TEST_F(MurrinFenster, InputDuringAnEndingStartsNothing) {
 TEST_F(MurrinFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 3, 2);  // refused: the money window opens beside with the message
-    zufall = ScriptedRandom();
+    random = ScriptedRandom();
     frm_Geld* geld = f->geldfenster();
     ASSERT_NE(geld, nullptr);
     EXPECT_TRUE(geld->isVisible());
     EXPECT_EQ(geld->findChild<QLabel*>("lbl_Meldg")->text(), "Einsatz zu hoch!!!");
-    EXPECT_FALSE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_FALSE(action("mnu_Geld")->isEnabled());
     EXPECT_EQ(steine(), 0);
     auto* einsatz = geld->findChild<QPushButton*>("cmd_Einsatz");
     QTest::mousePress(einsatz, Qt::RightButton);
@@ -488,10 +439,10 @@ TEST_F(MurrinFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefused
 // --- Language, dark background, uncovering -------------------------------------------
 
 TEST_F(MurrinFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
-    befehl("mnu_Statistik")->trigger();
-    befehl("mnu_Geld")->trigger();
-    befehl("mnu_Regeln")->trigger();
-    befehl("mnu_BrenkWuerfel")->trigger();
+    action("mnu_Statistik")->trigger();
+    action("mnu_Geld")->trigger();
+    action("mnu_Regeln")->trigger();
+    action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_GT(steine(), 0);
     struct Text {
@@ -512,13 +463,14 @@ TEST_F(MurrinFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     };
     for (bool englisch : {true, false}) {
         SCOPED_TRACE(englisch ? "English" : "German again");
-        befehl("mnu_Sprache")->trigger();
+        action("mnu_Sprache")->trigger();
         EXPECT_EQ(f->stand.Tysk, !englisch);
         for (const auto& t : menue)
-            EXPECT_EQ(befehl(t.name)->text(), QString::fromUtf8(englisch ? t.englisch : t.deutsch))
+            EXPECT_EQ(action(t.name)->text(), QString::fromUtf8(englisch ? t.englisch : t.deutsch))
                 << t.name;
-        EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(), englisch ? "Throw Dice" : "Würfeln");
-        EXPECT_EQ(meldung(), englisch ? "Play dice" : "Würfeln Sie endlich");
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(),
+                  englisch ? "Throw Dice" : "Würfeln");
+        EXPECT_EQ(message(), englisch ? "Play dice" : "Würfeln Sie endlich");
         EXPECT_EQ(steine(), 0);
         EXPECT_EQ(f->windowTitle(), "Murrin");
         EXPECT_EQ(f->statistikfenster()->windowTitle(), englisch ? "statistics" : "Statistik");
@@ -549,12 +501,13 @@ TEST_F(MurrinFenster, DarkBackgroundByPixels) {
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 5, f->flaeche().height() - 5));
     EXPECT_GT(im_fenster(130, 380, 160, 415, QColor(0, 0, 128)), 100);
-    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText), Rotq);
+    EXPECT_EQ(control<QLabel>("lbl_Zug")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(control<QLabel>("lbl_Zug")->palette().color(QPalette::WindowText),
+              QColor(0, 128, 128));
+    EXPECT_EQ(control<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText), Rotq);
     // The count labels keep their colours.
-    EXPECT_EQ(teil<QLabel>("lbl_Murrin")->palette().color(QPalette::Window), Rotq);
-    EXPECT_EQ(teil<QLabel>("lbl_Punkte")->palette().color(QPalette::Window), Schwarzq);
+    EXPECT_EQ(control<QLabel>("lbl_Murrin")->palette().color(QPalette::Window), Rotq);
+    EXPECT_EQ(control<QLabel>("lbl_Punkte")->palette().color(QPalette::Window), Schwarzq);
     // The names in purple along both edges, the board's numbers grey over them.
     EXPECT_GT(im_fenster(0, 0, 60, 200, lila_auf_dunkel), 100);
     EXPECT_GT(im_fenster(460, 0, 499, 419, lila_auf_dunkel), 100);
@@ -573,7 +526,7 @@ TEST_F(MurrinFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     const QImage bild = f->Bild().grab().toImage();
     const QImage fenster = f->flaeche().grab().toImage();
     const QString labels =
-        meldung() + zug() + text("lbl_Murrin") + text("lbl_Stein_Anz") + text("lbl_Punkte");
+        message() + zug() + text("lbl_Murrin") + text("lbl_Stein_Anz") + text("lbl_Punkte");
     for (int i = 0; i < 2; ++i) {
         f->Bild().requestPaint();
         f->flaeche().requestPaint();
@@ -582,20 +535,20 @@ TEST_F(MurrinFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     // Pixel for pixel: nothing lost, and no text printed over itself.
     EXPECT_EQ(f->Bild().grab().toImage(), bild);
     EXPECT_EQ(f->flaeche().grab().toImage(), fenster);
-    EXPECT_EQ(meldung() + zug() + text("lbl_Murrin") + text("lbl_Stein_Anz") + text("lbl_Punkte"),
+    EXPECT_EQ(message() + zug() + text("lbl_Murrin") + text("lbl_Stein_Anz") + text("lbl_Punkte"),
               labels);
 }
 
 TEST_F(MurrinFenster, MessageLabelClickDrawsTheLargeEmblem) {
     EXPECT_LT(im_fenster(50, 150, 130, 240, Rotq), 5);
-    QTest::mouseClick(teil<QLabel>("lbl_Meldungen"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>("lbl_Meldungen"), Qt::LeftButton);
     EXPECT_GT(im_fenster(50, 150, 130, 240, Rotq), 50);
 }
 
 TEST_F(MurrinFenster, ExitAndCloseEndTheProgramAndSave) {
     wuerfeln(2, 3, 4);
-    befehl("mnu_exit")->trigger();
-    EXPECT_EQ(beendet, 1);
+    action("mnu_exit")->trigger();
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n-6\r\n"));
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Rilo.h"
@@ -29,30 +30,6 @@ namespace {
 
 using namespace rilo;
 using namespace kit;
-
-// Closes every window that opens modally, once its event loop runs, and notes its name;
-// `waehrenddessen` runs first, while the window is open.
-class Modalwaechter : public QObject {
-  public:
-    Modalwaechter() { qApp->installEventFilter(this); }
-    ~Modalwaechter() override { qApp->removeEventFilter(this); }
-
-    std::vector<std::string> geoeffnet;
-    std::function<void(QWidget*)> waehrenddessen;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
-            geoeffnet.push_back(w->objectName().toStdString());
-            QTimer::singleShot(0, w, [this, w] {
-                if (waehrenddessen) waehrenddessen(w);
-                w->hide();
-            });
-        }
-        return false;
-    }
-};
 
 constexpr QColor Rot{255, 0, 0};
 constexpr QColor Blau{0, 0, 255};
@@ -75,36 +52,8 @@ Steine mit(Steine s, std::initializer_list<std::pair<int, int>> spalte_zeile) {
     return s;
 }
 
-struct RiloFenster : ::testing::Test {
-    QTemporaryDir dir;
-    ScriptedRandom zufall;
-    FakeClock uhr;
-    int beendet = 0;
-    std::unique_ptr<Modalwaechter> waechter = std::make_unique<Modalwaechter>();
-    std::unique_ptr<frm_Rilo> f;
-
-    void SetUp() override { oeffnen(); }
-    void TearDown() override {
-        f.reset();
-        waechter.reset();
-    }
-
-    void oeffnen() {
-        f = std::make_unique<frm_Rilo>(
-            Brettumgebung{zufall, uhr, dir.path(), [this] { ++beendet; }});
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    }
-
-    template <class T = QWidget>
-    T* teil(const char* name) const {
-        T* t = f->findChild<T*>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-    QAction* befehl(const char* name) const { return f->befehl(name); }
-    QString meldung() const { return teil<QLabel>("lbl_Meldungen")->text(); }
-    QString punkte() const { return teil<QLabel>("lbl_Punkte")->text(); }
+struct RiloFenster : BoardWindowTest<frm_Rilo> {
+    QString punkte() const { return control<QLabel>("lbl_Punkte")->text(); }
     double mass() const { return f->regeln.randlos ? 5500.0 : 4500.0; }
     // A point of the picture given in its scale, in the picture's pixels.
     QPoint bildpunkt(double x, double y) const {
@@ -118,8 +67,8 @@ struct RiloFenster : ::testing::Test {
     void klicken(QPoint p) const { QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, p); }
     void feld_klicken(int spalte, int zeile) const { klicken(feldpunkt(spalte, zeile)); }
     void wuerfeln(int q1, int q2, int q3) {
-        pushGemischt(zufall, q1, q2, q3);
-        QTest::mouseClick(teil<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
+        pushGemischt(random, q1, q2, q3);
+        QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
     }
     // A position laid out and drawn, with the given side to move.
     void legen(const Lage& l, bool spieler) {
@@ -168,7 +117,7 @@ TEST_F(RiloFenster, ADoubleMovesTheStoneTwoRowsOnTheBoard) {
     EXPECT_EQ(feldfarbe(5, 5), Brett);
     EXPECT_EQ(feldfarbe(5, 6), Brett);
     EXPECT_EQ(feldfarbe(5, 9), Rot);
-    EXPECT_EQ(meldung(), "Sie müssen ziehen");
+    EXPECT_EQ(message(), "Sie müssen ziehen");
     // The lower marks over columns 5 and 2, the upper one over 5 only.
     EXPECT_GT(fensterpixel_zaehlen(168 + 33 * 5 - 26, 24, 168 + 33 * 5 - 6, 31, Brett), 10);
     EXPECT_GT(fensterpixel_zaehlen(168 + 33 * 5 - 26, 14, 168 + 33 * 5 - 6, 21, Brett), 10);
@@ -210,10 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct Blinkproben {
     std::vector<QColor> gesehen;
     void planen(RiloFenster& t, int spalte, int zeile) {
-        const double t0 = t.uhr.now();
+        const double t0 = t.clock.now();
         for (double schritte : {0.5, 1.5, 98.5, 99.5})
-            t.uhr.at(t0 + schritte * Blinkpause,
-                     [this, &t, spalte, zeile] { gesehen.push_back(t.feldfarbe(spalte, zeile)); });
+            t.clock.at(t0 + schritte * Blinkpause, [this, &t, spalte, zeile] {
+                gesehen.push_back(t.feldfarbe(spalte, zeile));
+            });
     }
 };
 
@@ -221,13 +171,13 @@ TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
     legen({5, 6, mit(T_Reihe, {{5, 5}})}, false);
     Blinkproben proben;
     proben.planen(*this, 5, 6);
-    const double t0 = uhr.now();
+    const double t0 = clock.now();
     double ende = 0;
     QString waehrend;
     QColor aufgedeckt;
-    waechter->waehrenddessen = [&](QWidget*) {
-        waehrend = meldung();
-        ende = uhr.now();
+    closer->whileOpen = [&](QWidget*) {
+        waehrend = message();
+        ende = clock.now();
         // The statistics window uncovers the board.
         f->Bild().requestPaint();
         QCoreApplication::processEvents();
@@ -244,7 +194,7 @@ TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     // The next game has begun.
     EXPECT_EQ(steine(), Y_Reihe);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
 TEST_F(RiloFenster, AStoneReachingRowNineFlashesRedAndEndsBlue) {
@@ -260,7 +210,7 @@ TEST_F(RiloFenster, AWinFlashesTheRedPieceBlueAndEndsRed) {
     Blinkproben proben;
     proben.planen(*this, 5, 1);
     QString waehrend;
-    waechter->waehrenddessen = [&](QWidget*) { waehrend = meldung(); };
+    closer->whileOpen = [&](QWidget*) { waehrend = message(); };
     feld_klicken(5, 1);
     EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Blau, Blau, Blau, Rot}));
     EXPECT_EQ(waehrend, "Sie haben gewonnen");
@@ -288,7 +238,7 @@ TEST_F(RiloFenster, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
 // position draws it: no rim of an erased stone, no nibbled grid line or frame.
 TEST_F(RiloFenster, MovedPiecesLeaveTheBoardAsAFullPaintDrawsIt) {
     for (bool randlos : {false, true}) {
-        if (randlos) befehl("mnu_Option(1)")->trigger();
+        if (randlos) action("mnu_Option(1)")->trigger();
         wuerfeln(9, 1, 4);   // stones along both edges move
         feld_klicken(4, 8);  // the red piece moves
         wuerfeln(9, 1, 4);   // and again
@@ -322,7 +272,7 @@ TEST_F(RiloFenster, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
     EXPECT_EQ(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 0);
     feld_klicken(5, 5);
     EXPECT_FALSE(f->regeln.Spieler);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(steine(), T_Reihe);
     EXPECT_GT(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 20);
 }
@@ -330,15 +280,15 @@ TEST_F(RiloFenster, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
 TEST_F(RiloFenster, TheFirstClickOfAGameDoesNothingUntilTheDiceHaveBeenThrown) {
     feld_klicken(5, 8);
     EXPECT_EQ(f->regeln.rilo_zeile, 9);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
 // ---- The options ----
 
 TEST_F(RiloFenster, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneField) {
-    befehl("mnu_Option(1)")->trigger();
+    action("mnu_Option(1)")->trigger();
     EXPECT_TRUE(f->regeln.randlos);
-    EXPECT_TRUE(befehl("mnu_Option(1)")->isChecked());
+    EXPECT_TRUE(action("mnu_Option(1)")->isChecked());
     EXPECT_EQ(feldfarbe(5, 9), Rot);
     // The row line between rows 4 and 5 in the left and the right margin, and no column
     // line in the margin above the board.
@@ -346,13 +296,13 @@ TEST_F(RiloFenster, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneFi
     EXPECT_EQ(bildpixel(bildpunkt(5250, 2500)), Schwarz);
     EXPECT_EQ(bildpixel(bildpunkt(1000, 250)), Brett);
 
-    befehl("mnu_Option(1)")->trigger();
+    action("mnu_Option(1)")->trigger();
     EXPECT_FALSE(f->regeln.randlos);
-    EXPECT_FALSE(befehl("mnu_Option(1)")->isChecked());
+    EXPECT_FALSE(action("mnu_Option(1)")->isChecked());
 }
 
 TEST_F(RiloFenster, TheBorderlessRedPieceWrapsOverBothEdges) {
-    befehl("mnu_Option(1)")->trigger();
+    action("mnu_Option(1)")->trigger();
     legen({1, 5, mit(T_Reihe, {{8, 5}}), true}, true);
     klicken(bildpunkt(250, 500 * 5 - 250 + 500));  // the left margin beside row 5
     EXPECT_EQ(f->regeln.rilo_spalte, 9);
@@ -375,7 +325,7 @@ TEST_F(RiloFenster, TheBorderlessRedPieceWrapsOverBothEdges) {
 }
 
 TEST_F(RiloFenster, BorderlessColumnMarksStandOverTheShiftedColumns) {
-    befehl("mnu_Option(1)")->trigger();
+    action("mnu_Option(1)")->trigger();
     wuerfeln(9, 1, 4);
     for (int c : {1, 4, 9})
         EXPECT_GT(fensterpixel_zaehlen(168 + 27 * c + 9, 24, 168 + 27 * c + 25, 31, Brett), 10)
@@ -384,18 +334,18 @@ TEST_F(RiloFenster, BorderlessColumnMarksStandOverTheShiftedColumns) {
 }
 
 TEST_F(RiloFenster, TheSetupOptionStartsANewGameInTheOtherSetupAndRenamesItself) {
-    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&T-Aufstellung");
+    EXPECT_EQ(action("mnu_Option(2)")->text(), "&T-Aufstellung");
     wuerfeln(1, 3, 2);
-    befehl("mnu_Option(2)")->trigger();
+    action("mnu_Option(2)")->trigger();
     EXPECT_EQ(steine(), T_Reihe);
-    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&Y-Aufstellung");
+    EXPECT_EQ(action("mnu_Option(2)")->text(), "&Y-Aufstellung");
     EXPECT_EQ(feldfarbe(5, 1), Blau);
     EXPECT_EQ(feldfarbe(5, 5), Brett);
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
-    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
-    befehl("mnu_Option(2)")->trigger();
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
+    EXPECT_TRUE(action("mnu_Geld")->isEnabled());
+    action("mnu_Option(2)")->trigger();
     EXPECT_EQ(steine(), Y_Reihe);
-    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&T-Aufstellung");
+    EXPECT_EQ(action("mnu_Option(2)")->text(), "&T-Aufstellung");
 }
 
 // ---- Endings, points, money and file ----
@@ -405,7 +355,7 @@ TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
     // Won: the percentage 100 of one game, plus a point for each stone beside the goal.
     legen({5, 2, mit(T_Reihe, {{5, 5}})}, true);
     feld_klicken(5, 1);
-    EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik"}));
+    EXPECT_EQ(closer->opened, (std::vector<std::string>{"frm_Statistik"}));
     ASSERT_NE(f->geldfenster(), nullptr);
     EXPECT_TRUE(f->geldfenster()->isVisible());
     EXPECT_EQ(f->geldfenster()->findChild<QLineEdit*>("txt_Kredit")->text(), "5100");
@@ -430,20 +380,20 @@ TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
 // next throw.
 TEST_F(RiloFenster, WithNoGameCountedTheStatisticsWindowLeavesThePointsLabelAlone) {
     f->stand.Punkte = 7;
-    befehl("mnu_Option(3)")->trigger();
-    EXPECT_EQ(waechter->geoeffnet, (std::vector<std::string>{"frm_Statistik"}));
+    action("mnu_Option(3)")->trigger();
+    EXPECT_EQ(closer->opened, (std::vector<std::string>{"frm_Statistik"}));
     EXPECT_EQ(punkte(), "");
 
     f->stand.gewonnene_partien = 7;
     f->stand.verlorene_partien = 13;
     f->stand.Punkte = -5;
     QString vorher, nachher;
-    waechter->waehrenddessen = [&](QWidget* w) {
+    closer->whileOpen = [&](QWidget* w) {
         vorher = punkte();
         QTest::mouseClick(w->findChild<QPushButton*>("cmd_loeschen"), Qt::LeftButton);
         nachher = punkte();
     };
-    befehl("mnu_Option(3)")->trigger();
+    action("mnu_Option(3)")->trigger();
     EXPECT_EQ(vorher, "30");  // 35 % of 20 games, less 5
     EXPECT_EQ(nachher, "30");
     EXPECT_EQ(f->stand.Punkte, 0);
@@ -467,27 +417,27 @@ TEST_F(RiloFenster, AGameWithoutStakeLeavesTheMoneyWindowClosed) {
 TEST_F(RiloFenster, InputDuringAFlashOrAnEndingStartsNothing) {
     f->stand.Einsatz = 100;
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
-    auto* knopf = teil<QPushButton>("cmd_Wuerfeln");
-    uhr.at(uhr.now() + 10 * Blinkpause, [&] {
+    auto* knopf = control<QPushButton>("cmd_Wuerfeln");
+    clock.at(clock.now() + 10 * Blinkpause, [&] {
         QTest::mouseClick(knopf, Qt::LeftButton);
         feld_klicken(3, 3);
-        befehl("mnu_neu")->trigger();
-        befehl("mnu_Option(2)")->trigger();
-        befehl("mnu_Sprache")->trigger();
+        action("mnu_neu")->trigger();
+        action("mnu_Option(2)")->trigger();
+        action("mnu_Sprache")->trigger();
     });
-    waechter->waehrenddessen = [&](QWidget*) {
+    closer->whileOpen = [&](QWidget*) {
         QTest::mouseClick(knopf, Qt::LeftButton);
         feld_klicken(5, 8);
     };
     wuerfeln(1, 3, 2);
-    EXPECT_EQ(zufall.left(), 0u);
+    EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     EXPECT_EQ(f->stand.Kredit, 4900);
     EXPECT_TRUE(f->stand.Tysk);
     EXPECT_TRUE(f->regeln.y_aufstellung);
     EXPECT_EQ(steine(), Y_Reihe);
     EXPECT_FALSE(f->regeln.Spieler);
-    EXPECT_TRUE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_TRUE(action("mnu_Geld")->isEnabled());
 }
 
 TEST_F(RiloFenster, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
@@ -502,13 +452,13 @@ TEST_F(RiloFenster, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f->regeln.rilo_zeile, 9);
     EXPECT_TRUE(f->regeln.Spieler);
-    EXPECT_FALSE(befehl("mnu_Geld")->isEnabled());
+    EXPECT_FALSE(action("mnu_Geld")->isEnabled());
 }
 
 TEST_F(RiloFenster, TheStakeIsFixedByTheFirstThrow) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 3, 2);  // refused: the money window opens beside with the message
-    zufall = ScriptedRandom();
+    random = ScriptedRandom();
     frm_Geld* geld = f->geldfenster();
     ASSERT_NE(geld, nullptr);
     EXPECT_TRUE(geld->isVisible());
@@ -527,22 +477,22 @@ TEST_F(RiloFenster, TheStakeIsFixedByTheFirstThrow) {
 
 TEST_F(RiloFenster, ClosingDuringAFlashEndsTheProgramOnceTheGameIsCounted) {
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
-    uhr.at(uhr.now() + 10 * Blinkpause, [&] {
+    clock.at(clock.now() + 10 * Blinkpause, [&] {
         f->close();
-        EXPECT_EQ(beendet, 0);
+        EXPECT_EQ(ended, 0);
     });
     wuerfeln(1, 3, 2);
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("0\r\n1\r\n1\r\n0\r\n5000\r\n0\r\n"));
 }
 
 // ---- Language, dark background, uncovering ----
 
 TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
-    befehl("mnu_Option(3)")->trigger();
-    befehl("mnu_Geld")->trigger();
-    befehl("mnu_Regeln")->trigger();
-    befehl("mnu_BrenkWuerfel")->trigger();
+    action("mnu_Option(3)")->trigger();
+    action("mnu_Geld")->trigger();
+    action("mnu_Regeln")->trigger();
+    action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_TRUE(f->regeln.Spieler);
     const std::vector<std::tuple<const char*, const char*, const char*>> captions{
@@ -558,13 +508,13 @@ TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
         {"mnu_Geld", "&Geld", "&Money"},
         {"mnu_Sprache", "&englisch", "&german"}};
     for (bool Tysk : {false, true}) {
-        befehl("mnu_Sprache")->trigger();
+        action("mnu_Sprache")->trigger();
         EXPECT_EQ(f->stand.Tysk, Tysk);
         for (const auto& [name, de, en] : captions)
-            EXPECT_EQ(befehl(name)->text(), QString::fromUtf8(Tysk ? de : en)) << name;
-        EXPECT_EQ(teil<QPushButton>("cmd_Wuerfeln")->text(),
+            EXPECT_EQ(action(name)->text(), QString::fromUtf8(Tysk ? de : en)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(),
                   QString::fromUtf8(Tysk ? "Würfeln" : "Throw Dice"));
-        EXPECT_EQ(meldung(), QString::fromUtf8(Tysk ? "Würfeln Sie endlich" : "Play dice"));
+        EXPECT_EQ(message(), QString::fromUtf8(Tysk ? "Würfeln Sie endlich" : "Play dice"));
         EXPECT_EQ(f->windowTitle(), "Rilo");
         EXPECT_EQ(f->statistikfenster()->windowTitle(), Tysk ? "Statistik" : "statistics");
         EXPECT_EQ(f->regelfenster()->windowTitle(), Tysk ? "Regeln" : "rules");
@@ -579,18 +529,18 @@ TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
         EXPECT_EQ(steine(), Y_Reihe);
     }
     // The T setup's caption follows the language too.
-    befehl("mnu_Option(2)")->trigger();
-    befehl("mnu_Sprache")->trigger();
-    EXPECT_EQ(befehl("mnu_Option(2)")->text(), "&Y-Setting up");
+    action("mnu_Option(2)")->trigger();
+    action("mnu_Sprache")->trigger();
+    EXPECT_EQ(action("mnu_Option(2)")->text(), "&Y-Setting up");
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien, 0);
 }
 
 TEST_F(RiloFenster, TheRulesTextFollowsTheLanguage) {
-    befehl("mnu_Regeln")->trigger();
+    action("mnu_Regeln")->trigger();
     auto text = [&] { return f->regelfenster()->txt_Regeln()->toPlainText(); };
     EXPECT_TRUE(text().startsWith("Spielregeln für das Spiel Rilo")) << text().toStdString();
-    befehl("mnu_Sprache")->trigger();
-    befehl("mnu_Regeln")->trigger();
+    action("mnu_Sprache")->trigger();
+    action("mnu_Regeln")->trigger();
     EXPECT_TRUE(text().startsWith("Rules of the game RILO"));
 }
 
@@ -598,8 +548,9 @@ TEST_F(RiloFenster, DarkBackgroundByPixels) {
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 40, f->flaeche().height() - 10));
     EXPECT_EQ(fensterpixel(300, 395), QColor(0, 0, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(teil<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText), Rot);
+    EXPECT_EQ(control<QLabel>("lbl_Meldungen")->palette().color(QPalette::Window),
+              QColor(0, 0, 128));
+    EXPECT_EQ(control<QLabel>("lbl_Meldungen")->palette().color(QPalette::WindowText), Rot);
     // "Brenk'sche Würfel" down the left, "Rilo" down the right edge, in the print colour.
     EXPECT_GT(fensterpixel_zaehlen(0, 0, 60, 150, QColor(128, 0, 128)), 100);
     EXPECT_GT(fensterpixel_zaehlen(470, 0, 495, 400, QColor(128, 0, 128)), 200);
@@ -620,13 +571,13 @@ TEST_F(RiloFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     feld_klicken(5, 9);  // the pass: its emblem stays on the window
     const QImage fenster_vorher = f->flaeche().image().copy();
     const QImage bild_vorher = f->Bild().image().copy();
-    const QString meldung_vorher = meldung(), punkte_vorher = punkte();
+    const QString meldung_vorher = message(), punkte_vorher = punkte();
     f->Bild().requestPaint();
     f->flaeche().requestPaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(f->Bild().image(), bild_vorher);
     EXPECT_EQ(f->flaeche().image(), fenster_vorher);
-    EXPECT_EQ(meldung(), meldung_vorher);
+    EXPECT_EQ(message(), meldung_vorher);
     EXPECT_EQ(punkte(), punkte_vorher);
     EXPECT_FALSE(f->regeln.Spieler);
 }
@@ -636,14 +587,14 @@ TEST_F(RiloFenster, UncoveringDuringThePlayersTurnLeavesTheTurnWithThePlayer) {
     f->Bild().requestPaint();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->regeln.Spieler);
-    EXPECT_EQ(meldung(), "Sie müssen ziehen");
+    EXPECT_EQ(message(), "Sie müssen ziehen");
 }
 
 TEST_F(RiloFenster, AtStartTheWindowPromptsAndIsPlaced) {
-    EXPECT_EQ(meldung(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(punkte(), "");
     EXPECT_EQ(f->windowTitle(), "Rilo");
-    EXPECT_FALSE(befehl("mnu_Option(1)")->isChecked());
+    EXPECT_FALSE(action("mnu_Option(1)")->isChecked());
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"));
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(f->leftUnits(), units(s.width()) / 4.4, 15);
@@ -653,7 +604,7 @@ TEST_F(RiloFenster, AtStartTheWindowPromptsAndIsPlaced) {
     EXPECT_EQ(feldfarbe(5, 4), Brett);
     EXPECT_EQ(bildpixel(bildpunkt(500, 1250)), Schwarz);
     for (const char* name : {"cmd_Wuerfeln", "lbl_Punkte", "lbl_Meldungen", "Bild"})
-        EXPECT_TRUE(f->client()->rect().contains(teil(name)->geometry())) << name;
+        EXPECT_TRUE(f->client()->rect().contains(control(name)->geometry())) << name;
 }
 
 }  // namespace

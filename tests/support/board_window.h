@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "brettfenster.h"
+#include "clock.h"
+#include "modal_closer.h"
+#include "scripted_random.h"
+
+// A board game's window as its program opens it, with a scripted random source, a fake clock,
+// an empty data folder and every modal window closed as soon as it opens. `ended` counts the
+// window's calls to end the program.
+template <class Window>
+struct BoardWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedRandom random;
+    kit::FakeClock clock;
+    int ended = 0;
+    std::unique_ptr<ModalCloser> closer = std::make_unique<ModalCloser>();
+    std::unique_ptr<Window> f;
+
+    void SetUp() override { open(); }
+    void TearDown() override {
+        f.reset();
+        closer.reset();
+    }
+
+    // Opens the window anew on the same folder; the old one goes once the new one stands.
+    void open() {
+        f = std::make_unique<Window>(
+            kit::Brettumgebung{random, clock, dir.path(), [this] { ++ended; }});
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        T* t = f->template findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    QAction* action(const char* name) const { return f->befehl(name); }
+    QString message() const { return control<QLabel>("lbl_Meldungen")->text(); }
+};
