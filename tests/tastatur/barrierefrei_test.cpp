@@ -25,30 +25,17 @@
 #include "frm_Rilo.h"
 #include "frm_Velmor.h"
 #include "frm_ZANTOR_Solo.h"
+#include "modal_closer.h"
 #include "scripted_random.h"
 
 namespace {
 
 using namespace kit;
 
-class ModalClose : public QObject {
-  public:
-    ModalClose() { qApp->installEventFilter(this); }
-    ~ModalClose() override { qApp->removeEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal())
-            QTimer::singleShot(0, w, [w] { w->hide(); });
-        return false;
-    }
-};
-
 struct Environment {
     QTemporaryDir dir;
-    ScriptedRandom zufall;
-    FakeClock uhr;
+    ScriptedRandom random;
+    FakeClock clock;
 };
 
 struct Name {
@@ -65,7 +52,7 @@ struct NamesCase {
 
 template <class F>
 std::unique_ptr<Brettfenster> board(Environment& e) {
-    return std::make_unique<F>(Brettumgebung{e.zufall, e.uhr, e.dir.path(), [] {}});
+    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
 }
 
 const NamesCase Cases[] = {
@@ -122,7 +109,7 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     };
     // The shared windows, made once, follow too.
     {
-        ModalClose modal;
+        ModalCloser modal;
         for (const char* command : {"mnu_Regeln", "mnu_Geld", "mnu_BrenkWuerfel"})
             f->befehl(command)->trigger();
     }
@@ -142,10 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(Cases),
 // stone there.
 TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
     Environment e;
-    kastun::frm_Kastun f(Brettumgebung{e.zufall, e.uhr, e.dir.path(), [] {}});
+    kastun::frm_Kastun f(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    e.zufall.pushGemischt(1, 2, 3);
+    e.random.pushGemischt(1, 2, 3);
     QTest::mouseClick(f.findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
     EXPECT_EQ(f.Bild().accessibleName(), "Reihe 9, Spalte 1: blauer Stein");
     f.Bild().setFocus();
@@ -155,7 +142,7 @@ TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
 
 TEST(BoardName, ZantorTellsTheDiscsNumberAndItsStone) {
     Environment e;
-    zantor::frm_ZANTOR_Solo f(e.zufall, e.dir.path());
+    zantor::frm_ZANTOR_Solo f(e.random, e.dir.path());
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_EQ(f.canvas().accessibleName(), "Mitte: Pirk");
@@ -169,7 +156,7 @@ TEST(BoardName, ZantorTellsTheDiscsNumberAndItsStone) {
 // Fields with one caption ("= 15" twice) have names a listener can tell apart.
 TEST(VelmorNames, EveryFieldHasANameOfItsOwn) {
     Environment e;
-    velmor::frm_Velmor f(e.zufall, e.uhr);
+    velmor::frm_Velmor f(e.random, e.clock);
     QSet<QString> names;
     int fields = 0;
     for (const FlatButton* b : f.findChildren<FlatButton*>()) {

@@ -21,6 +21,7 @@
 #include "frm_Murrin.h"
 #include "frm_Rilo.h"
 #include "frm_ZANTOR_Solo.h"
+#include "modal_closer.h"
 #include "scripted_random.h"
 
 namespace {
@@ -28,20 +29,6 @@ namespace {
 using namespace kit;
 
 // Closes every window that opens modally (the statistics at a game's end) once it runs.
-class ModalClose : public QObject {
-  public:
-    ModalClose() { qApp->installEventFilter(this); }
-    ~ModalClose() override { qApp->removeEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal())
-            QTimer::singleShot(0, w, [w] { w->hide(); });
-        return false;
-    }
-};
-
 // One game window as the test plays it.
 struct Board {
     std::unique_ptr<QWidget> window;
@@ -268,7 +255,7 @@ TEST_P(BoardByKeyboard, KeysLeaveTheGameExactlyAsTheEquivalentClicks) {
     QTemporaryDir dir_mouse, dir_keys;
     ScriptedRandom r_mouse, r_keys;
     FakeClock clock_mouse, clock_keys;
-    ModalClose modal;
+    ModalCloser modal;
     Board mouse = c.open(r_mouse, clock_mouse, dir_mouse.path());
     Board keys = c.open(r_keys, clock_keys, dir_keys.path());
     if (!keys.key_to) keys.key_to = [&keys](int field) { arrows_to(keys, field); };

@@ -20,30 +20,17 @@
 #include "frm_Varnelle.h"
 #include "frm_Velmor.h"
 #include "frm_ZANTOR_Solo.h"
+#include "modal_closer.h"
 #include "scripted_random.h"
 
 namespace {
 
 using namespace kit;
 
-class ModalClose : public QObject {
-  public:
-    ModalClose() { qApp->installEventFilter(this); }
-    ~ModalClose() override { qApp->removeEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal())
-            QTimer::singleShot(0, w, [w] { w->hide(); });
-        return false;
-    }
-};
-
 struct Environment {
     QTemporaryDir dir;
-    SeededRandom zufall{7};
-    FakeClock uhr;
+    SeededRandom random{7};
+    FakeClock clock;
 };
 
 struct Shortcut {
@@ -61,7 +48,7 @@ const QKeySequence CtrlN(Qt::CTRL | Qt::Key_N), CtrlQ(Qt::CTRL | Qt::Key_Q), F1(
 
 template <class F>
 std::unique_ptr<QWidget> board(Environment& e) {
-    return std::make_unique<F>(Brettumgebung{e.zufall, e.uhr, e.dir.path(), [] {}});
+    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
 }
 
 const std::vector<Shortcut> BoardShortcuts{
@@ -69,21 +56,21 @@ const std::vector<Shortcut> BoardShortcuts{
 
 const ProgramCase Programs[] = {
     {"Velmor",
-     [](Environment& e) { return std::make_unique<velmor::frm_Velmor>(e.zufall, e.uhr); },
+     [](Environment& e) { return std::make_unique<velmor::frm_Velmor>(e.random, e.clock); },
      {{CtrlN, "mnu_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "mnu_Beenden"}}},
     {"Varnelle",
-     [](Environment& e) { return std::make_unique<varnelle::frm_Varnelle>(e.zufall, e.uhr); },
+     [](Environment& e) { return std::make_unique<varnelle::frm_Varnelle>(e.random, e.clock); },
      {{CtrlN, "mnu_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "mnu_beenden"}}},
     {"Rilo", board<rilo::frm_Rilo>, BoardShortcuts},
     {"Kastun", board<kastun::frm_Kastun>, BoardShortcuts},
     {"Murrin", board<murrin::frm_Murrin>, BoardShortcuts},
     {"Zantor",
      [](Environment& e) {
-         return std::make_unique<zantor::frm_ZANTOR_Solo>(e.zufall, e.dir.path());
+         return std::make_unique<zantor::frm_ZANTOR_Solo>(e.random, e.dir.path());
      },
      {{CtrlN, "kuerzel_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "kuerzel_beenden"}}},
     {"Olbrun",
-     [](Environment& e) { return std::make_unique<olbrun::frm_Olbrun>(e.zufall, e.dir.path()); },
+     [](Environment& e) { return std::make_unique<olbrun::frm_Olbrun>(e.random, e.dir.path()); },
      {{CtrlN, "kuerzel_neu"}, {CtrlQ, "kuerzel_beenden"}}},
 };
 
@@ -96,7 +83,7 @@ class Shortcuts : public ::testing::TestWithParam<ProgramCase> {};
 // Each shortcut sits on its command (a menu shows it beside the caption) and runs it, and
 // the exit shortcut ends the program.
 TEST_P(Shortcuts, EachKeyRunsItsCommand) {
-    ModalClose modal;
+    ModalCloser modal;
     Environment e;
     std::unique_ptr<QWidget> w = GetParam().open(e);
     w->show();
@@ -128,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Shortcuts, ::testing::ValuesIn(Programs),
 TEST(ShortcutsDuringAThrow, StartNothingAndTheExitWaits) {
     Environment e;
     int beendet = 0;
-    kastun::frm_Kastun f(Brettumgebung{e.zufall, e.uhr, e.dir.path(), [&] { ++beendet; }});
+    kastun::frm_Kastun f(Brettumgebung{e.random, e.clock, e.dir.path(), [&] { ++beendet; }});
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QApplication::setActiveWindow(&f);
