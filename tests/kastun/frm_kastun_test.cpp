@@ -37,7 +37,7 @@ namespace {
 using namespace kastun;
 using namespace kit;
 
-struct KastunFenster : BoardWindowTest<frm_Kastun> {
+struct KastunWindow : BoardWindowTest<frm_Kastun> {
     QString zug() const { return control<QLabel>("lbl_Zug")->text(); }
     QPoint feldpunkt(int zeile, int spalte) const {
         const double s = f->Bild().width() / 4500.0;
@@ -99,7 +99,7 @@ constexpr Stellung spalte2_bis_zeile2{".........", ".B.......", ".R.......",
 
 struct Ende {
     const char* name;
-    std::function<void(KastunFenster&)> spielen;
+    std::function<void(KastunWindow&)> spielen;
     const char* meldung;
     std::vector<std::string> modal;
     bool geld_daneben;
@@ -111,7 +111,7 @@ void PrintTo(const Ende& f, std::ostream* os) {
     *os << f.name;
 }
 
-class KastunEnden : public KastunFenster, public ::testing::WithParamInterface<Ende> {};
+class KastunEnden : public KastunWindow, public ::testing::WithParamInterface<Ende> {};
 
 TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
     const Ende& e = GetParam();
@@ -138,7 +138,7 @@ TEST_P(KastunEnden, EachEndingCountsSettlesAndSavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
                          ::testing::Values(Ende{"Won",
-                                                [](KastunFenster& t) {
+                                                [](KastunWindow& t) {
                                                     t.am_zug(vier_rote);
                                                     t.setzen(9, 5);
                                                 },
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
                                                 5100,
                                                 "1\r\n0\r\n0\r\n1\r\n100\r\n5100\r\n0\r\n"},
                                            Ende{"Lost",
-                                                [](KastunFenster& t) {
+                                                [](KastunWindow& t) {
                                                     legen(t.f->regeln, drei_blaue);
                                                     t.wuerfeln(4, 9, 8);
                                                 },
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
                                                 4900,
                                                 "0\r\n1\r\n0\r\n1\r\n100\r\n4900\r\n0\r\n"},
                                            Ende{"DrawnByBlue",
-                                                [](KastunFenster& t) {
+                                                [](KastunWindow& t) {
                                                     legen(t.f->regeln, spalte5_bis_zeile2);
                                                     t.wuerfeln(5, 9, 8);
                                                 },
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
                                                 5000,
                                                 "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"},
                                            Ende{"DrawnByRed",
-                                                [](KastunFenster& t) {
+                                                [](KastunWindow& t) {
                                                     t.am_zug(spalte2_bis_zeile2);
                                                     t.setzen(1, 2);
                                                 },
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, KastunEnden,
 
 // The money window shows the credit the win reached, then the broken bank's reset; afterwards
 // both boxes and the file hold a new file's values.
-TEST_F(KastunFenster, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
+TEST_F(KastunWindow, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
     action("mnu_Geld")->trigger();  // the money window exists, closed again
     frm_Geld* geld = f->geldfenster();
     ASSERT_NE(geld, nullptr);
@@ -202,7 +202,7 @@ TEST_F(KastunFenster, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
 
 // A click that waits in the queue while a game ends must not throw on the finished board:
 // the loss would be counted and the stake taken twice.
-TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
+TEST_F(KastunWindow, AClickQueuedDuringAnEndingStartsNothing) {
     f->stand.Einsatz = 100;
     legen(f->regeln, drei_blaue);
     werfen(random, 4, 9, 8);
@@ -220,7 +220,7 @@ TEST_F(KastunFenster, AClickQueuedDuringAnEndingStartsNothing) {
     EXPECT_EQ(random.left(), 0u);
 }
 
-TEST_F(KastunFenster, TheModalMoneyWindowBlocksTheMainWindow) {
+TEST_F(KastunWindow, TheModalMoneyWindowBlocksTheMainWindow) {
     auto* knopf = control<QPushButton>("cmd_Wuerfeln");
     bool geklickt = false;
     closer->whileOpen = [&](QWidget*) {
@@ -235,7 +235,7 @@ TEST_F(KastunFenster, TheModalMoneyWindowBlocksTheMainWindow) {
     EXPECT_EQ(random.left(), 5u);
 }
 
-TEST_F(KastunFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
+TEST_F(KastunWindow, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 2, 3);  // refused: the money window opens beside with the message
     random = ScriptedRandom();
@@ -259,7 +259,7 @@ TEST_F(KastunFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefused
     EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Einsatz")->text(), "5000");
 }
 
-TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
+TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     // The shared windows exist, so their captions must follow too.
     action("mnu_Statistik")->trigger();
     action("mnu_Geld")->trigger();
@@ -303,7 +303,7 @@ TEST_F(KastunFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien + f->stand.remis_partien, 0);
 }
 
-TEST_F(KastunFenster, DarkBackgroundByPixels) {
+TEST_F(KastunWindow, DarkBackgroundByPixels) {
     // The free area right of the board and below the labels.
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 5, f->flaeche().height() / 2));
@@ -328,7 +328,7 @@ TEST_F(KastunFenster, DarkBackgroundByPixels) {
     EXPECT_GT(fensterpixel_zaehlen(250, 330, 380, 370, gruen), 10);
 }
 
-TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
+TEST_F(KastunWindow, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
     am_zug(vier_rote);
     QString meldung_danach;
     QColor strich;
@@ -346,7 +346,7 @@ TEST_F(KastunFenster, AnUncoveringDuringAnEndingKeepsTheMessageAndTheStrokes) {
     EXPECT_EQ(strich, QColor(0, 0, 0));
 }
 
-TEST_F(KastunFenster, ClosingDuringAnEndingEndsTheProgramOnceTheGameIsCounted) {
+TEST_F(KastunWindow, ClosingDuringAnEndingEndsTheProgramOnceTheGameIsCounted) {
     am_zug(vier_rote);
     closer->whileOpen = [&](QWidget*) {
         f->close();
@@ -357,14 +357,14 @@ TEST_F(KastunFenster, ClosingDuringAnEndingEndsTheProgramOnceTheGameIsCounted) {
     EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n0\r\n"));
 }
 
-TEST_F(KastunFenster, ExitAndCloseEndTheProgramAndSave) {
+TEST_F(KastunWindow, ExitAndCloseEndTheProgramAndSave) {
     f->stand.Punkte = 3;
     action("mnu_exit")->trigger();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n3\r\n"));
 }
 
-TEST_F(KastunFenster, ABoardClickSetsTheStoneOfTheFieldUnderThePointerWithEitherButton) {
+TEST_F(KastunWindow, ABoardClickSetsTheStoneOfTheFieldUnderThePointerWithEitherButton) {
     wuerfeln(1, 2, 3);
     QTest::mouseClick(&f->Bild(), Qt::RightButton, {}, feldpunkt(9, 7));
     EXPECT_EQ(f->regeln.rote_steine[9][7], 1);
@@ -374,7 +374,7 @@ TEST_F(KastunFenster, ABoardClickSetsTheStoneOfTheFieldUnderThePointerWithEither
     EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
-TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {
+TEST_F(KastunWindow, MessageLabelClickDrawsTheLargeEmblem) {
     const QColor vorher = fensterpixel(90, 209);
     QTest::mouseClick(control<QLabel>("lbl_Meldungen"), Qt::LeftButton);
     const QImage b = f->flaeche().grab().toImage();
@@ -385,7 +385,7 @@ TEST_F(KastunFenster, MessageLabelClickDrawsTheLargeEmblem) {
     (void)vorher;
 }
 
-TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced) {
+TEST_F(KastunWindow, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced) {
     EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(zug(), "");
     EXPECT_EQ(f->windowTitle(), "Kastun");
@@ -402,7 +402,7 @@ TEST_F(KastunFenster, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced)
 }
 
 // Run at scale 1, where the board fits the screen, and at scale 3, where it is larger.
-TEST_F(KastunFenster, TheBoardKeepsItsTitleBarAndMenuOnTheScreen) {
+TEST_F(KastunWindow, TheBoardKeepsItsTitleBarAndMenuOnTheScreen) {
     const QRect area = f->screen()->availableGeometry();
     const QRect frame = f->frameGeometry();
     EXPECT_TRUE(area.contains(frame.topLeft()));
@@ -438,7 +438,7 @@ const Sitzungsende sitzungsenden[] = {
      }},
 };
 
-struct KastunSitzungsende : KastunFenster, ::testing::WithParamInterface<Sitzungsende> {};
+struct KastunSitzungsende : KastunWindow, ::testing::WithParamInterface<Sitzungsende> {};
 
 TEST_P(KastunSitzungsende, EndsTheGameTheNormalWayAndKeepsWhatChanged) {
     f->stand.Einsatz = 30;
@@ -468,7 +468,7 @@ TEST_P(KastunSitzungsende, WhileAGameIsSettledEndsTheProgramOnceTheGameIsCounted
 INSTANTIATE_TEST_SUITE_P(Wege, KastunSitzungsende, ::testing::ValuesIn(sitzungsenden),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KastunFenster, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoesOn) {
+TEST_F(KastunWindow, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoesOn) {
     f->stand.Einsatz = 30;
     saveForSessionEnd();
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n5000\r\n0\r\n"));

@@ -50,7 +50,7 @@ QColor q(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-struct MurrinFenster : BoardWindowTest<frm_Murrin> {
+struct MurrinWindow : BoardWindowTest<frm_Murrin> {
     QString text(const char* label) const { return control<QLabel>(label)->text(); }
     QString zug() const { return text("lbl_Zug"); }
 
@@ -109,7 +109,7 @@ struct MurrinFenster : BoardWindowTest<frm_Murrin> {
 
 // --- Start ---------------------------------------------------------------------------
 
-TEST_F(MurrinFenster, AtStartTheBoardIsShadedTheLabelsPromptAndTheWindowIsPlaced) {
+TEST_F(MurrinWindow, AtStartTheBoardIsShadedTheLabelsPromptAndTheWindowIsPlaced) {
     EXPECT_EQ(f->windowTitle(), "Murrin");
     EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(zug(), "");
@@ -149,7 +149,7 @@ struct Wurffall {
     std::vector<std::pair<int, int>> blaue;  // (row, column)
 };
 
-class MurrinWuerfe : public MurrinFenster, public ::testing::WithParamInterface<Wurffall> {};
+class MurrinWuerfe : public MurrinWindow, public ::testing::WithParamInterface<Wurffall> {};
 
 TEST_P(MurrinWuerfe, AThrowSetsTheStonesOfItsPairsAndCountsThem) {
     const Wurffall& w = GetParam();
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         Wurffall{"ADoubleSetsThree", 5, 5, 7, {{5, 5}, {7, 5}, {5, 7}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinFenster, AStoneThatDoesNotTouchTheRedGroupIsRefused) {
+TEST_F(MurrinWindow, AStoneThatDoesNotTouchTheRedGroupIsRefused) {
     wuerfeln(2, 3, 4);
     setzen(8, 8);  // the first stone of a game stands anywhere
     EXPECT_EQ(f->regeln.rote_steine[8][8], 1);
@@ -197,7 +197,7 @@ TEST_F(MurrinFenster, AStoneThatDoesNotTouchTheRedGroupIsRefused) {
     EXPECT_EQ(text("lbl_Murrin"), "2");
 }
 
-TEST_F(MurrinFenster, AFirstStoneWalledInByBlueLosesAtOnce) {
+TEST_F(MurrinWindow, AFirstStoneWalledInByBlueLosesAtOnce) {
     wuerfeln(2, 3, 4);
     QString waehrend;
     closer->whileOpen = [&](QWidget* w) {
@@ -215,12 +215,12 @@ TEST_F(MurrinFenster, AFirstStoneWalledInByBlueLosesAtOnce) {
 struct Fangfall {
     const char* name;
     std::vector<std::string> brett;
-    std::function<void(MurrinFenster&)> ziehen;
+    std::function<void(MurrinWindow&)> ziehen;
     // Each captured field with the fill its flash shows, in the order they flash.
     std::vector<std::pair<std::pair<int, int>, QColor>> gefangen;
 };
 
-class MurrinFaenge : public MurrinFenster, public ::testing::WithParamInterface<Fangfall> {};
+class MurrinFaenge : public MurrinWindow, public ::testing::WithParamInterface<Fangfall> {};
 
 TEST_P(MurrinFaenge, EachCaptureFlashesBlueAndRedThreeTimesThenShowsItsShade) {
     const Fangfall& c = GetParam();
@@ -270,24 +270,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The red stone that closes the corner was drawn last: the flash fills red.
         Fangfall{"Corner",
                  {"b........", "rr......."},
-                 [](MurrinFenster& t) { t.setzen(1, 2); },
+                 [](MurrinWindow& t) { t.setzen(1, 2); },
                  {{{1, 1}, QColor(255, 0, 0)}}},
         Fangfall{"Edge",
                  {"....br...", "...rr...."},
-                 [](MurrinFenster& t) { t.setzen(1, 4); },
+                 [](MurrinWindow& t) { t.setzen(1, 4); },
                  {{{1, 5}, QColor(255, 0, 0)}}},
         // Two traps filled by one throw of 5, 5, 8: the last stone drawn is blue, and the
         // second flash fills in the shade the first capture left on the board.
         Fangfall{"TwoTrapsOfOneThrow",
                  {".........", ".........", ".........", "....r..r.", "...r.rr.r", "....r..r."},
-                 [](MurrinFenster& t) {
+                 [](MurrinWindow& t) {
                      t.f->regeln.Spieler = false;
                      t.wuerfeln(5, 5, 8);
                  },
                  {{{5, 5}, QColor(0, 0, 255)}, {{5, 8}, QColor(170, 170, 170)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinFenster, InputDuringAFlashStartsNothing) {
+TEST_F(MurrinWindow, InputDuringAFlashStartsNothing) {
     am_zug({"b........", "rr......."});
     const double t0 = clock.now();
     clock.at(t0 + 0.15, [this] {
@@ -308,7 +308,7 @@ TEST_F(MurrinFenster, InputDuringAFlashStartsNothing) {
 
 // The keys are the clicks' equals and are held off alike: Return on the throw button, Return
 // on the board's cursor and Ctrl+N during a capture's flash start nothing.
-TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
+TEST_F(MurrinWindow, KeysDuringAFlashStartNothing) {
     am_zug({"b........", "rr......."});
     QApplication::setActiveWindow(f.get());
     const double t0 = clock.now();
@@ -332,7 +332,7 @@ TEST_F(MurrinFenster, KeysDuringAFlashStartNothing) {
     EXPECT_EQ(zug(), "Zweiter Zug");
 }
 
-TEST_F(MurrinFenster, ClosingDuringAFlashEndsTheProgramOnceItHasSettled) {
+TEST_F(MurrinWindow, ClosingDuringAFlashEndsTheProgramOnceItHasSettled) {
     am_zug({"b........", "rr......."});
     clock.at(clock.now() + 0.15, [this] {
         f->close();
@@ -356,7 +356,7 @@ struct Endfall {
     const char* datei;
 };
 
-class MurrinEnden : public MurrinFenster, public ::testing::WithParamInterface<Endfall> {};
+class MurrinEnden : public MurrinWindow, public ::testing::WithParamInterface<Endfall> {};
 
 TEST_P(MurrinEnden, EachEndingCountsSettlesAndSavesTheFile) {
     const Endfall& e = GetParam();
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Enden, MurrinEnden,
                                                    "0\r\n0\r\n1\r\n1\r\n100\r\n5000\r\n0\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinFenster, InputDuringAnEndingStartsNothing) {
+TEST_F(MurrinWindow, InputDuringAnEndingStartsNothing) {
     am_zug({"r.b......", "bb......."});
     int modal = 0;
     closer->whileOpen = [&](QWidget*) {
@@ -414,7 +414,7 @@ TEST_F(MurrinFenster, InputDuringAnEndingStartsNothing) {
     EXPECT_EQ(steine(), 0);
 }
 
-TEST_F(MurrinFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
+TEST_F(MurrinWindow, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefusedOne) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 3, 2);  // refused: the money window opens beside with the message
     random = ScriptedRandom();
@@ -438,7 +438,7 @@ TEST_F(MurrinFenster, TheStakeIsFixedByTheFirstThrowAndCanBeLoweredAfterARefused
 
 // --- Language, dark background, uncovering -------------------------------------------
 
-TEST_F(MurrinFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
+TEST_F(MurrinWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_Statistik")->trigger();
     action("mnu_Geld")->trigger();
     action("mnu_Regeln")->trigger();
@@ -497,7 +497,7 @@ bool lila_auf_dunkel(const QColor& c) {
     return c.green() == 0 && c.blue() == 128 && c.red() >= 64;
 }
 
-TEST_F(MurrinFenster, DarkBackgroundByPixels) {
+TEST_F(MurrinWindow, DarkBackgroundByPixels) {
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 5, f->flaeche().height() - 5));
     EXPECT_GT(im_fenster(130, 380, 160, 415, QColor(0, 0, 128)), 100);
@@ -520,7 +520,7 @@ TEST_F(MurrinFenster, DarkBackgroundByPixels) {
     EXPECT_GT(im_fenster(264, 354, 296, 386, Blauq), 40);
 }
 
-TEST_F(MurrinFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
+TEST_F(MurrinWindow, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     wuerfeln(2, 3, 4);
     setzen(8, 8);
     const QImage bild = f->Bild().grab().toImage();
@@ -539,13 +539,13 @@ TEST_F(MurrinFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
               labels);
 }
 
-TEST_F(MurrinFenster, MessageLabelClickDrawsTheLargeEmblem) {
+TEST_F(MurrinWindow, MessageLabelClickDrawsTheLargeEmblem) {
     EXPECT_LT(im_fenster(50, 150, 130, 240, Rotq), 5);
     QTest::mouseClick(control<QLabel>("lbl_Meldungen"), Qt::LeftButton);
     EXPECT_GT(im_fenster(50, 150, 130, 240, Rotq), 50);
 }
 
-TEST_F(MurrinFenster, ExitAndCloseEndTheProgramAndSave) {
+TEST_F(MurrinWindow, ExitAndCloseEndTheProgramAndSave) {
     wuerfeln(2, 3, 4);
     action("mnu_exit")->trigger();
     EXPECT_EQ(ended, 1);

@@ -44,7 +44,7 @@ struct MurrinSpiel {
     MurrinRegeln regeln{zufall, stand, anzeige};
 };
 
-class MurrinTest : public ::testing::Test, protected MurrinSpiel {};
+class Murrin : public ::testing::Test, protected MurrinSpiel {};
 
 // --- The dice's turn ---------------------------------------------------------------
 
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{4, 2}, {2, 3}, {4, 3}, {3, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinTest, FirstThrowHandsTheTurnToThePlayerWithoutEndingTheGame) {
+TEST_F(Murrin, FirstThrowHandsTheTurnToThePlayerWithoutEndingTheGame) {
     werfen(2, 3, 4);
     const Zeilen erwartet{"geld_menue aus",
                           "geld_meldung ",
@@ -126,7 +126,7 @@ TEST_F(MurrinTest, FirstThrowHandsTheTurnToThePlayerWithoutEndingTheGame) {
     EXPECT_EQ(stand.Punkte, -6);
 }
 
-TEST_F(MurrinTest, StakeAboveCreditRefusesTheThrowAndShowsTheMoneyWindow) {
+TEST_F(Murrin, StakeAboveCreditRefusesTheThrowAndShowsTheMoneyWindow) {
     stand.Kredit = 0;
     stand.Einsatz = 10;
     regeln.wurf_ausfuehren();
@@ -137,7 +137,7 @@ TEST_F(MurrinTest, StakeAboveCreditRefusesTheThrowAndShowsTheMoneyWindow) {
     EXPECT_TRUE(steht_leer());
 }
 
-TEST_F(MurrinTest, StakeEqualToCreditIsThrown) {
+TEST_F(Murrin, StakeEqualToCreditIsThrown) {
     stand.Kredit = 40;
     stand.Einsatz = 40;
     werfen(2, 3, 4);
@@ -145,7 +145,7 @@ TEST_F(MurrinTest, StakeEqualToCreditIsThrown) {
     EXPECT_EQ(anzeige.blaue.size(), 6u);
 }
 
-TEST_F(MurrinTest, ThrowWhileThePlayerMustMoveDoesNotThrow) {
+TEST_F(Murrin, ThrowWhileThePlayerMustMoveDoesNotThrow) {
     werfen(2, 3, 4);
     anzeige.leeren();
     regeln.wurf_ausfuehren();
@@ -155,7 +155,7 @@ TEST_F(MurrinTest, ThrowWhileThePlayerMustMoveDoesNotThrow) {
     EXPECT_EQ(felder(regeln.blaue_steine).size(), 6u);
 }
 
-TEST_F(MurrinTest, EveryFieldIsReachedWithTheChanceOfItsShade) {
+TEST_F(Murrin, EveryFieldIsReachedWithTheChanceOfItsShade) {
     // All 216 faces of the three dice, each through the rules on an empty board.
     std::array<std::array<int, 10>, 10> treffer{};
     int steine = 0;
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         Steinfall{"negative_row_is_refused", {}, true, false, true, {-1, 3}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinTest, TwoStonesMakeATurnAndThenTheDiceMustThrow) {
+TEST_F(Murrin, TwoStonesMakeATurnAndThenTheDiceMustThrow) {
     werfen(2, 3, 4);
     anzeige.leeren();
     regeln.stein_setzen(7, 7);
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{2, 1}, {1, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinTest, CornersAreTakenBeforeTheColumnsOfTheBoard) {
+TEST_F(Murrin, CornersAreTakenBeforeTheColumnsOfTheBoard) {
     legen(regeln, {"", "", "", "", "", "", "", ".r......r", "r.r....r."});
     regeln.freier_erster_stein = false;
     werfen(9, 9, 2);  // sets (9, 9), (2, 9) and (9, 2)
@@ -360,7 +360,7 @@ TEST_F(MurrinTest, CornersAreTakenBeforeTheColumnsOfTheBoard) {
     EXPECT_EQ(regeln.blaue_steine[2][9], 1);
 }
 
-TEST_F(MurrinTest, CapturesRunColumnByColumnNotInTheOrderOfThePairs) {
+TEST_F(Murrin, CapturesRunColumnByColumnNotInTheOrderOfThePairs) {
     legen(regeln,
           {"........r", ".......r.", "........r", "", "", "", "", ".r.......", "r.r......"});
     regeln.freier_erster_stein = false;
@@ -369,7 +369,7 @@ TEST_F(MurrinTest, CapturesRunColumnByColumnNotInTheOrderOfThePairs) {
     EXPECT_EQ(anzeige.gefangen, (std::vector<Feld>{{9, 2}, {2, 9}}));
 }
 
-TEST_F(MurrinTest, ATrapTakesTheBlueStoneOfEveryThrow) {
+TEST_F(Murrin, ATrapTakesTheBlueStoneOfEveryThrow) {
     legen(regeln, {"", "", "", "....r....", "...r.r...", "....r...."});
     regeln.freier_erster_stein = false;
     werfen(5, 5, 7);
@@ -386,7 +386,7 @@ TEST_F(MurrinTest, ATrapTakesTheBlueStoneOfEveryThrow) {
     EXPECT_EQ(regeln.blaue_steine[5][5], 0);
 }
 
-TEST_F(MurrinTest, ThrowCountsBeforeAndAfterItsCaptures) {
+TEST_F(Murrin, ThrowCountsBeforeAndAfterItsCaptures) {
     legen(regeln, {"", "", "", "....r....", "...r.r...", "....r...."});
     regeln.freier_erster_stein = false;
     werfen(5, 5, 7);
@@ -399,7 +399,7 @@ TEST_F(MurrinTest, ThrowCountsBeforeAndAfterItsCaptures) {
     EXPECT_EQ(anzeige.zeilen, erwartet);
 }
 
-TEST_F(MurrinTest, PlayerMaySetRedOnACapturedField) {
+TEST_F(Murrin, PlayerMaySetRedOnACapturedField) {
     legen(regeln, {".r.......", "r........"});
     regeln.freier_erster_stein = false;
     werfen(1, 1, 2);  // only (1, 1) is free of its three fields, and it is a trap
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "remis!", 5000, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinTest, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) {
+TEST_F(Murrin, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) {
     stand.gewonnene_partien = 3;
     stand.verlorene_partien = 4;
     stand.remis_partien = 5;
@@ -538,7 +538,7 @@ TEST_F(MurrinTest, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) 
 }
 
 // A crash or a kill after a game must not undo it: the file is written once per game.
-TEST_F(MurrinTest, FileIsWrittenOnceAfterEveryGame) {
+TEST_F(Murrin, FileIsWrittenOnceAfterEveryGame) {
     stand.Einsatz = 100;
     legen(regeln, zugemauert);
     regeln.gefangene = 6;
@@ -586,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MurrinBankgrenze,
                                            Bankfall{"after_a_draw", 5, 6000000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MurrinTest, FirstRedStoneWalledInByBlueLosesAtOnce) {
+TEST_F(Murrin, FirstRedStoneWalledInByBlueLosesAtOnce) {
     werfen(1, 3, 2);  // blue on (1, 2) and (2, 1) among others
     regeln.stein_setzen(1, 1);
     EXPECT_EQ(stand.verlorene_partien, 1);
@@ -599,7 +599,7 @@ TEST_F(MurrinTest, FirstRedStoneWalledInByBlueLosesAtOnce) {
     EXPECT_TRUE(regeln.freier_erster_stein);
 }
 
-TEST_F(MurrinTest, ThrowThatTakesTheLastFreeNeighbourEndsTheGame) {
+TEST_F(Murrin, ThrowThatTakesTheLastFreeNeighbourEndsTheGame) {
     legen(regeln, {"r........"});
     regeln.freier_erster_stein = false;
     werfen(1, 3, 2);  // sets (2, 1) and (1, 2) among others
@@ -609,7 +609,7 @@ TEST_F(MurrinTest, ThrowThatTakesTheLastFreeNeighbourEndsTheGame) {
     EXPECT_FALSE(regeln.Spieler);
 }
 
-TEST_F(MurrinTest, CaptureThatFreesAFieldKeepsTheGameRunning) {
+TEST_F(Murrin, CaptureThatFreesAFieldKeepsTheGameRunning) {
     // Blue everywhere but a cross of four red stones and the free field in its middle.
     legen(regeln, {"", "..r......", ".r.r.....", "..r......"});
     for (int z = 1; z <= 9; ++z)
@@ -623,7 +623,7 @@ TEST_F(MurrinTest, CaptureThatFreesAFieldKeepsTheGameRunning) {
     EXPECT_EQ(stand.verlorene_partien, 0);
 }
 
-TEST_F(MurrinTest, FullCounterDoesNotOverflow) {
+TEST_F(Murrin, FullCounterDoesNotOverflow) {
     stand.gewonnene_partien = std::numeric_limits<std::int32_t>::max();
     legen(regeln, zugemauert);
     regeln.gefangene = 6;
@@ -634,7 +634,7 @@ TEST_F(MurrinTest, FullCounterDoesNotOverflow) {
 
 // --- New game and labels -----------------------------------------------------------
 
-TEST_F(MurrinTest, NewGameEmptiesTheBoardWithItsRingAndKeepsThePoints) {
+TEST_F(Murrin, NewGameEmptiesTheBoardWithItsRingAndKeepsThePoints) {
     werfen(2, 3, 4);
     regeln.stein_setzen(5, 5);
     regeln.rote_steine[0][4] = 1;

@@ -33,7 +33,7 @@ float zieht(int z) {
     return (static_cast<float>(z) + 0.5f) / 10.0f;
 }
 
-struct OlbrunFensterFixture : ::testing::Test {
+struct OlbrunWindow : ::testing::Test {
     QTemporaryDir dir;
     ScriptedRandom zufall;
     std::unique_ptr<frm_Olbrun> fenster;
@@ -63,7 +63,7 @@ struct OlbrunFensterFixture : ::testing::Test {
     }
 };
 
-TEST_F(OlbrunFensterFixture, FirstStartCreatesTheFileAndAllBoxesAreEmpty) {
+TEST_F(OlbrunWindow, FirstStartCreatesTheFileAndAllBoxesAreEmpty) {
     EXPECT_EQ(datei(), QByteArray("0\r\n0\r\n0\r\n"));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(spieler(i)->text().isEmpty());
@@ -79,7 +79,7 @@ TEST_F(OlbrunFensterFixture, FirstStartCreatesTheFileAndAllBoxesAreEmpty) {
     }
 }
 
-TEST_F(OlbrunFensterFixture, TypedNumbersAreCompletedOrRefusedAtOnce) {
+TEST_F(OlbrunWindow, TypedNumbersAreCompletedOrRefusedAtOnce) {
     struct Fall {
         const char* erste;
         const char* zweite;
@@ -105,7 +105,7 @@ TEST_F(OlbrunFensterFixture, TypedNumbersAreCompletedOrRefusedAtOnce) {
     }
 }
 
-TEST_F(OlbrunFensterFixture, EnterPlaysTheNinePairsAndShowsOutcomeAndPoints) {
+TEST_F(OlbrunWindow, EnterPlaysTheNinePairsAndShowsOutcomeAndPoints) {
     struct Fall {
         const char* erste;
         const char* zweite;
@@ -156,7 +156,7 @@ TEST_F(OlbrunFensterFixture, EnterPlaysTheNinePairsAndShowsOutcomeAndPoints) {
     EXPECT_EQ(s.ausgleich_partien, 1);
 }
 
-TEST_F(OlbrunFensterFixture, EnterWithAnEmptyBoxOnlyMovesTheFocusToTheFirstBox) {
+TEST_F(OlbrunWindow, EnterWithAnEmptyBoxOnlyMovesTheFocusToTheFirstBox) {
     tippen(1, "3");
     klicken("cmd_Enter");
     EXPECT_EQ(fokus(), spieler(1));
@@ -164,7 +164,7 @@ TEST_F(OlbrunFensterFixture, EnterWithAnEmptyBoxOnlyMovesTheFocusToTheFirstBox) 
     EXPECT_EQ(zufall.used(), 0u);
 }
 
-TEST_F(OlbrunFensterFixture, NewGameEmptiesEveryBoxAndLabel) {
+TEST_F(OlbrunWindow, NewGameEmptiesEveryBoxAndLabel) {
     tippen(1, "1");
     tippen(2, "4");
     zufall.push(zieht(3));
@@ -181,7 +181,7 @@ TEST_F(OlbrunFensterFixture, NewGameEmptiesEveryBoxAndLabel) {
     EXPECT_EQ(fokus(), spieler(1));
 }
 
-TEST_F(OlbrunFensterFixture, StatisticsStandBesideTheGameAndFollowEachGame) {
+TEST_F(OlbrunWindow, StatisticsStandBesideTheGameAndFollowEachGame) {
     klicken("cmd_Statistik");
     frm_Statistik* s = fenster->statistik();
     ASSERT_NE(s, nullptr);
@@ -197,7 +197,7 @@ TEST_F(OlbrunFensterFixture, StatisticsStandBesideTheGameAndFollowEachGame) {
     EXPECT_EQ(s->findChild<QLabel*>("lbl_Anzahl(0)")->text(), " 1");
 }
 
-TEST_F(OlbrunFensterFixture, ClosingTheWindowKeepsTheGamesOfTheRun) {
+TEST_F(OlbrunWindow, ClosingTheWindowKeepsTheGamesOfTheRun) {
     tippen(1, "1");
     tippen(2, "4");
     zufall.push(zieht(3));
@@ -213,7 +213,7 @@ TEST_F(OlbrunFensterFixture, ClosingTheWindowKeepsTheGamesOfTheRun) {
     EXPECT_EQ(fenster->regeln().stand.gewonnene_partien, 1);
 }
 
-TEST_F(OlbrunFensterFixture, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastWindow) {
+TEST_F(OlbrunWindow, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastWindow) {
     // A right click on a box opens its context menu, a window of its own; closing the game
     // a few milliseconds later can leave Qt's quit on the last closed window out, and the
     // program idled on with no window. Closing must end the program by itself, so here Qt's
@@ -237,7 +237,7 @@ TEST_F(OlbrunFensterFixture, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastW
 }
 
 // Fitted one by one, "Computer hat 3 Punkte" came out smaller than the player's line beside it.
-TEST_F(OlbrunFensterFixture, TheTextsFitAndThePointsLinesShareOneSize) {
+TEST_F(OlbrunWindow, TheTextsFitAndThePointsLinesShareOneSize) {
     tippen(1, "1");
     tippen(2, "4");
     zufall.push(zieht(3));
@@ -252,7 +252,7 @@ TEST_F(OlbrunFensterFixture, TheTextsFitAndThePointsLinesShareOneSize) {
     expectTextsFitAndGroupsAgree(*fenster->statistik(), "frm_Statistik");
 }
 
-TEST_F(OlbrunFensterFixture, EveryControlIsNamedAndEscapeClosesTheStatistics) {
+TEST_F(OlbrunWindow, EveryControlIsNamedAndEscapeClosesTheStatistics) {
     klicken("cmd_Statistik");
     expectEveryControlNamed(*fenster, "frm_Olbrun");
     ASSERT_NE(fenster->statistik(), nullptr);
@@ -266,7 +266,7 @@ TEST_F(OlbrunFensterFixture, EveryControlIsNamedAndEscapeClosesTheStatistics) {
 }
 
 // Fusion shaded the silver button in a gradient beside the flat colours of the tables.
-TEST_F(OlbrunFensterFixture, TheStatisticsButtonIsFlatInItsSilver) {
+TEST_F(OlbrunWindow, TheStatisticsButtonIsFlatInItsSilver) {
     auto* b = fenster->findChild<QPushButton*>("cmd_Statistik");
     ASSERT_NE(b, nullptr);
     const QImage bild = b->grab().toImage();
@@ -278,7 +278,7 @@ TEST_F(OlbrunFensterFixture, TheStatisticsButtonIsFlatInItsSilver) {
 
 // Olbrun kept its games only when its window closed: a SIGTERM or a display gone at logout
 // lost every game of the session.
-TEST_F(OlbrunFensterFixture, EveryGameIsInTheFileAtOnceAndASigtermEndsTheGameWithThem) {
+TEST_F(OlbrunWindow, EveryGameIsInTheFileAtOnceAndASigtermEndsTheGameWithThem) {
     tippen(1, "1");
     tippen(2, "4");
     zufall.push(zieht(3));

@@ -52,7 +52,7 @@ Steine mit(Steine s, std::initializer_list<std::pair<int, int>> spalte_zeile) {
     return s;
 }
 
-struct RiloFenster : BoardWindowTest<frm_Rilo> {
+struct RiloWindow : BoardWindowTest<frm_Rilo> {
     QString punkte() const { return control<QLabel>("lbl_Punkte")->text(); }
     double mass() const { return f->regeln.randlos ? 5500.0 : 4500.0; }
     // A point of the picture given in its scale, in the picture's pixels.
@@ -110,7 +110,7 @@ struct RiloFenster : BoardWindowTest<frm_Rilo> {
 
 // ---- Throws on the board ----
 
-TEST_F(RiloFenster, ADoubleMovesTheStoneTwoRowsOnTheBoard) {
+TEST_F(RiloWindow, ADoubleMovesTheStoneTwoRowsOnTheBoard) {
     wuerfeln(5, 5, 2);
     EXPECT_EQ(steine(), mit(Y_Reihe, {{5, 7}, {2, 3}}));
     EXPECT_EQ(feldfarbe(5, 7), Blau);
@@ -133,7 +133,7 @@ struct Zurueck {
     int alte_zeile;
 };
 
-class RiloZurueck : public RiloFenster, public ::testing::WithParamInterface<Zurueck> {};
+class RiloZurueck : public RiloWindow, public ::testing::WithParamInterface<Zurueck> {};
 
 TEST_P(RiloZurueck, TheRedPieceSentBackIsDrawnAtRowNineAndCostsAPoint) {
     const Zurueck& z = GetParam();
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 // second, before the last and after the last.
 struct Blinkproben {
     std::vector<QColor> gesehen;
-    void planen(RiloFenster& t, int spalte, int zeile) {
+    void planen(RiloWindow& t, int spalte, int zeile) {
         const double t0 = t.clock.now();
         for (double schritte : {0.5, 1.5, 98.5, 99.5})
             t.clock.at(t0 + schritte * Blinkpause, [this, &t, spalte, zeile] {
@@ -167,7 +167,7 @@ struct Blinkproben {
     }
 };
 
-TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
+TEST_F(RiloWindow, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
     legen({5, 6, mit(T_Reihe, {{5, 5}})}, false);
     Blinkproben proben;
     proben.planen(*this, 5, 6);
@@ -197,7 +197,7 @@ TEST_F(RiloFenster, AStoneLandingOnTheRedPieceFlashesItRedAndLosesTheGame) {
     EXPECT_EQ(message(), "Würfeln Sie endlich");
 }
 
-TEST_F(RiloFenster, AStoneReachingRowNineFlashesRedAndEndsBlue) {
+TEST_F(RiloWindow, AStoneReachingRowNineFlashesRedAndEndsBlue) {
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
     Blinkproben proben;
     proben.planen(*this, 3, 9);
@@ -205,7 +205,7 @@ TEST_F(RiloFenster, AStoneReachingRowNineFlashesRedAndEndsBlue) {
     EXPECT_EQ(proben.gesehen, (std::vector<QColor>{Rot, Rot, Rot, Blau}));
 }
 
-TEST_F(RiloFenster, AWinFlashesTheRedPieceBlueAndEndsRed) {
+TEST_F(RiloWindow, AWinFlashesTheRedPieceBlueAndEndsRed) {
     legen({5, 2, mit(T_Reihe, {{5, 5}, {4, 5}, {6, 5}})}, true);
     Blinkproben proben;
     proben.planen(*this, 5, 1);
@@ -219,7 +219,7 @@ TEST_F(RiloFenster, AWinFlashesTheRedPieceBlueAndEndsRed) {
 
 // ---- The player's clicks ----
 
-TEST_F(RiloFenster, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
+TEST_F(RiloWindow, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
     legen({5, 5, mit(T_Reihe, {{4, 4}, {6, 4}})}, true);
     feld_klicken(5, 4);
     EXPECT_EQ(f->regeln.rilo_zeile, 4);
@@ -236,7 +236,7 @@ TEST_F(RiloFenster, MovingBetweenTwoStonesSendsBothBackAndDrawsThemInRowOne) {
 
 // Pieces moved one by one leave the board exactly as a paint of the whole board from the
 // position draws it: no rim of an erased stone, no nibbled grid line or frame.
-TEST_F(RiloFenster, MovedPiecesLeaveTheBoardAsAFullPaintDrawsIt) {
+TEST_F(RiloWindow, MovedPiecesLeaveTheBoardAsAFullPaintDrawsIt) {
     for (bool randlos : {false, true}) {
         if (randlos) action("mnu_Option(1)")->trigger();
         wuerfeln(9, 1, 4);   // stones along both edges move
@@ -249,7 +249,7 @@ TEST_F(RiloFenster, MovedPiecesLeaveTheBoardAsAFullPaintDrawsIt) {
     }
 }
 
-TEST_F(RiloFenster, AClickOnAGridLineOrTwoFieldsAwayDoesNothing) {
+TEST_F(RiloWindow, AClickOnAGridLineOrTwoFieldsAwayDoesNothing) {
     legen({5, 5, T_Reihe}, true);
     const std::vector<QPoint> daneben{
         bildpunkt(2000, 2250),  // the line between columns 4 and 5
@@ -267,7 +267,7 @@ TEST_F(RiloFenster, AClickOnAGridLineOrTwoFieldsAwayDoesNothing) {
     EXPECT_EQ(feldfarbe(5, 5), Rot);
 }
 
-TEST_F(RiloFenster, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
+TEST_F(RiloWindow, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
     legen({5, 5, T_Reihe}, true);
     EXPECT_EQ(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 0);
     feld_klicken(5, 5);
@@ -277,7 +277,7 @@ TEST_F(RiloFenster, AClickOnTheRedPiecePassesAndDrawsTheSmallEmblem) {
     EXPECT_GT(fensterpixel_zaehlen(420, 360, 460, 400, Rot), 20);
 }
 
-TEST_F(RiloFenster, TheFirstClickOfAGameDoesNothingUntilTheDiceHaveBeenThrown) {
+TEST_F(RiloWindow, TheFirstClickOfAGameDoesNothingUntilTheDiceHaveBeenThrown) {
     feld_klicken(5, 8);
     EXPECT_EQ(f->regeln.rilo_zeile, 9);
     EXPECT_EQ(message(), "Würfeln Sie endlich");
@@ -285,7 +285,7 @@ TEST_F(RiloFenster, TheFirstClickOfAGameDoesNothingUntilTheDiceHaveBeenThrown) {
 
 // ---- The options ----
 
-TEST_F(RiloFenster, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneField) {
+TEST_F(RiloWindow, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneField) {
     action("mnu_Option(1)")->trigger();
     EXPECT_TRUE(f->regeln.randlos);
     EXPECT_TRUE(action("mnu_Option(1)")->isChecked());
@@ -301,7 +301,7 @@ TEST_F(RiloFenster, BorderlessBoardHasMarginsTheRowLinesCrossAndPiecesShiftOneFi
     EXPECT_FALSE(action("mnu_Option(1)")->isChecked());
 }
 
-TEST_F(RiloFenster, TheBorderlessRedPieceWrapsOverBothEdges) {
+TEST_F(RiloWindow, TheBorderlessRedPieceWrapsOverBothEdges) {
     action("mnu_Option(1)")->trigger();
     legen({1, 5, mit(T_Reihe, {{8, 5}}), true}, true);
     klicken(bildpunkt(250, 500 * 5 - 250 + 500));  // the left margin beside row 5
@@ -324,7 +324,7 @@ TEST_F(RiloFenster, TheBorderlessRedPieceWrapsOverBothEdges) {
     EXPECT_TRUE(f->regeln.Spieler);
 }
 
-TEST_F(RiloFenster, BorderlessColumnMarksStandOverTheShiftedColumns) {
+TEST_F(RiloWindow, BorderlessColumnMarksStandOverTheShiftedColumns) {
     action("mnu_Option(1)")->trigger();
     wuerfeln(9, 1, 4);
     for (int c : {1, 4, 9})
@@ -333,7 +333,7 @@ TEST_F(RiloFenster, BorderlessColumnMarksStandOverTheShiftedColumns) {
     EXPECT_EQ(fensterpixel_zaehlen(168 + 27 * 5 + 9, 24, 168 + 27 * 5 + 25, 31, Brett), 0);
 }
 
-TEST_F(RiloFenster, TheSetupOptionStartsANewGameInTheOtherSetupAndRenamesItself) {
+TEST_F(RiloWindow, TheSetupOptionStartsANewGameInTheOtherSetupAndRenamesItself) {
     EXPECT_EQ(action("mnu_Option(2)")->text(), "&T-Aufstellung");
     wuerfeln(1, 3, 2);
     action("mnu_Option(2)")->trigger();
@@ -350,7 +350,7 @@ TEST_F(RiloFenster, TheSetupOptionStartsANewGameInTheOtherSetupAndRenamesItself)
 
 // ---- Endings, points, money and file ----
 
-TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
+TEST_F(RiloWindow, WonAndLostGamesWithTheirPointsMoneyAndFile) {
     f->stand.Einsatz = 100;
     // Won: the percentage 100 of one game, plus a point for each stone beside the goal.
     legen({5, 2, mit(T_Reihe, {{5, 5}})}, true);
@@ -378,7 +378,7 @@ TEST_F(RiloFenster, WonAndLostGamesWithTheirPointsMoneyAndFile) {
 // With no game counted the statistics window shows "000" for the points and hands the main
 // window nothing: the points label keeps what it shows, also right after clearing, until the
 // next throw.
-TEST_F(RiloFenster, WithNoGameCountedTheStatisticsWindowLeavesThePointsLabelAlone) {
+TEST_F(RiloWindow, WithNoGameCountedTheStatisticsWindowLeavesThePointsLabelAlone) {
     f->stand.Punkte = 7;
     action("mnu_Option(3)")->trigger();
     EXPECT_EQ(closer->opened, (std::vector<std::string>{"frm_Statistik"}));
@@ -402,7 +402,7 @@ TEST_F(RiloFenster, WithNoGameCountedTheStatisticsWindowLeavesThePointsLabelAlon
     EXPECT_EQ(punkte(), "");
 }
 
-TEST_F(RiloFenster, AGameWithoutStakeLeavesTheMoneyWindowClosed) {
+TEST_F(RiloWindow, AGameWithoutStakeLeavesTheMoneyWindowClosed) {
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
     wuerfeln(1, 3, 2);
     EXPECT_EQ(f->stand.Kredit, 5000);
@@ -414,7 +414,7 @@ TEST_F(RiloFenster, AGameWithoutStakeLeavesTheMoneyWindowClosed) {
 
 // A click that waits while a game ends must not start the next game's throw or move: the
 // loss would be counted twice, or the new game would start with its money menu disabled.
-TEST_F(RiloFenster, InputDuringAFlashOrAnEndingStartsNothing) {
+TEST_F(RiloWindow, InputDuringAFlashOrAnEndingStartsNothing) {
     f->stand.Einsatz = 100;
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
     auto* knopf = control<QPushButton>("cmd_Wuerfeln");
@@ -440,7 +440,7 @@ TEST_F(RiloFenster, InputDuringAFlashOrAnEndingStartsNothing) {
     EXPECT_TRUE(action("mnu_Geld")->isEnabled());
 }
 
-TEST_F(RiloFenster, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
+TEST_F(RiloWindow, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
     legen({5, 9, T_Reihe}, false);
     auto* bild = &f->Bild();
     const QPointF p = feldpunkt(5, 8);
@@ -455,7 +455,7 @@ TEST_F(RiloFenster, AMoveQueuedWhileTheThrowLetsEventsRunIsIgnored) {
     EXPECT_FALSE(action("mnu_Geld")->isEnabled());
 }
 
-TEST_F(RiloFenster, TheStakeIsFixedByTheFirstThrow) {
+TEST_F(RiloWindow, TheStakeIsFixedByTheFirstThrow) {
     f->stand.Einsatz = 5010;
     wuerfeln(1, 3, 2);  // refused: the money window opens beside with the message
     random = ScriptedRandom();
@@ -475,7 +475,7 @@ TEST_F(RiloFenster, TheStakeIsFixedByTheFirstThrow) {
     EXPECT_EQ(f->stand.Einsatz, 5000);
 }
 
-TEST_F(RiloFenster, ClosingDuringAFlashEndsTheProgramOnceTheGameIsCounted) {
+TEST_F(RiloWindow, ClosingDuringAFlashEndsTheProgramOnceTheGameIsCounted) {
     legen({3, 4, mit(T_Reihe, {{3, 8}})}, false);
     clock.at(clock.now() + 10 * Blinkpause, [&] {
         f->close();
@@ -488,7 +488,7 @@ TEST_F(RiloFenster, ClosingDuringAFlashEndsTheProgramOnceTheGameIsCounted) {
 
 // ---- Language, dark background, uncovering ----
 
-TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
+TEST_F(RiloWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_Option(3)")->trigger();
     action("mnu_Geld")->trigger();
     action("mnu_Regeln")->trigger();
@@ -535,7 +535,7 @@ TEST_F(RiloFenster, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien, 0);
 }
 
-TEST_F(RiloFenster, TheRulesTextFollowsTheLanguage) {
+TEST_F(RiloWindow, TheRulesTextFollowsTheLanguage) {
     action("mnu_Regeln")->trigger();
     auto text = [&] { return f->regelfenster()->txt_Regeln()->toPlainText(); };
     EXPECT_TRUE(text().startsWith("Spielregeln für das Spiel Rilo")) << text().toStdString();
@@ -544,7 +544,7 @@ TEST_F(RiloFenster, TheRulesTextFollowsTheLanguage) {
     EXPECT_TRUE(text().startsWith("Rules of the game RILO"));
 }
 
-TEST_F(RiloFenster, DarkBackgroundByPixels) {
+TEST_F(RiloWindow, DarkBackgroundByPixels) {
     QTest::mouseClick(&f->flaeche(), Qt::LeftButton, {},
                       QPoint(f->flaeche().width() - 40, f->flaeche().height() - 10));
     EXPECT_EQ(fensterpixel(300, 395), QColor(0, 0, 128));
@@ -565,7 +565,7 @@ TEST_F(RiloFenster, DarkBackgroundByPixels) {
     EXPECT_EQ(fensterpixel_zaehlen(250, 330, 370, 370, QColor(128, 0, 128)), 0);
 }
 
-TEST_F(RiloFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
+TEST_F(RiloWindow, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     f->stand.Punkte = 3;
     wuerfeln(5, 5, 2);
     feld_klicken(5, 9);  // the pass: its emblem stays on the window
@@ -582,7 +582,7 @@ TEST_F(RiloFenster, AnUncoveringKeepsBoardStonesLabelsAndDrawings) {
     EXPECT_FALSE(f->regeln.Spieler);
 }
 
-TEST_F(RiloFenster, UncoveringDuringThePlayersTurnLeavesTheTurnWithThePlayer) {
+TEST_F(RiloWindow, UncoveringDuringThePlayersTurnLeavesTheTurnWithThePlayer) {
     wuerfeln(1, 3, 2);
     f->Bild().requestPaint();
     QCoreApplication::processEvents();
@@ -590,7 +590,7 @@ TEST_F(RiloFenster, UncoveringDuringThePlayersTurnLeavesTheTurnWithThePlayer) {
     EXPECT_EQ(message(), "Sie müssen ziehen");
 }
 
-TEST_F(RiloFenster, AtStartTheWindowPromptsAndIsPlaced) {
+TEST_F(RiloWindow, AtStartTheWindowPromptsAndIsPlaced) {
     EXPECT_EQ(message(), "Würfeln Sie endlich");
     EXPECT_EQ(punkte(), "");
     EXPECT_EQ(f->windowTitle(), "Rilo");

@@ -27,7 +27,7 @@ namespace {
 
 // A Velmor table on screen with a scripted random source; the animation waits on a fake
 // clock, so a throw takes no time and input can be placed at an exact moment of it.
-struct VelmorFenster : ::testing::Test {
+struct VelmorWindow : ::testing::Test {
     ScriptedRandom zufall;
     FakeClock uhr;
     std::unique_ptr<frm_Velmor> f;
@@ -117,7 +117,7 @@ const Ort Orte[] = {
     {"Txt_Wurf_7(3)", 10680, 3720, 255, 285}, {"lbl_scala", 8760, 3840, 855, 255},
 };
 
-TEST_F(VelmorFenster, EveryControlStandsAtItsPlaceAndSize) {
+TEST_F(VelmorWindow, EveryControlStandsAtItsPlaceAndSize) {
     EXPECT_EQ(f->windowTitle(), "Velmor");
     EXPECT_EQ(f->client()->size(), unitSize(11250, 7305));
     for (const Ort& o : Orte) {
@@ -130,7 +130,7 @@ TEST_F(VelmorFenster, EveryControlStandsAtItsPlaceAndSize) {
 }
 
 // Run at scale 1, where the table fits the screen, and at scale 3, where it is larger.
-TEST_F(VelmorFenster, TheTableKeepsItsTitleBarAndMenuOnTheScreen) {
+TEST_F(VelmorWindow, TheTableKeepsItsTitleBarAndMenuOnTheScreen) {
     const QRect area = f->screen()->availableGeometry();
     const QRect frame = f->frameGeometry();
     EXPECT_TRUE(area.contains(frame.topLeft()));
@@ -143,7 +143,7 @@ TEST_F(VelmorFenster, TheTableKeepsItsTitleBarAndMenuOnTheScreen) {
     EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
 }
 
-TEST_F(VelmorFenster, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
+TEST_F(VelmorWindow, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
     const std::vector<QString> namen = allFields();
     ASSERT_EQ(namen.size(), 35u);
     for (int nr = 0; nr < 35; ++nr) {
@@ -171,7 +171,7 @@ TEST_F(VelmorFenster, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
     for (auto [name, tip] : tips) EXPECT_EQ(button(name)->toolTip(), QString(tip)) << name;
 }
 
-TEST_F(VelmorFenster, TableAreasButtonsAndLabelsShowTheirColours) {
+TEST_F(VelmorWindow, TableAreasButtonsAndLabelsShowTheirColours) {
     struct Farbprobe {
         double x, y;
         QColor farbe;
@@ -197,7 +197,7 @@ TEST_F(VelmorFenster, TableAreasButtonsAndLabelsShowTheirColours) {
     EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
 }
 
-TEST_F(VelmorFenster, NineChipsShowNinetyAndTheTenthChangesNothing) {
+TEST_F(VelmorWindow, NineChipsShowNinetyAndTheTenthChangesNothing) {
     QPushButton* feld = button("cmd_MQ_1(5)");
     for (int i = 1; i <= 10; ++i) {
         leftClick(feld);
@@ -208,7 +208,7 @@ TEST_F(VelmorFenster, NineChipsShowNinetyAndTheTenthChangesNothing) {
     EXPECT_EQ(buttonColour(feld), Gesetzt);
 }
 
-TEST_F(VelmorFenster, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
+TEST_F(VelmorWindow, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
     QPushButton* feld = button("cmd_Seq(3)");
     leftClick(feld);
     leftClick(feld);
@@ -226,14 +226,14 @@ TEST_F(VelmorFenster, RightClicksTakeChipsBackAndRestoreTheButtonFace) {
     EXPECT_EQ(f->tisch().Einsatz, 10);
 }
 
-TEST_F(VelmorFenster, SpaceBarOnAFocusedFieldLaysAChip) {
+TEST_F(VelmorWindow, SpaceBarOnAFocusedFieldLaysAChip) {
     QPushButton* feld = button("cmd_2W_5(1)");
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_Space);
     EXPECT_EQ(text("lbl_2W_5(1)"), "10");
 }
 
-TEST_F(VelmorFenster, ClearingTheStakesEmptiesLabelsAndKeepsTheCredit) {
+TEST_F(VelmorWindow, ClearingTheStakesEmptiesLabelsAndKeepsTheCredit) {
     leftClick(button("cmd_3W(2)"));
     throwDice(9, 4, 2);  // 15: "= 15" wins 150
     leftClick(button("cmd_loesch"));
@@ -249,7 +249,7 @@ struct Farbwechsel {
     Rgb farbe;
 };
 
-TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
+TEST_F(VelmorWindow, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     stakeEverywhere(1);
     std::vector<Farbwechsel> wechsel;
     f->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) {
@@ -297,7 +297,7 @@ TEST_F(VelmorFenster, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
 }
 
-TEST_F(VelmorFenster, AThrowWithoutWinnersFlashesNoFieldButTheNameThreeTimes) {
+TEST_F(VelmorWindow, AThrowWithoutWinnersFlashesNoFieldButTheNameThreeTimes) {
     leftClick(button("cmd_Tinn(2)"));
     std::vector<Farbwechsel> wechsel;
     std::vector<QString> oben;
@@ -311,7 +311,7 @@ TEST_F(VelmorFenster, AThrowWithoutWinnersFlashesNoFieldButTheNameThreeTimes) {
                                           "Machen Sie Ihr Spiel!"}));
 }
 
-TEST_F(VelmorFenster, TheEighthThrowMovesTheListAndOnlyTheTopRowStaysMarked) {
+TEST_F(VelmorWindow, TheEighthThrowMovesTheListAndOnlyTheTopRowStaysMarked) {
     const int wuerfe[8][3] = {{1, 3, 2}, {2, 4, 3}, {5, 3, 4}, {6, 5, 4},
                               {7, 5, 6}, {6, 8, 7}, {9, 9, 8}, {1, 1, 2}};
     for (const auto& w : wuerfe) throwDice(w[0], w[1], w[2]);
@@ -328,7 +328,7 @@ TEST_F(VelmorFenster, TheEighthThrowMovesTheListAndOnlyTheTopRowStaysMarked) {
     }
 }
 
-TEST_F(VelmorFenster, ABrokenBankRestoresTheStartAndLeavesTheDice) {
+TEST_F(VelmorWindow, ABrokenBankRestoresTheStartAndLeavesTheDice) {
     throwDice(9, 8, 7);  // a counted throw in the list
     stakeEverywhere(9);
     f->tisch().Kredit = 999000;
@@ -352,7 +352,7 @@ TEST_F(VelmorFenster, ABrokenBankRestoresTheStartAndLeavesTheDice) {
     EXPECT_EQ(f->tisch().Spiel_Nr, 0);
 }
 
-TEST_F(VelmorFenster, TooHighAStakeIsRefusedWithoutAThrow) {
+TEST_F(VelmorWindow, TooHighAStakeIsRefusedWithoutAThrow) {
     f->tisch().Kredit = 0;
     leftClick(button("cmd_MQ_1(1)"));
     leftClick(button("cmd_Wuerfeln"));
@@ -361,7 +361,7 @@ TEST_F(VelmorFenster, TooHighAStakeIsRefusedWithoutAThrow) {
     EXPECT_EQ(text("lbl_w1"), "");
 }
 
-TEST_F(VelmorFenster, LosingEverythingSaysSoAndCountsNoThrow) {
+TEST_F(VelmorWindow, LosingEverythingSaysSoAndCountsNoThrow) {
     f->tisch().Kredit = 10;
     leftClick(button("cmd_Tinn(1)"));
     throwDice(9, 8, 7);
@@ -371,7 +371,7 @@ TEST_F(VelmorFenster, LosingEverythingSaysSoAndCountsNoThrow) {
     EXPECT_EQ(text("Txt_Wurf_7(1)"), "");
 }
 
-TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
+TEST_F(VelmorWindow, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
     leftClick(button("cmd_2W_10(1)"));
     zufall.pushGeordnet(9, 8, 7);
     zufall.pushGeordnet(1, 1, 2);
@@ -396,7 +396,7 @@ TEST_F(VelmorFenster, InputDuringTheAnimationStartsNothingButRepaintsGoOn) {
     EXPECT_EQ(text("txt_Kredit"), "49990");
 }
 
-TEST_F(VelmorFenster, ThePaintPutsThePromptBack) {
+TEST_F(VelmorWindow, ThePaintPutsThePromptBack) {
     f->tisch().Kredit = 0;
     leftClick(button("cmd_MQ_1(1)"));
     leftClick(button("cmd_Wuerfeln"));
@@ -407,7 +407,7 @@ TEST_F(VelmorFenster, ThePaintPutsThePromptBack) {
     EXPECT_EQ(pixel(10700, 6950), QColor(0, 0, 0)) << "the emblem's base line";
 }
 
-TEST_F(VelmorFenster, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowing) {
+TEST_F(VelmorWindow, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowing) {
     throwDice(9, 8, 7);
     std::vector<Rgb> farben;
     f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
@@ -419,7 +419,7 @@ TEST_F(VelmorFenster, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowin
     EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255));
 }
 
-TEST_F(VelmorFenster, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
+TEST_F(VelmorWindow, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
     leftClick(button("cmd_MQ_1(5)"));
     throwDice(9, 8, 7);
     ASSERT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
@@ -437,7 +437,7 @@ TEST_F(VelmorFenster, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
     EXPECT_EQ(text("lbl_MQ_1(3)"), "20");
 }
 
-TEST_F(VelmorFenster, AThrowClickedDuringTheGagIsThrownNotDropped) {
+TEST_F(VelmorWindow, AThrowClickedDuringTheGagIsThrownNotDropped) {
     leftClick(button("cmd_MQ_1(9)"));
     throwDice(9, 8, 7);
     for (const double nach : {0.05, 0.15}) {
@@ -454,7 +454,7 @@ TEST_F(VelmorFenster, AThrowClickedDuringTheGagIsThrownNotDropped) {
     }
 }
 
-TEST_F(VelmorFenster, TableAndAreasEndAtTheirRightAndLowerEdges) {
+TEST_F(VelmorWindow, TableAndAreasEndAtTheirRightAndLowerEdges) {
     struct Rechteck {
         double links, oben, breite, hoehe;
         QColor farbe, umgebung;
@@ -488,7 +488,7 @@ TEST_F(VelmorFenster, TableAndAreasEndAtTheirRightAndLowerEdges) {
     }
 }
 
-TEST_F(VelmorFenster, ANewGameRestoresCreditAndEmptiesTheListButKeepsTheDice) {
+TEST_F(VelmorWindow, ANewGameRestoresCreditAndEmptiesTheListButKeepsTheDice) {
     leftClick(button("cmd_MQ_1(9)"));
     throwDice(9, 8, 7);
     f->findChild<QAction*>("mnu_neu")->trigger();
@@ -500,7 +500,7 @@ TEST_F(VelmorFenster, ANewGameRestoresCreditAndEmptiesTheListButKeepsTheDice) {
     EXPECT_EQ(f->tisch().Einsatz, 0);
 }
 
-TEST_F(VelmorFenster, ABackgroundClickHidesTheSideWindowsAFieldClickDoesNot) {
+TEST_F(VelmorWindow, ABackgroundClickHidesTheSideWindowsAFieldClickDoesNot) {
     const char* menues[] = {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"};
     for (const char* m : menues) f->findChild<QAction*>(m)->trigger();
     const auto sichtbar = [&] {
@@ -527,7 +527,7 @@ int bis_zum_ende(const std::function<void()>& ausloeser) {
     return QApplication::exec();
 }
 
-TEST_F(VelmorFenster, TheExitCommandClosesEveryWindowAndEndsTheProgram) {
+TEST_F(VelmorWindow, TheExitCommandClosesEveryWindowAndEndsTheProgram) {
     f->findChild<QAction*>("mnu_Erwartungswerte")->trigger();
     f->findChild<QAction*>("mnu_Regeln")->trigger();
     EXPECT_EQ(bis_zum_ende([&] { f->findChild<QAction*>("mnu_Beenden")->trigger(); }), 0);
@@ -536,7 +536,7 @@ TEST_F(VelmorFenster, TheExitCommandClosesEveryWindowAndEndsTheProgram) {
     EXPECT_FALSE(f->regeln().get().isVisible());
 }
 
-TEST_F(VelmorFenster, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
+TEST_F(VelmorWindow, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
     f->findChild<QAction*>("mnu_Velmor")->trigger();
     EXPECT_EQ(bis_zum_ende([&] { f->close(); }), 0);
     EXPECT_FALSE(f->isVisible());
@@ -545,7 +545,7 @@ TEST_F(VelmorFenster, ClosingTheTableEndsTheProgramRatherThanHidingIt) {
 
 // ---- keyboard and assistive technology --------------------------------------------------
 
-TEST_F(VelmorFenster, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
+TEST_F(VelmorWindow, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
     for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
         find<QAction>(m)->trigger();
     expectEveryControlNamed(*f, "frm_Velmor");
@@ -566,7 +566,7 @@ TEST_F(VelmorFenster, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
 }
 
 // With the focus on the first field, Enter at start laid a chip nobody asked for.
-TEST_F(VelmorFenster, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
+TEST_F(VelmorWindow, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     EXPECT_EQ(QApplication::focusWidget(), button("cmd_Wuerfeln"));
@@ -576,7 +576,7 @@ TEST_F(VelmorFenster, AtStartTheFocusIsOnTheThrowButtonSoEnterThrows) {
     EXPECT_EQ(f->tisch().Einsatz, 0);
 }
 
-TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
+TEST_F(VelmorWindow, TabWalksTheTableInReadingOrder) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     button("cmd_2W_10(1)")->setFocus();
@@ -596,7 +596,7 @@ TEST_F(VelmorFenster, TabWalksTheTableInReadingOrder) {
     }
 }
 
-TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
+TEST_F(VelmorWindow, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
     QPushButton* feld = button("cmd_MQ_2(5)");
     for (int i = 0; i < 3; ++i) leftClick(feld);
     feld->setFocus();
@@ -609,7 +609,7 @@ TEST_F(VelmorFenster, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
     EXPECT_EQ(buttonColour(feld), buttonFace());
 }
 
-TEST_F(VelmorFenster, EscapeClosesASideWindowButNotTheTable) {
+TEST_F(VelmorWindow, EscapeClosesASideWindowButNotTheTable) {
     for (const char* m : {"mnu_Regeln", "mnu_brk", "mnu_Erwartungswerte", "mnu_Velmor"})
         find<QAction>(m)->trigger();
     std::vector<Form*> seiten{&f->regeln().get(), &f->brk().get(), &f->erwart().get(),

@@ -201,7 +201,7 @@ TEST(VelmorWerbung, ShowsTheFourTextsAndFictionalContactsOnGreen) {
     EXPECT_TRUE(mail->text().contains("example.org"));
 }
 
-TEST(VelmorSeitenfenster, NoLabelCutsOffItsText) {
+TEST(VelmorSideWindows, NoLabelCutsOffItsText) {
     const frm_Erwart erwart(nullptr);
     const frm_Werbung werbung(nullptr);
     for (const Form* f : {static_cast<const Form*>(&erwart), static_cast<const Form*>(&werbung)})
@@ -211,7 +211,7 @@ TEST(VelmorSeitenfenster, NoLabelCutsOffItsText) {
         }
 }
 
-TEST(VelmorSeitenfenster, NoFormulaIsShrunkBelowTheSmallFontToFit) {
+TEST(VelmorSideWindows, NoFormulaIsShrunkBelowTheSmallFontToFit) {
     // The formulas are already set small; a cell too low to wrap a long one squeezed it to an
     // unreadable size instead.
     const frm_Erwart erwart(nullptr);

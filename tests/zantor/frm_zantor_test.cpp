@@ -79,7 +79,7 @@ Rgb farbe(const QImage& bild, QPoint p) {
     return fromQColor(bild.pixelColor(p));
 }
 
-struct ZantorFenster : ::testing::Test {
+struct ZantorWindow : ::testing::Test {
     QTemporaryDir dir;
     ScriptedRandom zufall;
     std::unique_ptr<frm_ZANTOR_Solo> f;
@@ -257,7 +257,7 @@ void regeln_passen(zantor::frm_Regeln& r) {
     for (const std::string& z : r.zeilen()) EXPECT_LE(c->textWidth(z), units(c->width())) << z;
 }
 
-TEST_F(ZantorFenster, TheFirstPaintShowsTheEmptyBoardAndARepaintTheNumbersAndTheStartPosition) {
+TEST_F(ZantorWindow, TheFirstPaintShowsTheEmptyBoardAndARepaintTheNumbersAndTheStartPosition) {
     EXPECT_EQ(f->windowTitle(), "ZANTOR Solitär");
     ASSERT_FALSE(erstes_bild.isNull());
     EXPECT_TRUE(f->gezeichnet());
@@ -285,7 +285,7 @@ TEST_F(ZantorFenster, TheFirstPaintShowsTheEmptyBoardAndARepaintTheNumbersAndThe
     EXPECT_TRUE(feier_verborgen());
 }
 
-TEST_F(ZantorFenster, StartDrawsTheNewNumberingAndTheFirstBlackMove) {
+TEST_F(ZantorWindow, StartDrawsTheNewNumberingAndTheFirstBlackMove) {
     // 7, 3 and 9 on the red triangle: the stone on field 8 moves first, to field 1.
     starten({1, 7, 4, 2, 3, 5, 6, 9, 8});
     const QImage b = bild();
@@ -298,7 +298,7 @@ TEST_F(ZantorFenster, StartDrawsTheNewNumberingAndTheFirstBlackMove) {
     passt("lbl_Text");
 }
 
-TEST_F(ZantorFenster, AClickWhileNoGameRunsChangesNothingNotEvenTheMessage) {
+TEST_F(ZantorWindow, AClickWhileNoGameRunsChangesNothingNotEvenTheMessage) {
     const QImage vorher = bild();
     for (int k : {0, 1, 4}) drueck(k);
     EXPECT_TRUE(text("lbl_Text").isEmpty());
@@ -314,7 +314,7 @@ TEST_F(ZantorFenster, AClickWhileNoGameRunsChangesNothingNotEvenTheMessage) {
     EXPECT_EQ(bild(), danach);
 }
 
-TEST_F(ZantorFenster, AClickExactly500UnitsBesideACentreIsNotOnTheField) {
+TEST_F(ZantorWindow, AClickExactly500UnitsBesideACentreIsNotOnTheField) {
     starten(Verluste[0].nummern);  // Pirk in the centre, fields 3, 4, 6, 7, 9 free
     const Canvas* c = canvas();
     const double ux = 8000.0 / c->width(), uy = 8000.0 / c->height();
@@ -343,7 +343,7 @@ TEST_F(ZantorFenster, AClickExactly500UnitsBesideACentreIsNotOnTheField) {
     EXPECT_EQ(f->regeln().Pirk_Feld(), 4);
 }
 
-TEST_F(ZantorFenster, ARefusedFieldShowsZiehSchonAndNothingElse) {
+TEST_F(ZantorWindow, ARefusedFieldShowsZiehSchonAndNothingElse) {
     starten(Verluste[0].nummern);
     // Black on 1, 2 and 5, Pirk in the centre; 8 was just left.
     const QImage vorher = bild();
@@ -363,7 +363,7 @@ TEST_F(ZantorFenster, ARefusedFieldShowsZiehSchonAndNothingElse) {
     EXPECT_EQ(f->regeln().Belegung, belegung);
 }
 
-TEST_F(ZantorFenster, AWonGameCelebratesUntilTheNextStartAndIsSavedAtOnce) {
+TEST_F(ZantorWindow, AWonGameCelebratesUntilTheNextStartAndIsSavedAtOnce) {
     spielen(Gewinn);
     EXPECT_EQ(text("lbl_Text"), Gewinn.meldung);
     EXPECT_EQ(text("lbl_tuut"), Gewinn.ergebnis);
@@ -398,7 +398,7 @@ TEST_F(ZantorFenster, AWonGameCelebratesUntilTheNextStartAndIsSavedAtOnce) {
     EXPECT_NE(farbe(b, k->geometry().center()), k->fill());
 }
 
-TEST_F(ZantorFenster, ALostGameSaysHowItWasLostAndIsSavedAtOnce) {
+TEST_F(ZantorWindow, ALostGameSaysHowItWasLostAndIsSavedAtOnce) {
     int verloren = 0;
     for (const Partie& p : Verluste) {
         SCOPED_TRACE(p.name);
@@ -418,7 +418,7 @@ TEST_F(ZantorFenster, ALostGameSaysHowItWasLostAndIsSavedAtOnce) {
     }
 }
 
-TEST_F(ZantorFenster, CoveringAndUncoveringDuringAGameRedrawsBoardNumbersStonesAndEmblem) {
+TEST_F(ZantorWindow, CoveringAndUncoveringDuringAGameRedrawsBoardNumbersStonesAndEmblem) {
     starten(Gewinn.nummern);
     drueck(7);
     drueck(0);
@@ -440,7 +440,7 @@ TEST_F(ZantorFenster, CoveringAndUncoveringDuringAGameRedrawsBoardNumbersStonesA
               schwarz);
 }
 
-TEST_F(ZantorFenster, TheStatisticsStandBesideTheGameWhichGoesOnAndTheyFollowItsEnd) {
+TEST_F(ZantorWindow, TheStatisticsStandBesideTheGameWhichGoesOnAndTheyFollowItsEnd) {
     const QRect frei = f->screen()->availableGeometry();
     const int breite = f->frameGeometry().width();
     // Room on the left only: the window stands there.
@@ -475,7 +475,7 @@ TEST_F(ZantorFenster, TheStatisticsStandBesideTheGameWhichGoesOnAndTheyFollowIts
     EXPECT_TRUE(frei.contains(s->frameGeometry()));
 }
 
-TEST_F(ZantorFenster, TheRulesStandBesideTheGameInFullLineByLine) {
+TEST_F(ZantorWindow, TheRulesStandBesideTheGameInFullLineByLine) {
     const QRect frei = f->screen()->availableGeometry();
     f->move(frei.left(), frei.top());
     control<QAction>("mnu_Regeln")->trigger();
@@ -542,7 +542,7 @@ TEST(ZantorRegelfenster, AWiderFaceMakesTheWholeTextSmallerUntilItFitsTheWindow)
 
 // Chosen by the window before it is shown, not left to the window system's activation: a
 // window that gets keys without being activated sent them to itself, and Space did nothing.
-TEST_F(ZantorFenster, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
+TEST_F(ZantorWindow, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
     f = std::make_unique<frm_ZANTOR_Solo>(zufall, dir.path());
     ASSERT_NE(f->focusWidget(), nullptr) << "no focus chosen before the window is shown";
     EXPECT_EQ(f->focusWidget()->objectName(), "cmd_Start");
@@ -554,14 +554,14 @@ TEST_F(ZantorFenster, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
     EXPECT_EQ(zufall.left(), 0u);
 }
 
-TEST_F(ZantorFenster, TheMainWindowStandsInTheMiddleOfTheScreen) {
+TEST_F(ZantorWindow, TheMainWindowStandsInTheMiddleOfTheScreen) {
     const QRect frei = f->screen()->availableGeometry();
     const QPoint mitte = f->frameGeometry().center();
     EXPECT_LE(std::abs(mitte.x() - frei.center().x()), 20);
     EXPECT_LE(std::abs(mitte.y() - frei.center().y()), 30);
 }
 
-TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts) {
+TEST_F(ZantorWindow, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts) {
     f.reset();
     erstes_bild = QImage();
     // A total that disagrees with won plus lost, as an older run left it.
@@ -580,7 +580,7 @@ TEST_F(ZantorFenster, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts)
     EXPECT_EQ(datei(), QByteArray("2\r\n2\r\n4\r\n"));
 }
 
-TEST_F(ZantorFenster, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWasPainted) {
+TEST_F(ZantorWindow, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWasPainted) {
     f.reset();
     const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(schreiben(pfad, "5\r\n4\r\n0\r\n"));
@@ -589,7 +589,7 @@ TEST_F(ZantorFenster, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWa
     EXPECT_EQ(datei(), QByteArray("5\r\n4\r\n9\r\n"));
 }
 
-TEST_F(ZantorFenster, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
+TEST_F(ZantorWindow, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
     f.reset();
     // Something of the file's name that cannot be read as a file.
     const QString pfad = statistikpfad(zantor::statistik, dir.path());

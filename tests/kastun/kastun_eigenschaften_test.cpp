@@ -165,7 +165,7 @@ bool schritt(Spiel& sp) {
     return true;
 }
 
-TEST(KastunProperty, RandomLegalGamesKeepEveryRuleAndAlwaysEnd) {
+TEST(KastunEigenschaften, RandomLegalGamesKeepEveryRuleAndAlwaysEnd) {
     constexpr unsigned seeds = 250;
     constexpr int spiele_je_seed = 40;
     Spielstand alle;
