@@ -16,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-struct Eingabe : ::testing::Test {
+struct Input : ::testing::Test {
     Form form;
 
     void SetUp() override { form.setClientSize(3000, 3000); }
@@ -29,7 +29,7 @@ struct Eingabe : ::testing::Test {
 
 // Qt hands a double click's second press to mousePressEvent again: Rilo's piece would step
 // and then pass on the field it just reached. A board takes one press per double click.
-TEST_F(Eingabe, ADoubleClickGivesTheBoardOnePress) {
+TEST_F(Input, ADoubleClickGivesTheBoardOnePress) {
     Canvas& c = form.canvas();
     zeigen();
     QSignalSpy druecke(&c, &Canvas::mousePressed);
@@ -39,7 +39,7 @@ TEST_F(Eingabe, ADoubleClickGivesTheBoardOnePress) {
     EXPECT_EQ(druecke.count(), 2);
 }
 
-TEST_F(Eingabe, FlatButtonReportsOneRightPressPerClickOrDoubleClick) {
+TEST_F(Input, FlatButtonReportsOneRightPressPerClickOrDoubleClick) {
     FlatButton* b = makeFlatButton(form.client(), "b", "b", 300, 300, 975, 495);
     zeigen();
     QSignalSpy rechts(b, &FlatButton::rightPressed);
@@ -54,7 +54,7 @@ TEST_F(Eingabe, FlatButtonReportsOneRightPressPerClickOrDoubleClick) {
     EXPECT_EQ(rechts.count(), 2);
 }
 
-TEST_F(Eingabe, FlatButtonPaintsItsExactColour) {
+TEST_F(Input, FlatButtonPaintsItsExactColour) {
     FlatButton* b = makeFlatButton(form.client(), "b", "", 300, 300, 975, 495);
     setButtonColour(b, rgb(192, 0, 0));
     zeigen();
@@ -62,7 +62,7 @@ TEST_F(Eingabe, FlatButtonPaintsItsExactColour) {
     EXPECT_EQ(b->grab().toImage().pixelColor(b->width() / 2, b->height() / 2), QColor(192, 0, 0));
 }
 
-TEST_F(Eingabe, ClickableLabelReportsACompletedLeftClickOnly) {
+TEST_F(Input, ClickableLabelReportsACompletedLeftClickOnly) {
     ClickableLabel* l = makeClickableLabel(form.client(), "l", "Text", 300, 300, 1500, 300);
     zeigen();
     QSignalSpy klicks(l, &ClickableLabel::clicked);
@@ -76,7 +76,7 @@ TEST_F(Eingabe, ClickableLabelReportsACompletedLeftClickOnly) {
     EXPECT_EQ(klicks.count(), 1);
 }
 
-TEST_F(Eingabe, DisplayBoxIsReadOnlyEnabledAndTakesNoFocus) {
+TEST_F(Input, DisplayBoxIsReadOnlyEnabledAndTakesNoFocus) {
     QLineEdit* t = makeDisplayBox(form.client(), "t", 300, 300, 1500, 495, Qt::AlignRight,
                                   rgb(128, 128, 128), rgb(0, 0, 0));
     zeigen();

@@ -29,17 +29,17 @@ struct Probe {
     Rgb erwartet;
 };
 
-struct Primitiv {
+struct PrimitiveCase {
     const char* name;
     std::function<void(Canvas&)> zeichnen;
     std::vector<Probe> proben;
 };
 
-void PrintTo(const Primitiv& f, std::ostream* os) {
+void PrintTo(const PrimitiveCase& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Leinwand : public ::testing::Test {
+class PrimitiveCanvas : public ::testing::Test {
   protected:
     void SetUp() override {
         form.setClientSize(3000, 3000);  // 200 x 200 pixels
@@ -55,7 +55,7 @@ class Leinwand : public ::testing::Test {
     Canvas* canvas = nullptr;
 };
 
-class Primitive : public Leinwand, public ::testing::WithParamInterface<Primitiv> {};
+class Primitive : public PrimitiveCanvas, public ::testing::WithParamInterface<PrimitiveCase> {};
 
 // A background probe must be untouched; an ink probe at least a third of the way from the
 // background towards the ink, so that smoothed edges count as drawn.
@@ -70,7 +70,7 @@ bool passt(const QColor& c, Rgb erwartet) {
 }
 
 TEST_P(Primitive, ProbesShowTheShapeWhereItMustBe) {
-    const Primitiv& p = GetParam();
+    const PrimitiveCase& p = GetParam();
     p.zeichnen(*canvas);
     canvas->repaint();
     const QImage bild = canvas->grab().toImage();
@@ -84,55 +84,55 @@ TEST_P(Primitive, ProbesShowTheShapeWhereItMustBe) {
 INSTANTIATE_TEST_SUITE_P(
     Zeichnen, Primitive,
     ::testing::Values(
-        Primitiv{"ThinLineIsOnePixel",
-                 [](Canvas& c) { c.line(20, 100, 180, 100, Tinte, 1); },
-                 {{100, 100, Tinte}, {100, 98, Grund}, {100, 102, Grund}, {10, 100, Grund}}},
-        Primitiv{"WideLineTakesItsWidth",
-                 [](Canvas& c) { c.line(20, 100, 180, 100, Tinte, 7); },
-                 {{100, 97, Tinte}, {100, 103, Tinte}, {100, 94, Grund}, {100, 106, Grund}}},
-        Primitiv{"ArcRunsCounterClockwiseFromTheRight",
-                 [](Canvas& c) { c.arc(100, 100, 60, 0, pi / 2, Tinte, 3); },
-                 {{142, 58, Tinte},
-                  {142, 142, Grund},
-                  {58, 58, Grund},
-                  {160, 100, Tinte},
-                  {100, 40, Tinte},
-                  {100, 160, Grund}}},
-        Primitiv{"ArcFromBelowToAboveCrossesTheRight",
-                 [](Canvas& c) { c.arc(100, 100, 60, 3 * pi / 2, pi / 2, Tinte, 3); },
-                 {{160, 100, Tinte}, {40, 100, Grund}, {142, 142, Tinte}}},
-        Primitiv{"FilledCircleHasFillInsideAndOutlineOnTheRim",
-                 [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3, Fuellung); },
-                 {{100, 100, Fuellung},
-                  {150, 100, Tinte},
-                  {100, 50, Tinte},
-                  {160, 100, Grund},
-                  {140, 140, Grund}}},
-        Primitiv{"OutlinedCircleLeavesItsInside",
-                 [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3); },
-                 {{100, 100, Grund}, {50, 100, Tinte}, {100, 150, Tinte}}},
-        Primitiv{"BoxIsFilledEdgesIncluded",
-                 [](Canvas& c) { c.fillBox(40, 60, 120, 140, Tinte); },
-                 {{40, 60, Tinte},
-                  {120, 140, Tinte},
-                  {80, 100, Tinte},
-                  {39, 100, Grund},
-                  {122, 100, Grund},
-                  {80, 142, Grund}}},
-        Primitiv{"RectangleOutlineKeepsItsInside",
-                 [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 3); },
-                 {{40, 100, Tinte},
-                  {120, 100, Tinte},
-                  {80, 60, Tinte},
-                  {80, 100, Grund},
-                  {30, 100, Grund}}},
-        Primitiv{"RectangleWithFillFillsInside",
-                 [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 1, Fuellung); },
-                 {{80, 100, Fuellung}, {40, 100, Tinte}, {30, 100, Grund}}}),
+        PrimitiveCase{"ThinLineIsOnePixel",
+                      [](Canvas& c) { c.line(20, 100, 180, 100, Tinte, 1); },
+                      {{100, 100, Tinte}, {100, 98, Grund}, {100, 102, Grund}, {10, 100, Grund}}},
+        PrimitiveCase{"WideLineTakesItsWidth",
+                      [](Canvas& c) { c.line(20, 100, 180, 100, Tinte, 7); },
+                      {{100, 97, Tinte}, {100, 103, Tinte}, {100, 94, Grund}, {100, 106, Grund}}},
+        PrimitiveCase{"ArcRunsCounterClockwiseFromTheRight",
+                      [](Canvas& c) { c.arc(100, 100, 60, 0, pi / 2, Tinte, 3); },
+                      {{142, 58, Tinte},
+                       {142, 142, Grund},
+                       {58, 58, Grund},
+                       {160, 100, Tinte},
+                       {100, 40, Tinte},
+                       {100, 160, Grund}}},
+        PrimitiveCase{"ArcFromBelowToAboveCrossesTheRight",
+                      [](Canvas& c) { c.arc(100, 100, 60, 3 * pi / 2, pi / 2, Tinte, 3); },
+                      {{160, 100, Tinte}, {40, 100, Grund}, {142, 142, Tinte}}},
+        PrimitiveCase{"FilledCircleHasFillInsideAndOutlineOnTheRim",
+                      [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3, Fuellung); },
+                      {{100, 100, Fuellung},
+                       {150, 100, Tinte},
+                       {100, 50, Tinte},
+                       {160, 100, Grund},
+                       {140, 140, Grund}}},
+        PrimitiveCase{"OutlinedCircleLeavesItsInside",
+                      [](Canvas& c) { c.circle(100, 100, 50, Tinte, 3); },
+                      {{100, 100, Grund}, {50, 100, Tinte}, {100, 150, Tinte}}},
+        PrimitiveCase{"BoxIsFilledEdgesIncluded",
+                      [](Canvas& c) { c.fillBox(40, 60, 120, 140, Tinte); },
+                      {{40, 60, Tinte},
+                       {120, 140, Tinte},
+                       {80, 100, Tinte},
+                       {39, 100, Grund},
+                       {122, 100, Grund},
+                       {80, 142, Grund}}},
+        PrimitiveCase{"RectangleOutlineKeepsItsInside",
+                      [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 3); },
+                      {{40, 100, Tinte},
+                       {120, 100, Tinte},
+                       {80, 60, Tinte},
+                       {80, 100, Grund},
+                       {30, 100, Grund}}},
+        PrimitiveCase{"RectangleWithFillFillsInside",
+                      [](Canvas& c) { c.rectangle(40, 60, 120, 140, Tinte, 1, Fuellung); },
+                      {{80, 100, Fuellung}, {40, 100, Tinte}, {30, 100, Grund}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Text stands right of and below its print position, within its measured width and height.
-TEST_F(Leinwand, TextStandsAtItsPrintPosition) {
+TEST_F(PrimitiveCanvas, TextStandsAtItsPrintPosition) {
     canvas->setFont(14, true);
     canvas->setTextColour(Tinte);
     canvas->setPrintPosition(60, 80);

@@ -33,7 +33,7 @@ constexpr Rgb Filz = rgb(0, 128, 0), Flaeche = rgb(255, 0, 255), Knopf = rgb(128
 
 // A coloured area with rows of opaque controls in it, as on the tables: the controls cut the
 // canvas's paint region into rectangles that start and end inside device pixels.
-struct Tisch : ::testing::Test {
+struct TableAtScale : ::testing::Test {
     Form form;
     QRect area;  // logical pixels
 
@@ -55,7 +55,7 @@ struct Tisch : ::testing::Test {
     }
 };
 
-TEST_F(Tisch, AnAreaKeepsStraightEdgesBesideTheControlsAtAFractionalScale) {
+TEST_F(TableAtScale, AnAreaKeepsStraightEdgesBesideTheControlsAtAFractionalScale) {
     const QImage shot = form.grab().toImage();
     const double dpr = shot.devicePixelRatio();
     ASSERT_EQ(dpr, form.devicePixelRatioF());
@@ -78,7 +78,7 @@ TEST_F(Tisch, AnAreaKeepsStraightEdgesBesideTheControlsAtAFractionalScale) {
     EXPECT_EQ(rights.size(), 1u) << "the right edge steps between rows";
 }
 
-TEST_F(Tisch, TheWindowAndItsDrawingTakeTheAskedScale) {
+TEST_F(TableAtScale, TheWindowAndItsDrawingTakeTheAskedScale) {
     const QImage shot = form.grab().toImage();
     EXPECT_NEAR(shot.width(), devicePixels(4500), 1);
     EXPECT_NEAR(shot.height(), devicePixels(3000), 1);
