@@ -3,7 +3,7 @@
 // The monkey's checks of a game that counts won, lost (and drawn) games: a counter never goes
 // back except all to 0 together (clearing), one press finishes at most one game, a game that
 // saves after every finished game has it in its file once the game is settled, and the file
-// the program leaves behind holds its counters.
+// the layout leaves behind holds its counters.
 
 #include <QString>
 #include <QWidget>
@@ -16,71 +16,70 @@
 #include "spielstand.h"
 #include "statistik_layout.h"
 
-template <class Fenster>
-class ZaehlerMonkey final : public MonkeyProgram {
+template <class Window>
+class CounterMonkey final : public MonkeyProgram {
   public:
-    using Macher = std::function<std::unique_ptr<Fenster>(MonkeyContext&)>;
-    using Stand = std::function<const kit::Spielstand&(const Fenster&)>;
+    using Maker = std::function<std::unique_ptr<Window>(MonkeyContext&)>;
+    using Score = std::function<const kit::Spielstand&(const Window&)>;
 
-    // `jedes_spiel`: the game saves its file after every finished game.
-    ZaehlerMonkey(const kit::Statistiklayout& programm, Macher macher, Stand stand,
-                  bool jedes_spiel)
-        : programm_(programm),
-          macher_(std::move(macher)),
-          stand_(std::move(stand)),
-          jedes_spiel_(jedes_spiel) {}
+    // `everyGame`: the game saves its file after every finished game.
+    CounterMonkey(const kit::Statistiklayout& layout, Maker make, Score score, bool everyGame)
+        : layout_(layout),
+          make_(std::move(make)),
+          score_(std::move(score)),
+          everyGame_(everyGame) {}
 
     QWidget* start(MonkeyContext& c) override {
-        verzeichnis_ = c.directory;
-        fenster_ = macher_(c);
-        vorher_ = zaehler();
-        offen_ = false;
-        return fenster_.get();
+        directory_ = c.directory;
+        window_ = make_(c);
+        before_ = counters();
+        pending_ = false;
+        return window_.get();
     }
 
     void check(MonkeyReport& r) override {
-        const std::array<std::int64_t, 3> jetzt = zaehler();
-        const bool geloescht = jetzt == std::array<std::int64_t, 3>{};
-        std::int64_t dazu = 0;
-        for (std::size_t i = 0; i < jetzt.size(); ++i) {
-            if (jetzt[i] < vorher_[i] && !geloescht) {
+        const std::array<std::int64_t, 3> now = counters();
+        const bool cleared = now == std::array<std::int64_t, 3>{};
+        std::int64_t added = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] < before_[i] && !cleared) {
                 r.fail("counter " + std::to_string(i) + " went back from " +
-                       std::to_string(vorher_[i]) + " to " + std::to_string(jetzt[i]));
+                       std::to_string(before_[i]) + " to " + std::to_string(now[i]));
             }
-            dazu += jetzt[i] - vorher_[i];
+            added += now[i] - before_[i];
         }
-        if (dazu > r.presses) {
-            r.fail(std::to_string(dazu) + " games counted by " + std::to_string(r.presses) +
+        if (added > r.presses) {
+            r.fail(std::to_string(added) + " games counted by " + std::to_string(r.presses) +
                    " press(es)");
         }
         // A board game shows its statistics (modally) before it settles and saves the game.
-        offen_ = offen_ || dazu > 0;
-        if (offen_ && r.settled && jedes_spiel_) {
-            expectSoundFile(r, programm_, verzeichnis_, stand_(*fenster_), FileCheck::counters);
-            offen_ = false;
+        pending_ = pending_ || added > 0;
+        if (pending_ && r.settled && everyGame_) {
+            expectSoundFile(r, layout_, directory_, score_(*window_), FileCheck::counters);
+            pending_ = false;
         }
-        vorher_ = jetzt;
+        before_ = now;
     }
 
     void ended(MonkeyReport& r) override {
-        expectSoundFile(r, programm_, verzeichnis_, stand_(*fenster_), FileCheck::all);
+        expectSoundFile(r, layout_, directory_, score_(*window_), FileCheck::all);
     }
 
-    void stop() override { fenster_.reset(); }
+    void stop() override { window_.reset(); }
 
   private:
-    std::array<std::int64_t, 3> zaehler() const {
-        const kit::Spielstand& s = stand_(*fenster_);
+    std::array<std::int64_t, 3> counters() const {
+        const kit::Spielstand& s = score_(*window_);
         return {s.gewonnene_partien, s.verlorene_partien,
                 std::int64_t{s.remis_partien} + s.ausgleich_partien};
     }
 
-    const kit::Statistiklayout& programm_;
-    Macher macher_;
-    Stand stand_;
-    bool jedes_spiel_;
-    QString verzeichnis_;
-    std::unique_ptr<Fenster> fenster_;
-    std::array<std::int64_t, 3> vorher_{};
-    bool offen_ = false;  // a game was counted and is not settled yet
+    const kit::Statistiklayout& layout_;
+    Maker make_;
+    Score score_;
+    bool everyGame_;
+    QString directory_;
+    std::unique_ptr<Window> window_;
+    std::array<std::int64_t, 3> before_{};
+    bool pending_ = false;  // a game was counted and is not settled yet
 };

@@ -6,15 +6,15 @@
 // source and a fake clock, so one seed always plays the same run.
 //
 // To add a program, write tests/monkey/<game>_monkey.cpp; a game that counts its games needs
-// only its window and where its counters are (see zaehler_monkey.h, tisch_monkey.h):
+// only its window and where its counters are (see counter_monkey.h, tisch_monkey.h):
 //
 //     #include "frm_Rilo.h"
 //     #include "rilo_beschreibung.h"
-//     #include "zaehler_monkey.h"
+//     #include "counter_monkey.h"
 //     namespace {
 //     using Rilo = rilo::frm_Rilo;
 //     const MonkeyRegistration rilo("Rilo", [] {
-//         return std::make_unique<ZaehlerMonkey<Rilo>>(
+//         return std::make_unique<CounterMonkey<Rilo>>(
 //             rilo::statistik,
 //             [](MonkeyContext& c) {
 //                 return std::make_unique<Rilo>(

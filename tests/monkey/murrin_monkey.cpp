@@ -1,6 +1,6 @@
+#include "counter_monkey.h"
 #include "frm_Murrin.h"
 #include "murrin_beschreibung.h"
-#include "zaehler_monkey.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using Murrin = murrin::frm_Murrin;
 
 // A board game saves after every finished game.
 const MonkeyRegistration murrin("Murrin", [] {
-    return std::make_unique<ZaehlerMonkey<Murrin>>(
+    return std::make_unique<CounterMonkey<Murrin>>(
         murrin::statistik,
         [](MonkeyContext& c) {
             return std::make_unique<Murrin>(kit::Brettumgebung{c.random, c.clock, c.directory});

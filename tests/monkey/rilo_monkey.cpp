@@ -1,6 +1,6 @@
+#include "counter_monkey.h"
 #include "frm_Rilo.h"
 #include "rilo_beschreibung.h"
-#include "zaehler_monkey.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using Rilo = rilo::frm_Rilo;
 
 // A board game saves after every finished game.
 const MonkeyRegistration rilo("Rilo", [] {
-    return std::make_unique<ZaehlerMonkey<Rilo>>(
+    return std::make_unique<CounterMonkey<Rilo>>(
         rilo::statistik,
         [](MonkeyContext& c) {
             return std::make_unique<Rilo>(kit::Brettumgebung{c.random, c.clock, c.directory});
