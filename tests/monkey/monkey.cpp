@@ -25,19 +25,19 @@ namespace {
 
 // More top-level widgets than any program makes (windows, menus, a context menu): beyond
 // this, something makes a new window each time instead of showing the one it has.
-constexpr int meiste_fenster = 40;
+constexpr int mostWindows = 40;
 // Events after closing the main window before it counts as refused.
-constexpr int schritte_nach_schliessen = 200;
+constexpr int stepsAfterClose = 200;
 // Real time the program may take to end once its last window is gone.
-constexpr int ende_ms = 3000;
+constexpr int endMs = 3000;
 
-QtMessageHandler qt_meldungen = nullptr;
+QtMessageHandler qtHandler = nullptr;
 
 // The offscreen platform says on every popup that it cannot raise windows or grab the
 // keyboard; thousands of those would bury what matters.
-void meldung(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+void filterMessage(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
     if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (qt_meldungen) qt_meldungen(art, ort, text);
+    if (qtHandler) qtHandler(kind, context, text);
 }
 
 std::vector<MonkeyEntry>& registry() {
@@ -45,12 +45,12 @@ std::vector<MonkeyEntry>& registry() {
     return r;
 }
 
-bool istFenster(const QWidget* w) {
+bool isRealWindow(const QWidget* w) {
     const Qt::WindowType t = w->windowType();
     return t != Qt::Popup && t != Qt::ToolTip && t != Qt::Desktop;
 }
 
-std::string beschreibung(const QWidget* w) {
+std::string describe(const QWidget* w) {
     std::string s = w->metaObject()->className();
     if (!w->objectName().isEmpty()) s += " " + w->objectName().toStdString();
     return s;
@@ -62,31 +62,31 @@ QPoint in(std::mt19937& rng, const QRect& r) {
     return {x(rng), y(rng)};
 }
 
-struct Taste {
+struct Keystroke {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     const char* name;
     QString text;  // what the key types
 };
 
-std::vector<Taste> tasten() {
-    std::vector<Taste> t;
-    static const char* const ziffern[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    static const char* const buchstaben[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
-                                             "j", "k", "l", "m", "n", "o", "p", "q", "r",
-                                             "s", "t", "u", "v", "w", "x", "y", "z"};
+std::vector<Keystroke> keystrokes() {
+    std::vector<Keystroke> t;
+    static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const char* const letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                          "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                          "s", "t", "u", "v", "w", "x", "y", "z"};
     static const char* const alt[] = {"Alt+a", "Alt+b", "Alt+c", "Alt+d", "Alt+e", "Alt+f", "Alt+g",
                                       "Alt+h", "Alt+i", "Alt+j", "Alt+k", "Alt+l", "Alt+m", "Alt+n",
                                       "Alt+o", "Alt+p", "Alt+q", "Alt+r", "Alt+s", "Alt+t", "Alt+u",
                                       "Alt+v", "Alt+w", "Alt+x", "Alt+y", "Alt+z"};
     for (int i = 0; i < 10; ++i) {
-        t.push_back({Qt::Key(Qt::Key_0 + i), Qt::NoModifier, ziffern[i], ziffern[i]});
+        t.push_back({Qt::Key(Qt::Key_0 + i), Qt::NoModifier, digits[i], digits[i]});
     }
     for (int i = 0; i < 26; ++i) {
-        t.push_back({Qt::Key(Qt::Key_A + i), Qt::NoModifier, buchstaben[i], buchstaben[i]});
-        t.push_back({Qt::Key(Qt::Key_A + i), Qt::AltModifier, alt[i], buchstaben[i]});
+        t.push_back({Qt::Key(Qt::Key_A + i), Qt::NoModifier, letters[i], letters[i]});
+        t.push_back({Qt::Key(Qt::Key_A + i), Qt::AltModifier, alt[i], letters[i]});
     }
-    const Taste weitere[] = {
+    const Keystroke others[] = {
         {Qt::Key_Return, Qt::NoModifier, "Enter", "\r"},
         {Qt::Key_Escape, Qt::NoModifier, "Escape", "\x1b"},
         {Qt::Key_Tab, Qt::NoModifier, "Tab", "\t"},
@@ -99,7 +99,7 @@ std::vector<Taste> tasten() {
         {Qt::Key_Backspace, Qt::NoModifier, "Backspace", "\b"},
     };
     // Enter, Escape, Tab, space and the arrows come as often as all digits together.
-    for (int i = 0; i < 4; ++i) t.insert(t.end(), std::begin(weitere), std::end(weitere));
+    for (int i = 0; i < 4; ++i) t.insert(t.end(), std::begin(others), std::end(others));
     // The shortcuts: a new game, the rules and the exit, once each.
     t.push_back({Qt::Key_N, Qt::ControlModifier, "Ctrl+N", "\x0e"});
     t.push_back({Qt::Key_F1, Qt::NoModifier, "F1", ""});
@@ -110,33 +110,33 @@ std::vector<Taste> tasten() {
 class Monkey final : public QObject {
   public:
     Monkey(const MonkeyEntry& entry, std::uint32_t seed, std::uint64_t events)
-        : entry_(entry), events_(events), rng_(seed), random_(seed), tasten_(tasten()) {
+        : entry_(entry), events_(events), rng_(seed), random_(seed), keystrokes_(keystrokes()) {
         qApp->installEventFilter(this);
         watchdog_.setSingleShot(true);
-        watchdog_.setInterval(ende_ms);
+        watchdog_.setInterval(endMs);
         connect(&watchdog_, &QTimer::timeout, this, [this] {
-            report_.fail("the program kept running with no window after " +
-                         std::to_string(ende_ms) + " ms");
+            report_.fail("the program kept running with no window after " + std::to_string(endMs) +
+                         " ms");
             QCoreApplication::exit(1);
         });
     }
 
     MonkeyResult run() {
         for (;;) {
-            starten();
+            startProgram();
             if (report_.failed()) break;
-            weiter();
+            scheduleStep();
             QCoreApplication::exec();  // ends when the program ends
             watchdog_.stop();
             ++generation_;  // steps still queued belong to the program that ended
-            geendet();
-            if (report_.failed() || schliessen_gesendet_) break;
+            programEnded();
+            if (report_.failed() || closeSent_) break;
             ++result_.exitCommands;  // it ended itself; a player starts it again
         }
         result_.failures = report_.failures();
-        std::string verlauf;
-        for (const std::string& e : verlauf_) verlauf += "  " + e + "\n";
-        result_.lastEvents = verlauf;
+        std::string history;
+        for (const std::string& e : history_) history += "  " + e + "\n";
+        result_.lastEvents = history;
         return std::move(result_);
     }
 
@@ -145,21 +145,21 @@ class Monkey final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 
   private:
-    void starten() {
+    void startProgram() {
         ++result_.starts;
         program_ = entry_.factory();
-        MonkeyContext c{random_, clock_, verzeichnis_.path()};
-        QWidget* haupt = program_->start(c);
-        haupt_ = haupt;
-        haupt->show();
-        if (!QTest::qWaitForWindowExposed(haupt)) report_.fail("the main window never showed");
+        MonkeyContext c{random_, clock_, directory_.path()};
+        QWidget* mainWindow = program_->start(c);
+        main_ = mainWindow;
+        mainWindow->show();
+        if (!QTest::qWaitForWindowExposed(mainWindow)) report_.fail("the main window never showed");
     }
 
-    void geendet() {
+    void programEnded() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && istFenster(w)) {
-                report_.fail("the program ended with " + beschreibung(w) + " still shown");
+            if (w->isVisible() && isRealWindow(w)) {
+                report_.fail("the program ended with " + describe(w) + " still shown");
                 break;
             }
         }
@@ -169,60 +169,60 @@ class Monkey final : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void weiter() {
+    void scheduleStep() {
         QTimer::singleShot(0, this, [this, g = generation_] {
-            if (g == generation_) schritt();
+            if (g == generation_) step();
         });
     }
 
-    void notieren(std::string ereignis) {
-        verlauf_.push_back("#" + std::to_string(result_.events) + " " + std::move(ereignis));
-        if (spur_) std::fprintf(stderr, "%s\n", verlauf_.back().c_str());
-        if (verlauf_.size() > 16) verlauf_.pop_front();
+    void note(std::string what) {
+        history_.push_back("#" + std::to_string(result_.events) + " " + std::move(what));
+        if (trace_) std::fprintf(stderr, "%s\n", history_.back().c_str());
+        if (history_.size() > 16) history_.pop_front();
     }
 
-    void schritt() {
-        if (!haupt_ || !haupt_->isVisible()) {
+    void step() {
+        if (!main_ || !main_->isVisible()) {
             // The program is ending: its loop returns once the handler that ended it has.
             if (!watchdog_.isActive()) watchdog_.start();
             return;
         }
-        report_.settled = tiefe_ == 0;
+        report_.settled = depth_ == 0;
         program_->check(report_);
-        allgemein_pruefen();
+        checkCommon();
         report_.presses = 1;
         // Scheduled before the event: the event may open a modal window or wait, and that
         // loop must go on receiving events.
-        weiter();
+        scheduleStep();
         if (report_.failed() || result_.events >= events_) {
-            beenden();
+            closeAll();
             return;
         }
         ++result_.events;
-        ++tiefe_;
-        ereignis();
-        --tiefe_;
+        ++depth_;
+        playEvent();
+        --depth_;
     }
 
     // Closes what is open the way a player would, the main window last.
-    void beenden() {
+    void closeAll() {
         if (QWidget* p = QApplication::activePopupWidget()) {
-            notieren("close " + beschreibung(p));
+            note("close " + describe(p));
             p->close();
             return;
         }
-        if (QWidget* m = QApplication::activeModalWidget(); m && m != haupt_) {
-            notieren("close " + beschreibung(m));
-            schliessen(m);
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != main_) {
+            note("close " + describe(m));
+            closeWindow(m);
             return;
         }
-        if (!schliessen_gesendet_) {
-            schliessen_gesendet_ = true;
-            notieren("close the main window");
-            schliessen(haupt_);
+        if (!closeSent_) {
+            closeSent_ = true;
+            note("close the main window");
+            closeWindow(main_);
             return;
         }
-        if (++nach_schliessen_ == schritte_nach_schliessen && !report_.failed()) {
+        if (++afterClose_ == stepsAfterClose && !report_.failed()) {
             report_.fail("closing the main window did not end the program");
             QCoreApplication::exit(1);
         }
@@ -230,146 +230,146 @@ class Monkey final : public QObject {
 
     // As the window system's close button: QWindow::close() goes through the platform, so a
     // window blocked by a modal one refuses it as it would for a player.
-    static void schliessen(QWidget* w) {
+    static void closeWindow(QWidget* w) {
         if (QWindow* h = w->windowHandle()) h->close();
     }
 
-    void allgemein_pruefen() {
-        const QWidgetList alle = QApplication::topLevelWidgets();
-        if (alle.size() > meiste_fenster) {
-            QMap<QString, int> arten;
-            for (QWidget* w : alle) ++arten[QString::fromStdString(beschreibung(w))];
+    void checkCommon() {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        if (all.size() > mostWindows) {
+            QMap<QString, int> kinds;
+            for (QWidget* w : all) ++kinds[QString::fromStdString(describe(w))];
             std::string s;
-            for (auto it = arten.begin(); it != arten.end(); ++it)
+            for (auto it = kinds.begin(); it != kinds.end(); ++it)
                 s += " " + it.key().toStdString() + " x" + std::to_string(it.value());
-            report_.fail(std::to_string(alle.size()) + " top-level widgets pile up:" + s);
+            report_.fail(std::to_string(all.size()) + " top-level widgets pile up:" + s);
         }
-        QMap<QString, int> sichtbar;
-        for (QWidget* w : alle) {
-            if (!w->isVisible() || !istFenster(w)) continue;
-            const QString art = QString::fromStdString(beschreibung(w));
-            if (++sichtbar[art] == 2) report_.fail("two windows " + art.toStdString() + " shown");
+        QMap<QString, int> shown;
+        for (QWidget* w : all) {
+            if (!w->isVisible() || !isRealWindow(w)) continue;
+            const QString kind = QString::fromStdString(describe(w));
+            if (++shown[kind] == 2) report_.fail("two windows " + kind.toStdString() + " shown");
         }
     }
 
-    QWidget* zielfenster() {
+    QWidget* targetWindow() {
         if (QWidget* p = QApplication::activePopupWidget()) return p;
         if (QWidget* m = QApplication::activeModalWidget()) return m;
-        std::vector<QWidget*> offen;
+        std::vector<QWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && istFenster(w)) offen.push_back(w);
-        if (offen.empty()) return haupt_;
+            if (w->isVisible() && isRealWindow(w)) shown.push_back(w);
+        if (shown.empty()) return main_;
         // Sorted, so the choice does not depend on where Qt keeps its widgets.
-        std::sort(offen.begin(), offen.end(),
-                  [](QWidget* a, QWidget* b) { return beschreibung(a) < beschreibung(b); });
-        return offen[std::uniform_int_distribution<std::size_t>(0, offen.size() - 1)(rng_)];
+        std::sort(shown.begin(), shown.end(),
+                  [](QWidget* a, QWidget* b) { return describe(a) < describe(b); });
+        return shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(rng_)];
     }
 
-    QPoint zielpunkt(QWidget* fenster, std::string& wo) {
-        std::vector<QWidget*> teile;
-        for (QWidget* k : fenster->findChildren<QWidget*>())
+    QPoint targetPoint(QWidget* window, std::string& where) {
+        std::vector<QWidget*> parts;
+        for (QWidget* k : window->findChildren<QWidget*>())
             if (k->isVisible() && !k->isWindow() && k->width() > 0 && k->height() > 0)
-                teile.push_back(k);
-        if (!teile.empty() && std::uniform_int_distribution<int>(0, 3)(rng_) != 0) {
+                parts.push_back(k);
+        if (!parts.empty() && std::uniform_int_distribution<int>(0, 3)(rng_) != 0) {
             QWidget* k =
-                teile[std::uniform_int_distribution<std::size_t>(0, teile.size() - 1)(rng_)];
-            const QPoint p = k->mapTo(fenster, in(rng_, k->rect()));
-            wo = beschreibung(k);
+                parts[std::uniform_int_distribution<std::size_t>(0, parts.size() - 1)(rng_)];
+            const QPoint p = k->mapTo(window, in(rng_, k->rect()));
+            where = describe(k);
             return p;
         }
-        wo = "the window";
-        return in(rng_, fenster->rect());
+        where = "the window";
+        return in(rng_, window->rect());
     }
 
     // Input as the window system delivers it, one event at a time: QTest's functions let
     // events run after each, and the monkey's next step would then run inside the last.
-    void klicken(QWindow* fenster, Qt::MouseButton knopf, QPoint p, bool doppelt) {
-        const QPointer<QWindow> w(fenster);
-        const QPointF global = fenster->mapToGlobal(QPointF(p));
-        const auto senden = [&](QEvent::Type art, Qt::MouseButtons gedrueckt) {
-            if (w) qt_handleMouseEvent(w, QPointF(p), global, gedrueckt, knopf, art, {}, zeit_);
+    void click(QWindow* window, Qt::MouseButton button, QPoint p, bool twice) {
+        const QPointer<QWindow> w(window);
+        const QPointF global = window->mapToGlobal(QPointF(p));
+        const auto send = [&](QEvent::Type kind, Qt::MouseButtons held) {
+            if (w) qt_handleMouseEvent(w, QPointF(p), global, held, button, kind, {}, time_);
         };
-        for (int mal = doppelt ? 2 : 1; mal > 0; --mal) {
-            zeit_ += 10;
-            senden(QEvent::MouseButtonPress, knopf);
-            senden(QEvent::MouseButtonRelease, {});
+        for (int n = twice ? 2 : 1; n > 0; --n) {
+            time_ += 10;
+            send(QEvent::MouseButtonPress, button);
+            send(QEvent::MouseButtonRelease, {});
         }
-        zeit_ += 1000;  // the next click is a click of its own, not the second of a double
+        time_ += 1000;  // the next click is a click of its own, not the second of a double
     }
 
-    static void druecken(QWindow* fenster, const Taste& t) {
-        const QPointer<QWindow> w(fenster);
-        const auto senden = [&](QEvent::Type art, int taste, Qt::KeyboardModifiers mods,
-                                const QString& text) {
-            if (w) qt_handleKeyEvent(w, art, taste, mods, text);
+    static void press(QWindow* window, const Keystroke& t) {
+        const QPointer<QWindow> w(window);
+        const auto send = [&](QEvent::Type kind, int keyCode, Qt::KeyboardModifiers mods,
+                              const QString& text) {
+            if (w) qt_handleKeyEvent(w, kind, keyCode, mods, text);
         };
-        const int mod = t.mods & Qt::AltModifier       ? Qt::Key_Alt
-                        : t.mods & Qt::ShiftModifier   ? Qt::Key_Shift
-                        : t.mods & Qt::ControlModifier ? Qt::Key_Control
-                                                       : 0;
-        if (mod) senden(QEvent::KeyPress, mod, {}, {});
-        senden(QEvent::KeyPress, t.key, t.mods, t.text);
-        senden(QEvent::KeyRelease, t.key, t.mods, t.text);
-        if (mod) senden(QEvent::KeyRelease, mod, t.mods, {});
+        const int modifierKey = t.mods & Qt::AltModifier       ? Qt::Key_Alt
+                                : t.mods & Qt::ShiftModifier   ? Qt::Key_Shift
+                                : t.mods & Qt::ControlModifier ? Qt::Key_Control
+                                                               : 0;
+        if (modifierKey) send(QEvent::KeyPress, modifierKey, {}, {});
+        send(QEvent::KeyPress, t.key, t.mods, t.text);
+        send(QEvent::KeyRelease, t.key, t.mods, t.text);
+        if (modifierKey) send(QEvent::KeyRelease, modifierKey, t.mods, {});
     }
 
-    void ereignis() {
-        QWidget* fenster = zielfenster();
-        QWindow* h = fenster->windowHandle();
+    void playEvent() {
+        QWidget* window = targetWindow();
+        QWindow* h = window->windowHandle();
         if (!h) return;
-        const int art = std::uniform_int_distribution<int>(0, 99)(rng_);
-        const std::string name = beschreibung(fenster) + ": ";
-        if (art < 57) {
-            std::string wo;
-            const QPoint p = zielpunkt(fenster, wo);
-            const std::string stelle =
-                wo + " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
-            if (art < 40) {
-                notieren(name + "left click on " + stelle);
-                klicken(h, Qt::LeftButton, p, false);
-            } else if (art < 50) {
-                notieren(name + "right click on " + stelle);
-                klicken(h, Qt::RightButton, p, false);
+        const int kind = std::uniform_int_distribution<int>(0, 99)(rng_);
+        const std::string name = describe(window) + ": ";
+        if (kind < 57) {
+            std::string where;
+            const QPoint p = targetPoint(window, where);
+            const std::string place =
+                where + " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+            if (kind < 40) {
+                note(name + "left click on " + place);
+                click(h, Qt::LeftButton, p, false);
+            } else if (kind < 50) {
+                note(name + "right click on " + place);
+                click(h, Qt::RightButton, p, false);
             } else {
-                notieren(name + "double click on " + stelle);
+                note(name + "double click on " + place);
                 report_.presses = 2;
-                klicken(h, Qt::LeftButton, p, true);
+                click(h, Qt::LeftButton, p, true);
             }
             return;
         }
-        if (art < 88 || !menuebefehl(fenster, name)) {
-            const Taste& t =
-                tasten_[std::uniform_int_distribution<std::size_t>(0, tasten_.size() - 1)(rng_)];
-            notieren(name + "key " + t.name);
-            druecken(h, t);
+        if (kind < 88 || !menuCommand(window, name)) {
+            const Keystroke& t = keystrokes_[std::uniform_int_distribution<std::size_t>(
+                0, keystrokes_.size() - 1)(rng_)];
+            note(name + "key " + t.name);
+            press(h, t);
         }
     }
 
-    bool menuebefehl(QWidget* fenster, const std::string& name) {
-        std::vector<QAction*> befehle;
-        std::function<void(const QList<QAction*>&)> sammeln = [&](const QList<QAction*>& liste) {
-            for (QAction* a : liste) {
+    bool menuCommand(QWidget* window, const std::string& name) {
+        std::vector<QAction*> commands;
+        std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& list) {
+            for (QAction* a : list) {
                 if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
                 if (a->menu()) {
-                    sammeln(a->menu()->actions());
+                    collect(a->menu()->actions());
                 } else {
-                    befehle.push_back(a);
+                    commands.push_back(a);
                 }
             }
         };
-        for (QMenuBar* leiste : fenster->findChildren<QMenuBar*>()) sammeln(leiste->actions());
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) collect(bar->actions());
         // A command that ended the program before comes seldom, so that a run plays long.
         if (std::uniform_int_distribution<int>(0, 9)(rng_) != 0) {
-            std::erase_if(befehle,
-                          [this](QAction* a) { return beendende_befehle_.contains(a->text()); });
+            std::erase_if(commands,
+                          [this](QAction* a) { return endingCommands_.contains(a->text()); });
         }
-        if (befehle.empty()) return false;
+        if (commands.empty()) return false;
         QAction* a =
-            befehle[std::uniform_int_distribution<std::size_t>(0, befehle.size() - 1)(rng_)];
+            commands[std::uniform_int_distribution<std::size_t>(0, commands.size() - 1)(rng_)];
         const QString text = a->text();
-        notieren(name + "menu " + text.toStdString());
+        note(name + "menu " + text.toStdString());
         a->trigger();
-        if (!haupt_ || !haupt_->isVisible()) beendende_befehle_.insert(text);
+        if (!main_ || !main_->isVisible()) endingCommands_.insert(text);
         return true;
     }
 
@@ -378,21 +378,21 @@ class Monkey final : public QObject {
     std::mt19937 rng_;
     CountingRandom random_;
     kit::FakeClock clock_;
-    QTemporaryDir verzeichnis_;
-    std::vector<Taste> tasten_;
+    QTemporaryDir directory_;
+    std::vector<Keystroke> keystrokes_;
     std::unique_ptr<MonkeyProgram> program_;
-    QPointer<QWidget> haupt_;
+    QPointer<QWidget> main_;
     MonkeyReport report_;
     MonkeyResult result_;
-    std::deque<std::string> verlauf_;
+    std::deque<std::string> history_;
     QTimer watchdog_;
-    bool schliessen_gesendet_ = false;
-    int nach_schliessen_ = 0;
+    bool closeSent_ = false;
+    int afterClose_ = 0;
     int generation_ = 0;
-    int tiefe_ = 0;  // events whose handlers are running, this step's among them
-    const bool spur_ = std::getenv("MONKEY_TRACE") != nullptr;  // every event to stderr
-    QSet<QString> beendende_befehle_;                           // commands that ended the program
-    int zeit_ = 1000;                                           // the input's timestamps, in ms
+    int depth_ = 0;  // events whose handlers are running, this step's among them
+    const bool trace_ = std::getenv("MONKEY_TRACE") != nullptr;  // every event to stderr
+    QSet<QString> endingCommands_;                               // commands that ended the program
+    int time_ = 1000;                                            // the input's timestamps, in ms
 };
 
 }  // namespace
@@ -420,15 +420,15 @@ const std::vector<MonkeyEntry>& monkeyPrograms() {
 }
 
 MonkeyResult runMonkey(const MonkeyEntry& program, std::uint32_t seed, std::uint64_t events) {
-    qt_meldungen = qInstallMessageHandler(meldung);
+    qtHandler = qInstallMessageHandler(filterMessage);
     MonkeyResult r = Monkey(program, seed, events).run();
-    qInstallMessageHandler(qt_meldungen);
+    qInstallMessageHandler(qtHandler);
     return r;
 }
 
-void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& programm,
+void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& layout,
                      const QString& directory, const kit::Spielstand& expected, FileCheck check) {
-    const auto name = programm.datei;
+    const auto name = layout.datei;
     QFile f(directory + "/" +
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -437,23 +437,23 @@ void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& programm,
     }
     const QByteArray bytes = f.readAll();
     const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    kit::Spielstand gelesen;
-    const auto& felder = programm.felder;
-    if (kit::statistik_lesen(text, gelesen, programm) != static_cast<int>(felder.size()) ||
-        kit::statistik_text(gelesen, programm) != text) {
+    kit::Spielstand fromFile;
+    const auto& fields = layout.felder;
+    if (kit::statistik_lesen(text, fromFile, layout) != static_cast<int>(fields.size()) ||
+        kit::statistik_text(fromFile, layout) != text) {
         report.fail("the statistics file is not in the exact format: " + text);
         return;
     }
-    for (const kit::Statistikfeld feld : felder) {
-        const bool zaehler = feld == &kit::Spielstand::gewonnene_partien ||
-                             feld == &kit::Spielstand::verlorene_partien ||
-                             feld == &kit::Spielstand::remis_partien ||
-                             feld == &kit::Spielstand::ausgleich_partien;
-        if (check == FileCheck::counters && !zaehler) continue;
-        if (gelesen.*feld != expected.*feld) {
+    for (const kit::Statistikfeld field : fields) {
+        const bool isCounter = field == &kit::Spielstand::gewonnene_partien ||
+                               field == &kit::Spielstand::verlorene_partien ||
+                               field == &kit::Spielstand::remis_partien ||
+                               field == &kit::Spielstand::ausgleich_partien;
+        if (check == FileCheck::counters && !isCounter) continue;
+        if (fromFile.*field != expected.*field) {
             std::ostringstream s;
-            s << "the statistics file holds " << gelesen.*feld << " where the game had "
-              << expected.*feld << ": " << text;
+            s << "the statistics file holds " << fromFile.*field << " where the game had "
+              << expected.*field << ": " << text;
             report.fail(s.str());
         }
     }

@@ -124,5 +124,5 @@ enum class FileCheck { all, counters };
 
 // The statistics file in `directory` reads back whole, in the exact format, with the values
 // of `expected`.
-void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& programm,
+void expectSoundFile(MonkeyReport& report, const kit::Statistiklayout& layout,
                      const QString& directory, const kit::Spielstand& expected, FileCheck check);
