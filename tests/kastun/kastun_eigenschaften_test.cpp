@@ -29,7 +29,7 @@ class Beobachter final : public KastunAnzeige {
     Brett blau_am_ende{};
 };
 
-bool enthaelt(const Brett& gross, const Brett& klein) {
+bool contains(const Brett& gross, const Brett& klein) {
     for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s)
             if (klein[z][s] && !gross[z][s]) return false;
@@ -123,7 +123,7 @@ bool schritt(Spiel& sp) {
     const Brett& rot_nach = vorbei ? sp.anzeige.rot_am_ende : r.rote_steine;
     const Brett& blau_nach = vorbei ? sp.anzeige.blau_am_ende : r.blaue_steine;
     EXPECT_EQ(stellungsfehler(rot_nach, blau_nach), "");
-    EXPECT_TRUE(enthaelt(rot_nach, rot) && enthaelt(blau_nach, blau)) << "a stone went away";
+    EXPECT_TRUE(contains(rot_nach, rot) && contains(blau_nach, blau)) << "a stone went away";
     if (wurf) {
         EXPECT_EQ(rot_nach, rot);
         EXPECT_EQ(blau_nach, blau_erwartet);

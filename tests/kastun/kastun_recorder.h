@@ -14,7 +14,7 @@ namespace kastun {
 
 // Keeps every call of the rules on the window, in order, as short readable lines,
 // and the stones and strokes as data.
-class Recorder final : public KastunAnzeige {
+class KastunRecorder final : public KastunAnzeige {
   public:
     void neues_spiel_zeigen() override { log.push_back("neu"); }
     void geldmenue_freigeben(bool frei) override {
@@ -59,12 +59,12 @@ class Recorder final : public KastunAnzeige {
     }
     void statistik_speichern() override { log.push_back("datei"); }
 
-    void vergessen() {
+    void clear() {
         log.clear();
         steine.clear();
         linien.clear();
     }
-    bool enthaelt(std::string_view zeile) const {
+    bool contains(std::string_view zeile) const {
         for (const auto& l : log)
             if (l == zeile) return true;
         return false;

@@ -27,12 +27,12 @@ enum class Ausgang { weiter, gewonnen, verloren, remis };
 struct Kastun : ::testing::Test {
     ScriptedRandom zufall;
     Spielstand stand;
-    Recorder anzeige;
+    KastunRecorder anzeige;
     KastunRegeln regeln{zufall, stand, anzeige};
 
     void SetUp() override {
         regeln.neues_spiel();
-        anzeige.vergessen();
+        anzeige.clear();
     }
 
     // Lays out a position that is sound and not yet decided.
@@ -295,7 +295,7 @@ TEST_F(Kastun, AStakeAboveTheCreditRefusesTheThrowWithoutDrawing) {
     EXPECT_FALSE(regeln.Spieler);
 
     stand.Einsatz = 100;
-    anzeige.vergessen();
+    anzeige.clear();
     werfen(zufall, 3, 3, 7);
     regeln.wurf_ausfuehren();
     ASSERT_GE(anzeige.log.size(), 2u);
@@ -308,14 +308,14 @@ TEST_F(Kastun, TheStakeMessageStaysGermanInEnglish) {
     stand.Kredit = 0;
     stand.Einsatz = 10;
     regeln.wurf_ausfuehren();
-    EXPECT_TRUE(anzeige.enthaelt("geldmeldung Einsatz zu hoch!!!"));
+    EXPECT_TRUE(anzeige.contains("geldmeldung Einsatz zu hoch!!!"));
 }
 
 TEST_F(Kastun, PressingThrowWhileThePlayerOwesStonesThrowsNothing) {
     werfen(zufall, 3, 3, 7);
     regeln.wurf_ausfuehren();
     const Brett blau = regeln.blaue_steine;
-    anzeige.vergessen();
+    anzeige.clear();
     regeln.wurf_ausfuehren();  // nothing scripted: a draw would throw
     const std::vector<std::string> erwartet{"geldmenue aus", "geldmeldung "};
     EXPECT_EQ(anzeige.log, erwartet);
@@ -356,7 +356,7 @@ TEST_P(KastunSteinSetzen, SetsOnlyWhereTheRulesAllow) {
     EXPECT_EQ(regeln.rote_steine[f.klick.zeile][f.klick.spalte], 1);
     EXPECT_EQ(stellungsfehler(regeln), "");
     ASSERT_FALSE(anzeige.steine.empty());
-    EXPECT_EQ(anzeige.steine.front(), (Recorder::Stein{f.klick, Steinfarbe::rot}));
+    EXPECT_EQ(anzeige.steine.front(), (KastunRecorder::Stein{f.klick, Steinfarbe::rot}));
     if (f.erster) {
         EXPECT_FALSE(regeln.Spieler);
         EXPECT_FALSE(regeln.zweiter_stein);
@@ -432,7 +432,7 @@ TEST_F(Kastun, AfterANewGameTheBoardIsEmptyAndTheDiceBegin) {
     EXPECT_EQ(anzeige.log, (std::vector<std::string>{"neu", "geldmenue an"}));
     EXPECT_EQ(regeln.meldung_aus_zustand(), "Würfeln Sie endlich");
     EXPECT_EQ(regeln.zug_aus_zustand(), "");
-    anzeige.vergessen();
+    anzeige.clear();
     regeln.stein_setzen(9, 1);
     EXPECT_TRUE(brett_leer(regeln));
     EXPECT_TRUE(anzeige.log.empty());
@@ -517,7 +517,7 @@ TEST_P(KastunRoterStein, FiveRedWinOnceAndTheTopLineDraws) {
     if (f.ausgang != Ausgang::weiter) {
         EXPECT_TRUE(brett_leer(regeln));
         EXPECT_FALSE(regeln.Spieler);
-        EXPECT_FALSE(anzeige.enthaelt("ereignisse")) << "a red stone ends without a pause";
+        EXPECT_FALSE(anzeige.contains("ereignisse")) << "a red stone ends without a pause";
     }
 }
 

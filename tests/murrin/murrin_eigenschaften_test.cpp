@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "murrin_protokoll.h"
+#include "murrin_recorder.h"
 #include "murrin_regeln.h"
 #include "scripted_random.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "murrin_protokoll.h"
+#include "murrin_recorder.h"
 #include "murrin_regeln.h"
 #include "scripted_random.h"
 
@@ -22,7 +22,7 @@ using Zeilen = std::vector<std::string>;
 struct MurrinSpiel {
     MurrinSpiel() {
         regeln.neues_spiel();
-        anzeige.leeren();
+        anzeige.clear();
     }
     void werfen(int a, int b, int c) {
         zufall.pushGeordnet(a, b, c);
@@ -40,7 +40,7 @@ struct MurrinSpiel {
 
     ScriptedRandom zufall;
     Spielstand stand;
-    MurrinProtokoll anzeige{stand};
+    MurrinRecorder anzeige{stand};
     MurrinRegeln regeln{zufall, stand, anzeige};
 };
 
@@ -117,7 +117,7 @@ TEST_F(Murrin, FirstThrowHandsTheTurnToThePlayerWithoutEndingTheGame) {
                           "zaehlung 0 6 -6",
                           "meldung Sie müssen ziehen",
                           "zug Erster Zug"};
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
     EXPECT_TRUE(regeln.Spieler);
     EXPECT_FALSE(regeln.zweiter_stein);
     EXPECT_FALSE(regeln.spielende);
@@ -131,7 +131,7 @@ TEST_F(Murrin, StakeAboveCreditRefusesTheThrowAndShowsTheMoneyWindow) {
     stand.Einsatz = 10;
     regeln.wurf_ausfuehren();
     const Zeilen erwartet{"geld_menue aus", "geld_meldung Einsatz zu hoch!!!", "geldfenster"};
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
     EXPECT_EQ(zufall.used(), 0u);
     EXPECT_FALSE(regeln.Spieler);
     EXPECT_TRUE(steht_leer());
@@ -141,16 +141,16 @@ TEST_F(Murrin, StakeEqualToCreditIsThrown) {
     stand.Kredit = 40;
     stand.Einsatz = 40;
     werfen(2, 3, 4);
-    EXPECT_EQ(anzeige.zeilen[1], "geld_meldung ");
+    EXPECT_EQ(anzeige.log[1], "geld_meldung ");
     EXPECT_EQ(anzeige.blaue.size(), 6u);
 }
 
 TEST_F(Murrin, ThrowWhileThePlayerMustMoveDoesNotThrow) {
     werfen(2, 3, 4);
-    anzeige.leeren();
+    anzeige.clear();
     regeln.wurf_ausfuehren();
     const Zeilen erwartet{"geld_menue aus", "geld_meldung "};
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
     EXPECT_EQ(zufall.left(), 0u);
     EXPECT_EQ(felder(regeln.blaue_steine).size(), 6u);
 }
@@ -220,7 +220,7 @@ TEST_P(MurrinSteinSetzen, IsSetOnlyOnAFreeFieldTouchingRedUnlessItIsTheFreeFirst
         EXPECT_EQ(regeln.rote_steine[f.feld.first][f.feld.second], 1);
         EXPECT_FALSE(regeln.freier_erster_stein);
     } else {
-        EXPECT_TRUE(anzeige.zeilen.empty());
+        EXPECT_TRUE(anzeige.log.empty());
         EXPECT_EQ(regeln.rote_steine, rote_vorher);
         EXPECT_EQ(regeln.blaue_steine, blaue_vorher);
         EXPECT_EQ(regeln.Spieler, f.Spieler);
@@ -269,21 +269,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Murrin, TwoStonesMakeATurnAndThenTheDiceMustThrow) {
     werfen(2, 3, 4);
-    anzeige.leeren();
+    anzeige.clear();
     regeln.stein_setzen(7, 7);
     EXPECT_TRUE(regeln.Spieler);
     EXPECT_TRUE(regeln.zweiter_stein);
     EXPECT_FALSE(regeln.freier_erster_stein);
     const Zeilen nach_erstem{"rot 7 7", "zaehlung 1 6 -5", "meldung Sie müssen ziehen",
                              "zug Zweiter Zug"};
-    EXPECT_EQ(anzeige.zeilen, nach_erstem);
+    EXPECT_EQ(anzeige.log, nach_erstem);
 
-    anzeige.leeren();
+    anzeige.clear();
     regeln.stein_setzen(7, 8);
     EXPECT_FALSE(regeln.Spieler);
     EXPECT_FALSE(regeln.zweiter_stein);
     const Zeilen nach_zweitem{"rot 7 8", "zaehlung 2 6 -4", "meldung Würfeln Sie endlich", "zug "};
-    EXPECT_EQ(anzeige.zeilen, nach_zweitem);
+    EXPECT_EQ(anzeige.log, nach_zweitem);
 
     // The next turn's first stone is no longer free.
     werfen(2, 3, 4);
@@ -396,7 +396,7 @@ TEST_F(Murrin, ThrowCountsBeforeAndAfterItsCaptures) {
                           "zaehlung 4 3 1", "gefangen 5 5",
                           "zaehlung 5 2 3", "meldung Sie müssen ziehen",
                           "zug Erster Zug"};
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
 }
 
 TEST_F(Murrin, PlayerMaySetRedOnACapturedField) {
@@ -469,7 +469,7 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
     for (const char* z :
          {"statistikdatei", "neues_spiel", wuerfeln.c_str(), "zug ", "geld_menue an"})
         erwartet.push_back(z);
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
     // The statistics window comes before the money is settled, the money window after.
     EXPECT_EQ(anzeige.kredit_in_der_statistik, std::vector<std::int32_t>{f.Kredit});
     const auto im_geldfenster =
@@ -528,7 +528,7 @@ TEST_F(Murrin, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) {
     EXPECT_EQ(stand.Einsatz, 0);
     EXPECT_EQ(stand.Kredit, 5000);
     EXPECT_EQ(stand.Punkte, 0);
-    const auto& z = anzeige.zeilen;
+    const auto& z = anzeige.log;
     const auto geld = std::find(z.begin(), z.end(), "geldfenster_warten");
     const auto datei = std::find(z.begin(), z.end(), "statistikdatei");
     const auto neu = std::find(z.begin(), z.end(), "neues_spiel");
@@ -544,7 +544,7 @@ TEST_F(Murrin, FileIsWrittenOnceAfterEveryGame) {
     regeln.gefangene = 6;
     am_zug(true);
     regeln.stein_setzen(3, 5);
-    EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 1);
+    EXPECT_EQ(std::count(anzeige.log.begin(), anzeige.log.end(), "statistikdatei"), 1);
 }
 
 // Murrin tests the limit after every settled game, not only after a win: a credit
@@ -572,7 +572,7 @@ TEST_P(MurrinBankgrenze, CreditAboveTheLimitAfterAnyOutcomeStartsAfresh) {
     regeln.stein_setzen(3, 5);
 
     EXPECT_EQ(anzeige.kredit_im_geldfenster, std::vector<std::int32_t>{f.Kredit_im_geldfenster});
-    EXPECT_EQ(std::count(anzeige.zeilen.begin(), anzeige.zeilen.end(), "statistikdatei"), 1);
+    EXPECT_EQ(std::count(anzeige.log.begin(), anzeige.log.end(), "statistikdatei"), 1);
     EXPECT_EQ(stand.gewonnene_partien, 0);
     EXPECT_EQ(stand.verlorene_partien, 0);
     EXPECT_EQ(stand.remis_partien, 0);
@@ -592,9 +592,8 @@ TEST_F(Murrin, FirstRedStoneWalledInByBlueLosesAtOnce) {
     EXPECT_EQ(stand.verlorene_partien, 1);
     EXPECT_EQ(stand.gewonnene_partien, 0);
     EXPECT_EQ(stand.Punkte, 1 - 6);
-    EXPECT_NE(
-        std::find(anzeige.zeilen.begin(), anzeige.zeilen.end(), "meldung Sie haben verloren!"),
-        anzeige.zeilen.end());
+    EXPECT_NE(std::find(anzeige.log.begin(), anzeige.log.end(), "meldung Sie haben verloren!"),
+              anzeige.log.end());
     EXPECT_TRUE(steht_leer());
     EXPECT_TRUE(regeln.freier_erster_stein);
 }
@@ -640,7 +639,7 @@ TEST_F(Murrin, NewGameEmptiesTheBoardWithItsRingAndKeepsThePoints) {
     regeln.rote_steine[0][4] = 1;
     regeln.blaue_steine[10][10] = 1;
     regeln.gefangene = 3;
-    anzeige.leeren();
+    anzeige.clear();
     regeln.neues_spiel();
     EXPECT_EQ(regeln.rote_steine, MurrinRegeln::Brett{});
     EXPECT_EQ(regeln.blaue_steine, MurrinRegeln::Brett{});
@@ -652,7 +651,7 @@ TEST_F(Murrin, NewGameEmptiesTheBoardWithItsRingAndKeepsThePoints) {
     EXPECT_FALSE(regeln.zweiter_stein);
     EXPECT_EQ(stand.Punkte, 1 - 6);
     const Zeilen erwartet{"neues_spiel", "meldung Würfeln Sie endlich", "zug ", "geld_menue an"};
-    EXPECT_EQ(anzeige.zeilen, erwartet);
+    EXPECT_EQ(anzeige.log, erwartet);
 }
 
 struct Labelfall {
@@ -672,7 +671,7 @@ TEST_P(MurrinLabels, FollowTheStateOfTheTurnInTheChosenLanguage) {
     regeln.Spieler = f.Spieler;
     regeln.zweiter_stein = f.zweiter_stein;
     regeln.labels_setzen();
-    EXPECT_EQ(anzeige.zeilen,
+    EXPECT_EQ(anzeige.log,
               (Zeilen{std::string("meldung ") + f.meldung, std::string("zug ") + f.zug}));
 }
 

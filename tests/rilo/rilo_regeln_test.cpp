@@ -45,13 +45,13 @@ struct RiloTisch {
     void vor_dem_wurf(const Lage& l) {
         legen(regeln, l);
         regeln.Spieler = false;
-        anzeige.vergessen();
+        anzeige.clear();
     }
     // The player has the turn in the given position.
     void vor_dem_zug(const Lage& l) {
         legen(regeln, l);
         regeln.Spieler = true;
-        anzeige.vergessen();
+        anzeige.clear();
     }
 };
 
@@ -79,10 +79,9 @@ TEST_P(RiloNeuesSpiel, SetsUpStonesAndRedPieceAndGivesTheDiceTheTurn) {
     EXPECT_EQ(regeln.rilo_zeile, 9);
     EXPECT_FALSE(regeln.Spieler);
     EXPECT_EQ(regeln.meldungen, "Würfeln Sie endlich");
-    EXPECT_EQ(anzeige.protokoll,
-              (std::vector<std::string>{
-                  "zuruecksetzen", c.y_aufstellung ? "beschriften Y" : "beschriften T", "meldung ",
-                  "geld frei", "brett", "meldung Würfeln Sie endlich"}));
+    EXPECT_EQ(anzeige.log, (std::vector<std::string>{
+                               "zuruecksetzen", c.y_aufstellung ? "beschriften Y" : "beschriften T",
+                               "meldung ", "geld frei", "brett", "meldung Würfeln Sie endlich"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, RiloNeuesSpiel,
@@ -99,7 +98,7 @@ TEST(RiloStart, TheRulesStartInTheYSetupBeforeAnyNewGame) {
     EXPECT_EQ(regeln.rilo_spalte, 5);
     EXPECT_EQ(regeln.rilo_zeile, 9);
     EXPECT_FALSE(regeln.Spieler);
-    EXPECT_TRUE(anzeige.protokoll.empty());
+    EXPECT_TRUE(anzeige.log.empty());
 }
 
 class RiloOptionen : public ::testing::Test, protected RiloTisch {};
@@ -322,10 +321,9 @@ TEST_F(RiloWurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
     EXPECT_EQ(anzeige.wuerfe[0].Zahl(1), 5);
     EXPECT_EQ(anzeige.wuerfe[0].Zahl(2), 3);
     EXPECT_EQ(anzeige.wuerfe[0].Zahl(3), 2);
-    EXPECT_EQ(
-        anzeige.protokoll,
-        (std::vector<std::string>{"wurf", "meldung Sie müssen ziehen", "stein 5 5->6",
-                                  "stein 3 1->2", "stein 2 1->2", "ereignisse", "geld gesperrt"}));
+    EXPECT_EQ(anzeige.log, (std::vector<std::string>{"wurf", "meldung Sie müssen ziehen",
+                                                     "stein 5 5->6", "stein 3 1->2", "stein 2 1->2",
+                                                     "ereignisse", "geld gesperrt"}));
 }
 
 TEST_F(RiloWurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
@@ -380,8 +378,8 @@ TEST_F(RiloWurfAblauf, TheRedPieceSentBackIsDrawnAtRowNineOfItsColumn) {
     vor_dem_wurf({3, 4, mit({{3, 6}})});
     pushGemischt(zufall, 1, 3, 2);
     regeln.wurf_ausfuehren();
-    EXPECT_NE(std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "rilo 3,4->3,9"),
-              anzeige.protokoll.end());
+    EXPECT_NE(std::find(anzeige.log.begin(), anzeige.log.end(), "rilo 3,4->3,9"),
+              anzeige.log.end());
     EXPECT_EQ(anzeige.punkte, regeln.punktetext());
 }
 
@@ -415,7 +413,7 @@ TEST_P(RiloZiehen, MovesOrRefusesAndAppliesTheCaptureRule) {
     switch (c.ergebnis) {
         case Ergebnis::abgelehnt:
             EXPECT_TRUE(regeln.Spieler);
-            EXPECT_TRUE(anzeige.protokoll.empty());
+            EXPECT_TRUE(anzeige.log.empty());
             EXPECT_EQ(regeln.rilo_spalte, c.vorher.rilo_spalte);
             EXPECT_EQ(regeln.rilo_zeile, c.vorher.rilo_zeile);
             EXPECT_EQ(steine_von(regeln), c.vorher.steine);
@@ -563,21 +561,20 @@ TEST_F(RiloZugAblauf, ClickWhileTheDiceHaveTheTurnIsIgnored) {
     regeln.rilo_ziehen(0, 0);
     EXPECT_EQ(regeln.rilo_zeile, 6);
     EXPECT_FALSE(regeln.Spieler);
-    EXPECT_TRUE(anzeige.protokoll.empty());
+    EXPECT_TRUE(anzeige.log.empty());
 }
 
 TEST_F(RiloZugAblauf, PassShowsThePassMarkAndAppliesNoCapture) {
     vor_dem_zug({5, 6, mit({})});
     regeln.rilo_ziehen(0, 0);
-    EXPECT_EQ(anzeige.protokoll,
-              (std::vector<std::string>{"verzicht", "meldung Würfeln Sie endlich"}));
+    EXPECT_EQ(anzeige.log, (std::vector<std::string>{"verzicht", "meldung Würfeln Sie endlich"}));
 }
 
 TEST_F(RiloZugAblauf, CapturedStoneIsDrawnBackInRowOne) {
     vor_dem_zug({5, 6, mit({{4, 5}})});
     regeln.rilo_ziehen(0, -1);
-    EXPECT_EQ(anzeige.protokoll, (std::vector<std::string>{"rilo 5,6->5,5", "stein 4 5->1",
-                                                           "meldung Würfeln Sie endlich"}));
+    EXPECT_EQ(anzeige.log, (std::vector<std::string>{"rilo 5,6->5,5", "stein 4 5->1",
+                                                     "meldung Würfeln Sie endlich"}));
 }
 
 // ---- Points ----
@@ -726,9 +723,8 @@ TEST_F(RiloSpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
                                             "geld",
                                             "speichern",
                                             "zuruecksetzen"};
-    ASSERT_GE(anzeige.protokoll.size(), erwartet.size());
-    EXPECT_EQ(std::vector<std::string>(anzeige.protokoll.begin(),
-                                       anzeige.protokoll.begin() + erwartet.size()),
+    ASSERT_GE(anzeige.log.size(), erwartet.size());
+    EXPECT_EQ(std::vector<std::string>(anzeige.log.begin(), anzeige.log.begin() + erwartet.size()),
               erwartet);
     EXPECT_EQ(anzeige.bei_statistik->stand.gewonnene_partien, 1);
 }
@@ -739,13 +735,10 @@ TEST_F(RiloSpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
     ASSERT_EQ(anzeige.geblinkt.size(), 1u);
     EXPECT_EQ(anzeige.geblinkt[0].lage.rilo_zeile, 6);
     EXPECT_EQ(anzeige.bei_statistik->stand.verlorene_partien, 1);
-    const auto blinken = std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "blinken");
-    EXPECT_LT(blinken,
-              std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "meldung You lost !"));
-    const auto meldung =
-        std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "meldung You lost !");
-    const auto statistik =
-        std::find(anzeige.protokoll.begin(), anzeige.protokoll.end(), "statistik");
+    const auto blinken = std::find(anzeige.log.begin(), anzeige.log.end(), "blinken");
+    EXPECT_LT(blinken, std::find(anzeige.log.begin(), anzeige.log.end(), "meldung You lost !"));
+    const auto meldung = std::find(anzeige.log.begin(), anzeige.log.end(), "meldung You lost !");
+    const auto statistik = std::find(anzeige.log.begin(), anzeige.log.end(), "statistik");
     EXPECT_LT(meldung, statistik);
 }
 

@@ -25,10 +25,10 @@ class RiloRecorder final : public RiloAnzeige {
     };
 
     // Off for long runs: only the counts and the last texts are kept.
-    bool protokollieren = true;
+    bool recording = true;
     const RiloRegeln* regeln = nullptr;
 
-    std::vector<std::string> protokoll;
+    std::vector<std::string> log;
     std::vector<kit::Wurf> wuerfe;
     std::vector<Blinken> geblinkt;
     std::optional<Schnappschuss> bei_statistik;
@@ -37,66 +37,66 @@ class RiloRecorder final : public RiloAnzeige {
     int bewegungen = 0;
     bool geldbefehl_frei = true;
 
-    void anzeige_zuruecksetzen() override { log("zuruecksetzen"); }
-    void aufstellung_beschriften(bool y) override { log(y ? "beschriften Y" : "beschriften T"); }
+    void anzeige_zuruecksetzen() override { note("zuruecksetzen"); }
+    void aufstellung_beschriften(bool y) override { note(y ? "beschriften Y" : "beschriften T"); }
     void geldmenue_freigeben(bool frei) override {
         geldbefehl_frei = frei;
-        log(frei ? "geld frei" : "geld gesperrt");
+        note(frei ? "geld frei" : "geld gesperrt");
     }
-    void brett_zeichnen() override { log("brett"); }
+    void brett_zeichnen() override { note("brett"); }
     void meldung_zeigen(std::string_view text) override {
         meldung = text;
-        log("meldung " + meldung);
+        note("meldung " + meldung);
     }
     void punkte_zeigen(std::string_view text) override { punkte = text; }
     void wurf_zeigen(const kit::Wurf& wurf) override {
-        if (protokollieren) wuerfe.push_back(wurf);
-        log("wurf");
+        if (recording) wuerfe.push_back(wurf);
+        note("wurf");
     }
     void stein_bewegt(int spalte, int alt, int neu) override {
         ++bewegungen;
-        log("stein " + std::to_string(spalte) + " " + std::to_string(alt) + "->" +
-            std::to_string(neu));
+        note("stein " + std::to_string(spalte) + " " + std::to_string(alt) + "->" +
+             std::to_string(neu));
     }
     void rilo_bewegt(int ac, int ar, int nc, int nr) override {
         ++bewegungen;
-        log("rilo " + std::to_string(ac) + "," + std::to_string(ar) + "->" + std::to_string(nc) +
-            "," + std::to_string(nr));
+        note("rilo " + std::to_string(ac) + "," + std::to_string(ar) + "->" + std::to_string(nc) +
+             "," + std::to_string(nr));
     }
     void verzicht_zeigen() override {
         ++verzichtet;
-        log("verzicht");
+        note("verzicht");
     }
     void blinken(Blinkart art, int spalte, int zeile) override {
-        if (protokollieren) geblinkt.push_back({art, spalte, zeile, schnappschuss()});
-        log("blinken");
+        if (recording) geblinkt.push_back({art, spalte, zeile, schnappschuss()});
+        note("blinken");
     }
-    void ereignisse_verarbeiten() override { log("ereignisse"); }
+    void ereignisse_verarbeiten() override { note("ereignisse"); }
     void statistik_zeigen() override {
         ++statistik_gezeigt;
-        if (protokollieren) bei_statistik = schnappschuss();
-        log("statistik");
+        if (recording) bei_statistik = schnappschuss();
+        note("statistik");
     }
     void statistik_speichern() override {
         ++statistik_gespeichert;
-        log("speichern");
+        note("speichern");
     }
     void geldmeldung_zeigen(std::string_view text) override { geldmeldung = text; }
     void geldfenster_zeigen(kit::Fensterart) override {
         ++geld_gezeigt;
-        log("geld");
+        note("geld");
     }
 
-    void vergessen() {
-        protokoll.clear();
+    void clear() {
+        log.clear();
         wuerfe.clear();
         geblinkt.clear();
         bei_statistik.reset();
     }
 
   private:
-    void log(std::string eintrag) {
-        if (protokollieren) protokoll.push_back(std::move(eintrag));
+    void note(std::string line) {
+        if (recording) log.push_back(std::move(line));
     }
     Schnappschuss schnappschuss() const {
         return {regeln->rilo_spalte, regeln->rilo_zeile, regeln->stein_zeile, regeln->stand};

@@ -15,49 +15,49 @@ using Feld = std::pair<int, int>;  // (row, column)
 
 // Records every call of the rules on the window as a line of text, so that a test can
 // compare the order of what is shown.
-class MurrinProtokoll final : public MurrinAnzeige {
+class MurrinRecorder final : public MurrinAnzeige {
   public:
-    explicit MurrinProtokoll(const kit::Spielstand& stand) : stand_(stand) {}
+    explicit MurrinRecorder(const kit::Spielstand& stand) : stand_(stand) {}
 
-    void geldmenue_freigeben(bool frei) override { zeile("geld_menue ", frei ? "an" : "aus"); }
-    void geldmeldung_zeigen(std::string_view text) override { zeile("geld_meldung ", text); }
-    void kredit_zeigen(std::int32_t Kredit) override { zeile("kredit ", std::to_string(Kredit)); }
+    void geldmenue_freigeben(bool frei) override { note("geld_menue ", frei ? "an" : "aus"); }
+    void geldmeldung_zeigen(std::string_view text) override { note("geld_meldung ", text); }
+    void kredit_zeigen(std::int32_t Kredit) override { note("kredit ", std::to_string(Kredit)); }
     void geldfenster_zeigen(kit::Fensterart art) override {
         if (art == kit::Fensterart::daneben) {
-            zeile("geldfenster", "");
+            note("geldfenster", "");
             return;
         }
         kredit_im_geldfenster.push_back(stand_.Kredit);
-        zeile("geldfenster_warten", "");
+        note("geldfenster_warten", "");
     }
     void statistik_zeigen() override {
         kredit_in_der_statistik.push_back(stand_.Kredit);
-        zeile("statistik_warten", "");
+        note("statistik_warten", "");
     }
-    void statistik_speichern() override { zeile("statistikdatei", ""); }
-    void neues_spiel_zeigen() override { zeile("neues_spiel", ""); }
+    void statistik_speichern() override { note("statistikdatei", ""); }
+    void neues_spiel_zeigen() override { note("neues_spiel", ""); }
     void wurf_zeigen(const kit::Wurf& w) override {
-        zeile("wurf ", std::to_string(w.Zahl(1)) + " " + std::to_string(w.Zahl(2)) + " " +
-                           std::to_string(w.Zahl(3)));
+        note("wurf ", std::to_string(w.Zahl(1)) + " " + std::to_string(w.Zahl(2)) + " " +
+                          std::to_string(w.Zahl(3)));
     }
     void stein_zeichnen(int z, int s, Steinfarbe farbe) override {
         (farbe == Steinfarbe::rot ? rote : blaue).push_back({z, s});
-        zeile(farbe == Steinfarbe::rot ? "rot " : "blau ", feld(z, s));
+        note(farbe == Steinfarbe::rot ? "rot " : "blau ", feld(z, s));
     }
     void gefangen_zeigen(int z, int s) override {
         gefangen.push_back({z, s});
-        zeile("gefangen ", feld(z, s));
+        note("gefangen ", feld(z, s));
         if (beim_fangen) beim_fangen();
     }
     void zaehlung_zeigen(int rot, int blau, std::int32_t punkte) override {
-        zeile("zaehlung ",
-              std::to_string(rot) + " " + std::to_string(blau) + " " + std::to_string(punkte));
+        note("zaehlung ",
+             std::to_string(rot) + " " + std::to_string(blau) + " " + std::to_string(punkte));
     }
-    void meldung_zeigen(std::string_view text) override { zeile("meldung ", text); }
-    void zug_zeigen(std::string_view text) override { zeile("zug ", text); }
+    void meldung_zeigen(std::string_view text) override { note("meldung ", text); }
+    void zug_zeigen(std::string_view text) override { note("zug ", text); }
 
-    void leeren() {
-        zeilen.clear();
+    void clear() {
+        log.clear();
         rote.clear();
         blaue.clear();
         gefangen.clear();
@@ -65,7 +65,7 @@ class MurrinProtokoll final : public MurrinAnzeige {
         kredit_in_der_statistik.clear();
     }
 
-    std::vector<std::string> zeilen;
+    std::vector<std::string> log;
     std::vector<Feld> rote, blaue, gefangen;
     std::vector<std::int32_t> kredit_im_geldfenster, kredit_in_der_statistik;
     // Called in the middle of a capture's flash, where the window lets events run.
@@ -73,8 +73,8 @@ class MurrinProtokoll final : public MurrinAnzeige {
 
   private:
     static std::string feld(int z, int s) { return std::to_string(z) + " " + std::to_string(s); }
-    void zeile(std::string_view was, std::string_view text) {
-        zeilen.push_back(std::string(was) + std::string(text));
+    void note(std::string_view what, std::string_view text) {
+        log.push_back(std::string(what) + std::string(text));
     }
 
     const kit::Spielstand& stand_;
