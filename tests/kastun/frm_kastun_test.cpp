@@ -48,7 +48,7 @@ struct KastunWindow : BoardWindowTest<frm_Kastun> {
         QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, feldpunkt(zeile, spalte));
     }
     void wuerfeln(int q1, int q2, int q3) {
-        werfen(random, q1, q2, q3);
+        random.pushGemischt(q1, q2, q3);
         QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
     }
     void am_zug(const Stellung& s) {
@@ -205,7 +205,7 @@ TEST_F(KastunWindow, BrokenBankShowsTheCreditReachedThenTheResetInBothBoxes) {
 TEST_F(KastunWindow, AClickQueuedDuringAnEndingStartsNothing) {
     f->stand.Einsatz = 100;
     legen(f->regeln, drei_blaue);
-    werfen(random, 4, 9, 8);
+    random.pushGemischt(4, 9, 8);
     auto* knopf = control<QPushButton>("cmd_Wuerfeln");
     const QPointF mitte = knopf->rect().center();
     for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -224,7 +224,7 @@ TEST_F(KastunWindow, TheModalMoneyWindowBlocksTheMainWindow) {
     auto* knopf = control<QPushButton>("cmd_Wuerfeln");
     bool geklickt = false;
     closer->whileOpen = [&](QWidget*) {
-        werfen(random, 1, 2, 3);
+        random.pushGemischt(1, 2, 3);
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
                           knopf->mapTo(f.get(), knopf->rect().center()));
         geklickt = true;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,22 +94,6 @@ inline void legen(KastunRegeln& regeln, const Stellung& stellung) {
             if (c == 'R') regeln.rote_steine[z][s] = 1;
             if (c == 'B') regeln.blaue_steine[z][s] = 1;
         }
-}
-
-// Forces the common throw to show q1, q2, q3 in places 1, 2, 3, choosing dice that
-// carry those numbers.
-inline void werfen(ScriptedRandom& zufall, int q1, int q2, int q3) {
-    static constexpr int ordnungen[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
-                                            {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-    const int q[3] = {q1, q2, q3};
-    for (const auto& d : ordnungen) {
-        if (faceOf(d[0], q[0]) == 0 || faceOf(d[1], q[1]) == 0 || faceOf(d[2], q[2]) == 0) continue;
-        zufall.pushWhole(d[0], 3);
-        zufall.pushWhole(d[1], 3);
-        for (int k = 0; k < 3; ++k) zufall.pushWhole(faceOf(d[k], q[k]), 6);
-        return;
-    }
-    throw std::invalid_argument("no throw of the three dice shows these numbers");
 }
 
 }  // namespace kastun

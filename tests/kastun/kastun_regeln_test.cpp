@@ -103,7 +103,7 @@ TEST_P(KastunWuerfelZug, DropsIntoTheThrownColumnsAndJudgesLossBeforeDraw) {
     aufstellen(f.stellung);
     const Spielstand vorher = stand;
     const KastunRegeln davor = regeln;
-    werfen(zufall, f.q1, f.q2, f.q3);
+    zufall.pushGemischt(f.q1, f.q2, f.q3);
 
     std::vector<Feld> blaue;
     anzeige.bei_statistik = [&] {
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KastunWuerfelZug, ::testing::ValuesIn(wurffaell
 TEST_F(Kastun, ABlueLineIsStruckAfterEveryLaterDropOfTheThrow) {
     aufstellen({".........", ".........", ".........", ".........", ".........", ".........",
                 ".........", ".........", "BBB......"});
-    werfen(zufall, 4, 9, 8);
+    zufall.pushGemischt(4, 9, 8);
     regeln.wurf_ausfuehren();
     const std::vector<std::string> erwartet{"blau 9,4",      "linie 9,1-9,4", "blau 9,9",
                                             "linie 9,1-9,4", "blau 9,8",      "linie 9,1-9,4"};
@@ -272,7 +272,7 @@ TEST_F(Kastun, ABlueLineIsStruckAfterEveryLaterDropOfTheThrow) {
 }
 
 TEST_F(Kastun, AThrowShowsTheDiceAndLabelsBeforeTheStonesDrop) {
-    werfen(zufall, 3, 3, 7);
+    zufall.pushGemischt(3, 3, 7);
     regeln.wurf_ausfuehren();
     const std::vector<std::string> erwartet{
         "geldmenue aus",  "geldmeldung ", "wurf 337", "meldung Sie müssen ziehen",
@@ -296,7 +296,7 @@ TEST_F(Kastun, AStakeAboveTheCreditRefusesTheThrowWithoutDrawing) {
 
     stand.Einsatz = 100;
     anzeige.clear();
-    werfen(zufall, 3, 3, 7);
+    zufall.pushGemischt(3, 3, 7);
     regeln.wurf_ausfuehren();
     ASSERT_GE(anzeige.log.size(), 2u);
     EXPECT_EQ(anzeige.log[1], "geldmeldung ") << "a stake equal to the credit is thrown";
@@ -312,7 +312,7 @@ TEST_F(Kastun, TheStakeMessageStaysGermanInEnglish) {
 }
 
 TEST_F(Kastun, PressingThrowWhileThePlayerOwesStonesThrowsNothing) {
-    werfen(zufall, 3, 3, 7);
+    zufall.pushGemischt(3, 3, 7);
     regeln.wurf_ausfuehren();
     const Brett blau = regeln.blaue_steine;
     anzeige.clear();
@@ -454,7 +454,7 @@ TEST_P(KastunEinZug, LabelsFollowTheTurnInTheChosenLanguage) {
     EXPECT_EQ(regeln.meldung_aus_zustand(), f.wuerfeln);
     EXPECT_EQ(regeln.zug_aus_zustand(), "");
 
-    werfen(zufall, 3, 3, 7);
+    zufall.pushGemischt(3, 3, 7);
     regeln.wurf_ausfuehren();
     EXPECT_EQ(anzeige.meldung, f.ziehen);
     EXPECT_EQ(anzeige.zug, f.erster);
@@ -648,7 +648,7 @@ TEST_P(KastunSpielende, CountsShowsTheStatisticsThenSettlesTheStake) {
         case Ausgang::verloren:
             aufstellen({".........", ".........", ".........", ".........", ".........",
                         ".........", ".........", ".........", "BBB......"});
-            werfen(zufall, 4, 9, 8);
+            zufall.pushGemischt(4, 9, 8);
             regeln.wurf_ausfuehren();
             break;
         case Ausgang::remis:
@@ -658,7 +658,7 @@ TEST_P(KastunSpielende, CountsShowsTheStatisticsThenSettlesTheStake) {
                 regeln.stein_setzen(1, 2);
             } else {
                 aufstellen(spalte5_bis_zeile2);
-                werfen(zufall, 5, 9, 8);
+                zufall.pushGemischt(5, 9, 8);
                 regeln.wurf_ausfuehren();
             }
             break;
@@ -831,7 +831,7 @@ TEST_F(Kastun, CountersAtTheirLimitDoNotOverflow) {
          [&] {
              aufstellen({".........", ".........", ".........", ".........", ".........",
                          ".........", ".........", ".........", "BBB......"});
-             werfen(zufall, 4, 9, 8);
+             zufall.pushGemischt(4, 9, 8);
              regeln.wurf_ausfuehren();
          }},
         {"draw", &Spielstand::remis_partien,

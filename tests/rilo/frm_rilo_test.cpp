@@ -67,7 +67,7 @@ struct RiloWindow : BoardWindowTest<frm_Rilo> {
     void klicken(QPoint p) const { QTest::mouseClick(&f->Bild(), Qt::LeftButton, {}, p); }
     void feld_klicken(int spalte, int zeile) const { klicken(feldpunkt(spalte, zeile)); }
     void wuerfeln(int q1, int q2, int q3) {
-        pushGemischt(random, q1, q2, q3);
+        random.pushGemischt(q1, q2, q3);
         QTest::mouseClick(control<QPushButton>("cmd_Wuerfeln"), Qt::LeftButton);
     }
     // A position laid out and drawn, with the given side to move.

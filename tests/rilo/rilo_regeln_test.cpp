@@ -127,7 +127,7 @@ TEST_F(RiloOptionen, TheMessagesFollowTheLanguageFlag) {
     stand.Tysk = false;
     regeln.neues_spiel();
     EXPECT_EQ(anzeige.meldung, "Play dice");
-    pushGemischt(zufall, 1, 3, 2);
+    zufall.pushGemischt(1, 3, 2);
     regeln.wurf_ausfuehren();
     EXPECT_EQ(anzeige.meldung, "Move the Rilo");
 }
@@ -177,7 +177,7 @@ TEST_P(RiloWuerfeln, MovesTheThrownStonesAndTestsAfterEveryStep) {
     const auto& c = GetParam();
     stand.Punkte = 10;
     vor_dem_wurf(c.vorher);
-    pushGemischt(zufall, c.zahlen[0], c.zahlen[1], c.zahlen[2]);
+    zufall.pushGemischt(c.zahlen[0], c.zahlen[1], c.zahlen[2]);
     regeln.wurf_ausfuehren();
     EXPECT_EQ(zufall.left(), 0u);
     EXPECT_EQ(stand.Punkte, 10 + c.punkte_aenderung);
@@ -315,7 +315,7 @@ class RiloWurfAblauf : public ::testing::Test, protected RiloTisch {};
 
 TEST_F(RiloWurfAblauf, ShowsTheThrowBeforeAnyStoneMovesAndFreesEventsAtTheEnd) {
     vor_dem_wurf({5, 9, mit({{5, 5}})});
-    pushGemischt(zufall, 5, 3, 2);
+    zufall.pushGemischt(5, 3, 2);
     regeln.wurf_ausfuehren();
     ASSERT_EQ(anzeige.wuerfe.size(), 1u);
     EXPECT_EQ(anzeige.wuerfe[0].Zahl(1), 5);
@@ -335,7 +335,7 @@ TEST_F(RiloWurfAblauf, TheFirstThrowFixesTheStakeUntilTheNextGame) {
     regeln.geld.verringern();
     EXPECT_EQ(stand.Einsatz, 5000);
 
-    pushGemischt(zufall, 1, 3, 2);
+    zufall.pushGemischt(1, 3, 2);
     regeln.wurf_ausfuehren();
     EXPECT_FALSE(regeln.geld.einsatz_aenderbar);
     regeln.geld.erhoehen();
@@ -368,7 +368,7 @@ TEST_F(RiloWurfAblauf, StakeAboveCreditRefusesTheThrow) {
     EXPECT_TRUE(anzeige.wuerfe.empty());
 
     stand.Einsatz = 100;
-    pushGemischt(zufall, 5, 3, 2);
+    zufall.pushGemischt(5, 3, 2);
     regeln.wurf_ausfuehren();
     EXPECT_EQ(anzeige.geldmeldung, "");
     EXPECT_TRUE(regeln.Spieler);
@@ -376,7 +376,7 @@ TEST_F(RiloWurfAblauf, StakeAboveCreditRefusesTheThrow) {
 
 TEST_F(RiloWurfAblauf, TheRedPieceSentBackIsDrawnAtRowNineOfItsColumn) {
     vor_dem_wurf({3, 4, mit({{3, 6}})});
-    pushGemischt(zufall, 1, 3, 2);
+    zufall.pushGemischt(1, 3, 2);
     regeln.wurf_ausfuehren();
     EXPECT_NE(std::find(anzeige.log.begin(), anzeige.log.end(), "rilo 3,4->3,9"),
               anzeige.log.end());
@@ -612,7 +612,7 @@ class RiloPunkteGrenzen : public ::testing::Test, protected RiloTisch {};
 TEST_F(RiloPunkteGrenzen, PointsAtTheirLimitDoNotOverflow) {
     stand.Punkte = std::numeric_limits<std::int32_t>::min();
     vor_dem_wurf({4, 6, mit({{5, 5}})});
-    pushGemischt(zufall, 5, 3, 2);
+    zufall.pushGemischt(5, 3, 2);
     regeln.wurf_ausfuehren();
     EXPECT_EQ(stand.Punkte, std::numeric_limits<std::int32_t>::min());
 
@@ -641,7 +641,7 @@ struct Partie : RiloTisch {
             regeln.rilo_ziehen(0, -1);
         } else {
             vor_dem_wurf({5, 6, mit({{5, 5}})});
-            pushGemischt(zufall, 5, 3, 2);
+            zufall.pushGemischt(5, 3, 2);
             regeln.wurf_ausfuehren();
         }
     }

@@ -103,11 +103,6 @@ class RiloRecorder final : public RiloAnzeige {
     }
 };
 
-// The draws of a common throw that shows q1, q2, q3 in places 1, 2, 3.
-inline void pushGemischt(ScriptedRandom& zufall, int q1, int q2, int q3) {
-    zufall.pushGemischt(q1, q2, q3);
-}
-
 // A position: the red piece's field and the row of each column's stone (columns 1..9).
 struct Lage {
     int rilo_spalte, rilo_zeile;
