@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Kastun.h"
 #include "frm_Murrin.h"
 #include "frm_Rilo.h"
-#include "modal_closer.h"
 #include "scripted_random.h"
 
 namespace {
@@ -85,25 +85,14 @@ const BoardGame Games[] = {
      KastunMurrinSwitchedBack},
 };
 
-class BoardGames : public ::testing::TestWithParam<BoardGame> {
+class BoardGames : public BoardWindowTest<Brettfenster, ::testing::TestWithParam<BoardGame>> {
   protected:
-    QTemporaryDir dir;
-    ScriptedRandom random;
-    FakeClock clock;
-    std::unique_ptr<ModalCloser> closer = std::make_unique<ModalCloser>();
-    std::unique_ptr<Brettfenster> f;
-
-    void SetUp() override { open(); }
-    void TearDown() override {
-        f.reset();
-        closer.reset();
+    std::unique_ptr<Brettfenster> make(const Brettumgebung& env) override {
+        return GetParam().make(env);
     }
-
-    void open() {
+    void open() override {
         f.reset();
-        f = GetParam().make(Brettumgebung{random, clock, dir.path(), [] {}});
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        BoardWindowTest::open();
         // The first paint, which the window system asks for on showing.
         QCoreApplication::processEvents();
     }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 
 #include "brettfenster.h"
 #include "clock.h"
@@ -15,9 +16,10 @@
 
 // A board game's window as its program opens it, with a scripted random source, a fake clock,
 // an empty data folder and every modal window closed as soon as it opens. `ended` counts the
-// window's calls to end the program.
-template <class Window>
-struct BoardWindowTest : ::testing::Test {
+// window's calls to end the program. A fixture over several games passes its kind of test as
+// `Base` and makes the window itself.
+template <class Window, class Base = ::testing::Test>
+struct BoardWindowTest : Base {
     QTemporaryDir dir;
     ScriptedRandom random;
     kit::FakeClock clock;
@@ -31,10 +33,16 @@ struct BoardWindowTest : ::testing::Test {
         closer.reset();
     }
 
+    virtual std::unique_ptr<Window> make(const kit::Brettumgebung& env) {
+        if constexpr (std::is_constructible_v<Window, kit::Brettumgebung>)
+            return std::make_unique<Window>(env);
+        else
+            return nullptr;
+    }
+
     // Opens the window anew on the same folder; the old one goes once the new one stands.
-    void open() {
-        f = std::make_unique<Window>(
-            kit::Brettumgebung{random, clock, dir.path(), [this] { ++ended; }});
+    virtual void open() {
+        f = make(kit::Brettumgebung{random, clock, dir.path(), [this] { ++ended; }});
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
