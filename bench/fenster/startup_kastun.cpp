@@ -10,8 +10,8 @@ using namespace kit;
 using namespace kastun;
 
 int main(int argc, char** argv) {
-    ClockSeededRandom zufall;
+    ClockSeededRandom random;
     return runUntilFirstPaint(argc, argv, [&] {
-        return std::make_unique<frm_Kastun>(Brettumgebung{zufall, systemClock()});
+        return std::make_unique<frm_Kastun>(Brettumgebung{random, systemClock()});
     });
 }

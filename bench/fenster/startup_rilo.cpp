@@ -9,8 +9,8 @@
 using namespace kit;
 
 int main(int argc, char** argv) {
-    ClockSeededRandom zufall;
+    ClockSeededRandom random;
     return runUntilFirstPaint(argc, argv, [&] {
-        return std::make_unique<rilo::frm_Rilo>(Brettumgebung{zufall, systemClock()});
+        return std::make_unique<rilo::frm_Rilo>(Brettumgebung{random, systemClock()});
     });
 }

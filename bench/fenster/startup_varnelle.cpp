@@ -9,7 +9,7 @@ using namespace kit;
 using namespace varnelle;
 
 int main(int argc, char** argv) {
-    ClockSeededRandom zufall;
+    ClockSeededRandom random;
     return runUntilFirstPaint(argc, argv,
-                              [&] { return std::make_unique<varnelle::frm_Varnelle>(zufall); });
+                              [&] { return std::make_unique<varnelle::frm_Varnelle>(random); });
 }

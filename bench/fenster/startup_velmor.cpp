@@ -9,6 +9,6 @@ using namespace kit;
 using namespace velmor;
 
 int main(int argc, char** argv) {
-    ClockSeededRandom zufall;
-    return runUntilFirstPaint(argc, argv, [&] { return std::make_unique<frm_Velmor>(zufall); });
+    ClockSeededRandom random;
+    return runUntilFirstPaint(argc, argv, [&] { return std::make_unique<frm_Velmor>(random); });
 }

@@ -9,7 +9,7 @@ using namespace kit;
 using namespace zantor;
 
 int main(int argc, char** argv) {
-    ClockSeededRandom zufall;
+    ClockSeededRandom random;
     return runUntilFirstPaint(argc, argv,
-                              [&] { return std::make_unique<frm_ZANTOR_Solo>(zufall); });
+                              [&] { return std::make_unique<frm_ZANTOR_Solo>(random); });
 }

@@ -9,7 +9,7 @@ using namespace kastun;
 namespace {
 
 // Shows nothing: the benchmark measures the rules alone.
-class Stumm final : public KastunAnzeige {
+class Silent final : public KastunAnzeige {
   public:
     void neues_spiel_zeigen() override { ++neue_spiele; }
 
@@ -18,10 +18,10 @@ class Stumm final : public KastunAnzeige {
 
 // Complete games with random legal stones, a stake on every game.
 void RandomGames(benchmark::State& state) {
-    ClockSeededRandom zufall(12345);
+    ClockSeededRandom random(12345);
     Spielstand stand;
-    Stumm anzeige;
-    KastunRegeln regeln(zufall, stand, anzeige);
+    Silent anzeige;
+    KastunRegeln regeln(random, stand, anzeige);
     regeln.neues_spiel();
     long spiele = 0;
     Feld felder[81];
@@ -37,7 +37,7 @@ void RandomGames(benchmark::State& state) {
             for (int z = 1; z <= Brettgroesse; ++z)
                 for (int s = 1; s <= Brettgroesse; ++s)
                     if (regeln.stein_erlaubt(z, s)) felder[n++] = {z, s};
-            const Feld f = felder[uniformInt(zufall, n) - 1];
+            const Feld f = felder[uniformInt(random, n) - 1];
             regeln.stein_setzen(f.zeile, f.spalte);
         }
         ++spiele;

@@ -12,7 +12,7 @@ using namespace zantor;
 
 namespace {
 
-struct Stumm final : ZantorAnzeige {
+struct Silent final : ZantorAnzeige {
     void nummern_zeichnen(const std::array<std::uint8_t, 10>&) override {}
     void steine_zeichnen(const std::array<Stein, 10>&) override {}
     void pirk_gezogen(int, int) override {}
@@ -70,7 +70,7 @@ std::string fehler(const ZantorRegeln& r) {
 
 // Whether the black move after Pirk's move to t keeps the game going.
 bool ueberlebt(const ZantorRegeln& r, int t) {
-    static Stumm stumm;
+    static Silent stumm;
     SeededRandom unbenutzt(0);
     Spielstand probe;
     ZantorRegeln kopie(unbenutzt, probe, stumm);
@@ -95,7 +95,7 @@ class ZantorEigenschaften : public ::testing::TestWithParam<Spielweise> {};
 TEST_P(ZantorEigenschaften, RandomGamesKeepThePositionSoundAndAlwaysEnd) {
     const auto& c = GetParam();
     constexpr int Hoechstzuege = 10000;
-    Stumm anzeige;
+    Silent anzeige;
     for (unsigned seed = 1; seed <= c.partien; ++seed) {
         SeededRandom zufall(seed);
         Spielstand stand;
