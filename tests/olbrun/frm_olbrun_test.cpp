@@ -35,13 +35,13 @@ float zieht(int z) {
 
 struct OlbrunWindow : ::testing::Test {
     QTemporaryDir dir;
-    ScriptedRandom zufall;
+    ScriptedRandom random;
     std::unique_ptr<frm_Olbrun> fenster;
 
-    void SetUp() override { oeffnen(); }
+    void SetUp() override { open(); }
 
-    void oeffnen() {
-        fenster = std::make_unique<frm_Olbrun>(zufall, dir.path());
+    void open() {
+        fenster = std::make_unique<frm_Olbrun>(random, dir.path());
         fenster->show();
         fenster->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
@@ -142,8 +142,8 @@ TEST_F(OlbrunWindow, EnterPlaysTheNinePairsAndShowsOutcomeAndPoints) {
         klicken("cmd_neu");
         tippen(1, f.erste);
         tippen(2, f.zweite);
-        zufall.push(zieht(f.zuege[0]));
-        zufall.push(zieht(f.zuege[1]));
+        random.push(zieht(f.zuege[0]));
+        random.push(zieht(f.zuege[1]));
         klicken("cmd_Enter");
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(computer(i)->text(), f.computer[i - 1]);
         EXPECT_EQ(box("txt_Spielausgang")->text(), f.ausgang);
@@ -161,14 +161,14 @@ TEST_F(OlbrunWindow, EnterWithAnEmptyBoxOnlyMovesTheFocusToTheFirstBox) {
     klicken("cmd_Enter");
     EXPECT_EQ(fokus(), spieler(1));
     EXPECT_TRUE(box("txt_Spielausgang")->text().isEmpty());
-    EXPECT_EQ(zufall.used(), 0u);
+    EXPECT_EQ(random.used(), 0u);
 }
 
 TEST_F(OlbrunWindow, NewGameEmptiesEveryBoxAndLabel) {
     tippen(1, "1");
     tippen(2, "4");
-    zufall.push(zieht(3));
-    zufall.push(zieht(3));
+    random.push(zieht(3));
+    random.push(zieht(3));
     klicken("cmd_Enter");
     klicken("cmd_neu");
     for (int i = 1; i <= 3; ++i) {
@@ -191,8 +191,8 @@ TEST_F(OlbrunWindow, StatisticsStandBesideTheGameAndFollowEachGame) {
     EXPECT_NEAR(s->topUnits() - fenster->topUnits(), 3000, unitsPerPixel);
     tippen(1, "1");
     tippen(2, "4");
-    zufall.push(zieht(3));
-    zufall.push(zieht(3));
+    random.push(zieht(3));
+    random.push(zieht(3));
     klicken("cmd_Enter");
     EXPECT_EQ(s->findChild<QLabel*>("lbl_Anzahl(0)")->text(), " 1");
 }
@@ -200,8 +200,8 @@ TEST_F(OlbrunWindow, StatisticsStandBesideTheGameAndFollowEachGame) {
 TEST_F(OlbrunWindow, ClosingTheWindowKeepsTheGamesOfTheRun) {
     tippen(1, "1");
     tippen(2, "4");
-    zufall.push(zieht(3));
-    zufall.push(zieht(3));
+    random.push(zieht(3));
+    random.push(zieht(3));
     klicken("cmd_Enter");
     klicken("cmd_Statistik");
     fenster->close();
@@ -209,7 +209,7 @@ TEST_F(OlbrunWindow, ClosingTheWindowKeepsTheGamesOfTheRun) {
     EXPECT_FALSE(fenster->statistik()->isVisible());
     EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n"));
     // The next run starts from there.
-    oeffnen();
+    open();
     EXPECT_EQ(fenster->regeln().stand.gewonnene_partien, 1);
 }
 
@@ -240,8 +240,8 @@ TEST_F(OlbrunWindow, ClosingTheWindowEndsTheProgramWithoutQtsQuitOnLastWindow) {
 TEST_F(OlbrunWindow, TheTextsFitAndThePointsLinesShareOneSize) {
     tippen(1, "1");
     tippen(2, "4");
-    zufall.push(zieht(3));
-    zufall.push(zieht(3));
+    random.push(zieht(3));
+    random.push(zieht(3));
     klicken("cmd_Enter");
     klicken("cmd_Statistik");
     expectTextsFitAndGroupsAgree(*fenster, "frm_Olbrun");
@@ -281,13 +281,13 @@ TEST_F(OlbrunWindow, TheStatisticsButtonIsFlatInItsSilver) {
 TEST_F(OlbrunWindow, EveryGameIsInTheFileAtOnceAndASigtermEndsTheGameWithThem) {
     tippen(1, "1");
     tippen(2, "4");
-    zufall.push(zieht(3));
-    zufall.push(zieht(3));
+    random.push(zieht(3));
+    random.push(zieht(3));
     klicken("cmd_Enter");
     EXPECT_EQ(datei(), QByteArray("1\r\n0\r\n0\r\n"));
     // 1, 4, 5 against 5, 5, 0: lost, three comparisons to four.
-    zufall.push(zieht(5));
-    zufall.push(zieht(5));
+    random.push(zieht(5));
+    random.push(zieht(5));
     klicken("cmd_Enter");
     EXPECT_EQ(datei(), QByteArray("1\r\n1\r\n0\r\n"));
     kit::endWithSession(*fenster);

@@ -81,17 +81,17 @@ Rgb farbe(const QImage& bild, QPoint p) {
 
 struct ZantorWindow : ::testing::Test {
     QTemporaryDir dir;
-    ScriptedRandom zufall;
+    ScriptedRandom random;
     std::unique_ptr<frm_ZANTOR_Solo> f;
     QImage erstes_bild;  // the canvas as the first paint left it
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        oeffnen();
+        open();
     }
 
-    void oeffnen() {
-        f = std::make_unique<frm_ZANTOR_Solo>(zufall, dir.path());
+    void open() {
+        f = std::make_unique<frm_ZANTOR_Solo>(random, dir.path());
         Canvas* c = canvas();
         // Connected after the window's own handler, so it sees what the paint drew.
         QObject::connect(c, &Canvas::paintRequested, c, [this, c] {
@@ -137,7 +137,7 @@ struct ZantorWindow : ::testing::Test {
         QTest::mouseClick(canvas(), taste, {}, p);
     }
     void nummern_vorgeben(const std::array<int, 9>& n) {
-        for (int k = 0; k < 8; ++k) zufall.pushWhole(n[k], 9);
+        for (int k = 0; k < 8; ++k) random.pushWhole(n[k], 9);
     }
     void starten(const std::array<int, 9>& n) {
         nummern_vorgeben(n);
@@ -543,7 +543,7 @@ TEST(ZantorRegelfenster, AWiderFaceMakesTheWholeTextSmallerUntilItFitsTheWindow)
 // Chosen by the window before it is shown, not left to the window system's activation: a
 // window that gets keys without being activated sent them to itself, and Space did nothing.
 TEST_F(ZantorWindow, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
-    f = std::make_unique<frm_ZANTOR_Solo>(zufall, dir.path());
+    f = std::make_unique<frm_ZANTOR_Solo>(random, dir.path());
     ASSERT_NE(f->focusWidget(), nullptr) << "no focus chosen before the window is shown";
     EXPECT_EQ(f->focusWidget()->objectName(), "cmd_Start");
     f->show();
@@ -551,7 +551,7 @@ TEST_F(ZantorWindow, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
     nummern_vorgeben(Gewinn.nummern);
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     EXPECT_TRUE(f->regeln().Spiel_laeuft);
-    EXPECT_EQ(zufall.left(), 0u);
+    EXPECT_EQ(random.left(), 0u);
 }
 
 TEST_F(ZantorWindow, TheMainWindowStandsInTheMiddleOfTheScreen) {
@@ -567,7 +567,7 @@ TEST_F(ZantorWindow, ClosingEndsTheProgramAndSavesATotalThatAgreesWithItsParts) 
     // A total that disagrees with won plus lost, as an older run left it.
     const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(schreiben(pfad, "2\r\n1\r\n7\r\n"));
-    oeffnen();
+    open();
     control<QAction>("mnu_Statistik")->trigger();
     f->statistik()->hide();  // shown and hidden: the total it painted is 3 again
     control<QAction>("mnu_Regeln")->trigger();
@@ -584,7 +584,7 @@ TEST_F(ZantorWindow, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWas
     f.reset();
     const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(schreiben(pfad, "5\r\n4\r\n0\r\n"));
-    oeffnen();
+    open();
     EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
     EXPECT_EQ(datei(), QByteArray("5\r\n4\r\n9\r\n"));
 }
@@ -595,7 +595,7 @@ TEST_F(ZantorWindow, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
     const QString pfad = statistikpfad(zantor::statistik, dir.path());
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_TRUE(QDir().mkpath(pfad));
-    oeffnen();
+    open();
     spielen(Verluste[0]);
     EXPECT_EQ(f->stand().verlorene_partien, 1);
     EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
