@@ -89,7 +89,7 @@ TEST_F(Input, DisplayBoxIsReadOnlyEnabledAndTakesNoFocus) {
 
 // Each step is timed from the run's start, so the time taken between the steps does not
 // push the later ones back.
-TEST(TimedStepsTest, EachWaitEndsAtItsTimeFromTheStart) {
+TEST(TimedSteps, EachWaitEndsAtItsTimeFromTheStart) {
     FakeClock uhr;
     uhr.advance(5);
     TimedSteps schritte(uhr, 2);

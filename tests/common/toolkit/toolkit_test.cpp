@@ -246,7 +246,7 @@ TEST_F(CanvasFixture, FarAndBrokenCoordinatesNeitherOverflowNorLoseWhatCrossesTh
     EXPECT_EQ(at(60, 10), QColor(0, 128, 0));
 }
 
-TEST(FormTest, FixedSizeAndClosingOnlyHides) {
+TEST(Form, FixedSizeAndClosingOnlyHides) {
     auto* f = new Form;
     QPointer<Form> alive(f);
     f->setClientSize(1500, 750);
@@ -262,7 +262,7 @@ TEST(FormTest, FixedSizeAndClosingOnlyHides) {
     delete f;
 }
 
-TEST(FormTest, ShowModalBlocksUntilHidden) {
+TEST(Form, ShowModalBlocksUntilHidden) {
     Form f;
     f.setClientSize(1500, 1500);
     bool hiddenWhileWaiting = false;
@@ -281,7 +281,7 @@ TEST(FormTest, ShowModalBlocksUntilHidden) {
 // the owner (WM_TRANSIENT_FOR) for a dialog only, and marks the window modal when the modality
 // is set before it is shown. The money window, shown beside the game after a win and modally
 // after a loss, could fall behind the game.
-TEST(FormTest, AModalWindowIsADialogOfItsOwnerAndBesideItAPlainWindowAgain) {
+TEST(Form, AModalWindowIsADialogOfItsOwnerAndBesideItAPlainWindowAgain) {
     Form owner;
     owner.setClientSize(1500, 1500);
     owner.show();
@@ -318,7 +318,7 @@ TEST(FormTest, AModalWindowIsADialogOfItsOwnerAndBesideItAPlainWindowAgain) {
     }
 }
 
-TEST(WaitTest, WaitLetsEventsRunAndLastsAtLeastItsTime) {
+TEST(Wait, WaitLetsEventsRunAndLastsAtLeastItsTime) {
     bool ran = false;
     QTimer::singleShot(10, [&] { ran = true; });
     const double start = systemClock().now();
@@ -327,7 +327,7 @@ TEST(WaitTest, WaitLetsEventsRunAndLastsAtLeastItsTime) {
     EXPECT_TRUE(ran);
 }
 
-TEST(WaitTest, WaitEndsWhenTheApplicationQuits) {
+TEST(Wait, WaitEndsWhenTheApplicationQuits) {
     // exit() makes nested loops refuse to run; waitFor must not spin until its end.
     QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
     const double start = systemClock().now();
@@ -338,7 +338,7 @@ TEST(WaitTest, WaitEndsWhenTheApplicationQuits) {
     QCoreApplication::exec();
 }
 
-TEST(FakeClockTest, AWaitTakesNoTimeButLetsPendingEventsRun) {
+TEST(FakeClock, AWaitTakesNoTimeButLetsPendingEventsRun) {
     FakeClock uhr;
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
@@ -349,7 +349,7 @@ TEST(FakeClockTest, AWaitTakesNoTimeButLetsPendingEventsRun) {
     EXPECT_DOUBLE_EQ(uhr.now(), 5) << "a wait for a time passed already does not turn it back";
 }
 
-TEST(FakeClockTest, ScheduledInputRunsAtItsMomentDuringALongerWait) {
+TEST(FakeClock, ScheduledInputRunsAtItsMomentDuringALongerWait) {
     FakeClock uhr;
     std::vector<std::pair<int, double>> runs;
     uhr.at(0.3, [&] { runs.emplace_back(3, uhr.now()); });
@@ -362,7 +362,7 @@ TEST(FakeClockTest, ScheduledInputRunsAtItsMomentDuringALongerWait) {
     EXPECT_DOUBLE_EQ(uhr.now(), 0.7);
 }
 
-TEST(EndProgramTest, EndsTheProgramFromAModalWindowAndHidesEveryWindow) {
+TEST(EndProgram, EndsTheProgramFromAModalWindowAndHidesEveryWindow) {
     // Forms only hide when closed, so asking them to close (as quit() does) ends nothing.
     Form haupt, seite, modal;
     haupt.show();
@@ -382,7 +382,7 @@ TEST(EndProgramTest, EndsTheProgramFromAModalWindowAndHidesEveryWindow) {
 
 // A flash held inside a throw must not free the window when the flash ends: the throw is
 // still being settled.
-TEST(BusyTest, AnInnerHoldEndingLeavesTheOuterOneInForce) {
+TEST(Busy, AnInnerHoldEndingLeavesTheOuterOneInForce) {
     BusyGuard busy;
     {
         auto throwHold = busy.hold();
