@@ -3,7 +3,7 @@
 // The monkey's checks of a game that counts won, lost (and drawn) games: a counter never goes
 // back except all to 0 together (clearing), one press finishes at most one game, a game that
 // saves after every finished game has it in its file once the game is settled, and the file
-// the layout leaves behind holds its counters.
+// the program leaves behind holds its counters.
 
 #include <QString>
 #include <QWidget>

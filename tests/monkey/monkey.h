@@ -8,9 +8,9 @@
 // To add a program, write tests/monkey/<game>_monkey.cpp; a game that counts its games needs
 // only its window and where its counters are (see counter_monkey.h, tisch_monkey.h):
 //
+//     #include "counter_monkey.h"
 //     #include "frm_Rilo.h"
 //     #include "rilo_beschreibung.h"
-//     #include "counter_monkey.h"
 //     namespace {
 //     using Rilo = rilo::frm_Rilo;
 //     const MonkeyRegistration rilo("Rilo", [] {
