@@ -4,8 +4,8 @@
 #include "clock.h"
 #include "frm_Kastun.h"
 #include "kastun_beschreibung.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

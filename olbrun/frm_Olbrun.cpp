@@ -9,8 +9,8 @@
 #include "controls.h"
 #include "end_program.h"
 #include "flatbutton.h"
-#include "shortcuts.h"
 #include "olbrun_beschreibung.h"
+#include "shortcuts.h"
 #include "statistik_datei.h"
 
 namespace olbrun {

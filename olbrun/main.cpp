@@ -3,8 +3,8 @@
 #include "app.h"
 #include "frm_Olbrun.h"
 #include "olbrun_beschreibung.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "zufall.h"
 
 int main(int argc, char** argv) {

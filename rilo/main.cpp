@@ -3,8 +3,8 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Rilo.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "rilo_beschreibung.h"
 #include "zufall.h"
 

@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "frm_Varnelle.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "varnelle_beschreibung.h"
 #include "zufall.h"
 

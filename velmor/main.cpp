@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "frm_Velmor.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "velmor_beschreibung.h"
 #include "zufall.h"
 

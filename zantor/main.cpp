@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "frm_ZANTOR_Solo.h"
-#include "program_instance.h"
 #include "program.h"
+#include "program_instance.h"
 #include "zantor_beschreibung.h"
 #include "zufall.h"
 
