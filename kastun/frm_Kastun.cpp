@@ -14,14 +14,14 @@ namespace {
 
 constexpr Befehl Menue[] = {
     {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
-    {"mnu_neu", "&neu", "&new", "mnu_Spiel", Kommando::neu},
-    {"mnu_exit", "&Beenden", "&exit", "mnu_Spiel", Kommando::beenden},
+    standard(Kommando::neu, "mnu_Spiel"),
+    standard(Kommando::beenden, "mnu_Spiel"),
     {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
-    {"mnu_Statistik", "&Statistik", "&statistics", "mnu_Optionen", Kommando::statistik},
-    {"mnu_Regeln", "&Regeln", "&rules", nullptr, Kommando::regeln},
-    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice", nullptr, Kommando::wuerfel},
-    {"mnu_Geld", "&Geld", "&Money", nullptr, Kommando::geld},
-    {"mnu_Sprache", "&englisch", "&german", nullptr, Kommando::sprache},
+    standard(Kommando::statistik, "mnu_Optionen"),
+    standard(Kommando::regeln),
+    standard(Kommando::wuerfel),
+    standard(Kommando::geld),
+    standard(Kommando::sprache),
 };
 
 constexpr Beschriftung Beschriftungen[] = {

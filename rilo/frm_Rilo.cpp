@@ -18,17 +18,17 @@ namespace {
 
 constexpr Befehl Menue[] = {
     {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
-    {"mnu_neu", "&neu", "&new", "mnu_Spiel", Kommando::neu},
-    {"mnu_exit", "&Beenden", "&exit", "mnu_Spiel", Kommando::beenden},
+    standard(Kommando::neu, "mnu_Spiel"),
+    standard(Kommando::beenden, "mnu_Spiel"),
     {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
     {"mnu_Option(1)", "&Randlos", "&borderless", "mnu_Optionen", Kommando::eigener},
     // Named by every new game after the setup a click switches to.
     {"mnu_Option(2)", nullptr, nullptr, "mnu_Optionen", Kommando::eigener, "&T-Aufstellung"},
-    {"mnu_Option(3)", "&Statistik", "&statistics", "mnu_Optionen", Kommando::statistik},
-    {"mnu_Regeln", "&Regeln", "&rules", nullptr, Kommando::regeln},
-    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice", nullptr, Kommando::wuerfel},
-    {"mnu_Geld", "&Geld", "&Money", nullptr, Kommando::geld},
-    {"mnu_Sprache", "&englisch", "&german", nullptr, Kommando::sprache},
+    standard(Kommando::statistik, "mnu_Optionen").benannt("mnu_Option(3)"),
+    standard(Kommando::regeln),
+    standard(Kommando::wuerfel),
+    standard(Kommando::geld),
+    standard(Kommando::sprache),
 };
 
 constexpr Beschriftung Beschriftungen[] = {

@@ -23,10 +23,10 @@ constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
 
 constexpr Tischbefehl Menue[] = {
     {"mnu_Spiel", "&Spiel", nullptr, Tischkommando::untermenue},
-    {"mnu_neu", "&neu", "mnu_Spiel", Tischkommando::neu},
-    {"mnu_beenden", "&beenden", "mnu_Spiel", Tischkommando::beenden},
-    {"mnu_Regeln", "&Regeln", nullptr, Tischkommando::regeln},
-    {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", nullptr, Tischkommando::wuerfel},
+    standard(Tischkommando::neu, "mnu_Spiel"),
+    standard(Tischkommando::beenden, "mnu_Spiel").benannt("mnu_beenden", "&beenden"),
+    standard(Tischkommando::regeln),
+    standard(Tischkommando::wuerfel),
     {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
     {"mnu_Werbung", "&Varnelle", nullptr, Tischkommando::werbung},
 };

@@ -117,10 +117,10 @@ QString feldname(const char* prefix, Velmorfeld f) {
 
 constexpr Tischbefehl Menue[] = {
     {"mnu_Datei", "&Datei", nullptr, Tischkommando::untermenue},
-    {"mnu_neu", "&neu", "mnu_Datei", Tischkommando::neu},
-    {"mnu_Beenden", "&Beenden", "mnu_Datei", Tischkommando::beenden},
-    {"mnu_Regeln", "&Regeln", nullptr, Tischkommando::regeln},
-    {"mnu_brk", "&Brenk'sche Würfel", nullptr, Tischkommando::wuerfel},
+    standard(Tischkommando::neu, "mnu_Datei"),
+    standard(Tischkommando::beenden, "mnu_Datei").benannt("mnu_Beenden"),
+    standard(Tischkommando::regeln),
+    standard(Tischkommando::wuerfel).benannt("mnu_brk"),
     {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
     {"mnu_Velmor", "&Velmor", nullptr, Tischkommando::werbung},
 };

@@ -124,9 +124,7 @@ void Brettfenster::menue_bauen() {
         QMenu* in = b.menue ? menues.value(text(b.menue)) : nullptr;
         const Kommando k = b.kommando;
         QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
-        if (k == Kommando::neu) setStandardShortcut(a, StandardShortcut::newGame);
-        if (k == Kommando::beenden) setStandardShortcut(a, StandardShortcut::quit);
-        if (k == Kommando::regeln) setStandardShortcut(a, StandardShortcut::rules);
+        if (const auto s = standardbefehl(k)) setStandardShortcut(a, *s);
         befehle_.insert(name, a);
     }
 }

@@ -58,6 +58,7 @@
 #include "busy.h"
 #include "clock.h"
 #include "common/toolkit/form.h"
+#include "common/toolkit/standard_commands.h"
 #include "feldcursor.h"
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
@@ -101,7 +102,49 @@ struct Befehl {
     const char* menue;
     Kommando kommando;
     const char* anfang = nullptr;
+
+    // A standard entry under a game's own object name.
+    constexpr Befehl benannt(const char* n) const {
+        Befehl b = *this;
+        b.name = n;
+        return b;
+    }
+    constexpr Befehl anfangs(const char* a) const {
+        Befehl b = *this;
+        b.anfang = a;
+        return b;
+    }
 };
+
+// The kit's standard command behind a menu entry's command, if it is one.
+constexpr std::optional<StandardCommand> standardbefehl(Kommando k) {
+    switch (k) {
+        case Kommando::neu:
+            return StandardCommand::newGame;
+        case Kommando::beenden:
+            return StandardCommand::quit;
+        case Kommando::statistik:
+            return StandardCommand::statistics;
+        case Kommando::regeln:
+            return StandardCommand::rules;
+        case Kommando::wuerfel:
+            return StandardCommand::dice;
+        case Kommando::geld:
+            return StandardCommand::money;
+        case Kommando::sprache:
+            return StandardCommand::language;
+        case Kommando::untermenue:
+        case Kommando::eigener:
+            break;
+    }
+    return std::nullopt;
+}
+
+// A standard command's entry as the kit's table writes it, in the submenu `menue`.
+constexpr Befehl standard(Kommando k, const char* menue = nullptr) {
+    const StandardEntry& e = standardEntry(standardbefehl(k).value());
+    return {e.name, e.german, e.english, menue, k};
+}
 
 // A button's or label's caption in both languages, found by its object name.
 struct Beschriftung {

@@ -63,9 +63,7 @@ void Tischfenster::menue_anlegen() {
         const Tischkommando k = b.kommando;
         QAction* a = addCommand(b.menue ? menues.value(b.menue) : nullptr, b.name, b.text,
                                 [this, k] { befehl(k); });
-        if (k == Tischkommando::neu) setStandardShortcut(a, StandardShortcut::newGame);
-        if (k == Tischkommando::beenden) setStandardShortcut(a, StandardShortcut::quit);
-        if (k == Tischkommando::regeln) setStandardShortcut(a, StandardShortcut::rules);
+        if (const auto s = standardbefehl(k)) setStandardShortcut(a, *s);
     }
 }
 

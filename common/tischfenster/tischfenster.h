@@ -36,6 +36,7 @@
 #include "busy.h"
 #include "clock.h"
 #include "common/toolkit/form.h"
+#include "common/toolkit/standard_commands.h"
 #include "flatbutton.h"
 #include "geldanzeige.h"
 #include "info_fenster.h"
@@ -67,7 +68,40 @@ struct Tischbefehl {
     const char* text;
     const char* menue;
     Tischkommando kommando;
+
+    // A standard entry under the table's own object name (and caption, where given).
+    constexpr Tischbefehl benannt(const char* n, const char* t = nullptr) const {
+        Tischbefehl b = *this;
+        b.name = n;
+        if (t) b.text = t;
+        return b;
+    }
 };
+
+// The kit's standard command behind a table's menu command, if it is one.
+constexpr std::optional<StandardCommand> standardbefehl(Tischkommando k) {
+    switch (k) {
+        case Tischkommando::neu:
+            return StandardCommand::newGame;
+        case Tischkommando::beenden:
+            return StandardCommand::quit;
+        case Tischkommando::regeln:
+            return StandardCommand::rules;
+        case Tischkommando::wuerfel:
+            return StandardCommand::dice;
+        case Tischkommando::untermenue:
+        case Tischkommando::erwartung:
+        case Tischkommando::werbung:
+            break;
+    }
+    return std::nullopt;
+}
+
+// A standard command's entry with the kit table's name and German caption, in `menue`.
+constexpr Tischbefehl standard(Tischkommando k, const char* menue = nullptr) {
+    const StandardEntry& e = standardEntry(standardbefehl(k).value());
+    return {e.name, e.german, menue, k};
+}
 
 // The data that tells one table window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
