@@ -14,6 +14,7 @@
 #include "programm_beenden.h"
 #include "shape.h"
 #include "shortcuts.h"
+#include "standard_commands.h"
 #include "statistik_datei.h"
 #include "statistik_format.h"
 #include "units.h"
@@ -85,10 +86,12 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(silber);
+    const StandardEntry& regeln = standardEntry(StandardCommand::rules);
     setStandardShortcut(
-        addCommand(nullptr, "mnu_Regeln", "&Regeln", [this] { mnu_Regeln_Click(); }),
-        StandardShortcut::rules);
-    addCommand(nullptr, "mnu_Statistik", "&Statistik", [this] { mnu_Statistik_Click(); });
+        addCommand(nullptr, regeln.name, regeln.german, [this] { mnu_Regeln_Click(); }),
+        StandardCommand::rules);
+    const StandardEntry& statistik = standardEntry(StandardCommand::statistics);
+    addCommand(nullptr, statistik.name, statistik.german, [this] { mnu_Statistik_Click(); });
     setOuterSize(5600, 5600);
 
     QWidget* c = client();

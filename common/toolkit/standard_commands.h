@@ -4,6 +4,7 @@
 // German and the English caption with their access keys, and the standard shortcut where the
 // command has one. A game's menu table names these entries and spells out only its own.
 
+#include <initializer_list>
 #include <optional>
 
 #include "common/toolkit/shortcuts.h"
@@ -37,6 +38,16 @@ constexpr const StandardEntry& standardEntry(StandardCommand c) {
         if (e.command == c) return e;
     return StandardEntries[0];
 }
+
+// A command missing from the table would silently take the first entry's name and captions.
+static_assert([] {
+    for (StandardCommand c :
+         {StandardCommand::newGame, StandardCommand::quit, StandardCommand::statistics,
+          StandardCommand::rules, StandardCommand::dice, StandardCommand::money,
+          StandardCommand::language})
+        if (standardEntry(c).command != c) return false;
+    return true;
+}());
 
 // The command's shortcut on its menu entry, if it has one.
 inline void setStandardShortcut(QAction* a, StandardCommand c) {
