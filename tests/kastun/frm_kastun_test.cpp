@@ -27,6 +27,7 @@
 #include "frm_Kastun.h"
 #include "kastun_beschreibung.h"
 #include "kastun_recorder.h"
+#include "on_screen.h"
 #include "run_until_end.h"
 #include "session_end.h"
 #include "statistik_datei.h"
@@ -403,16 +404,7 @@ TEST_F(KastunWindow, AtStartTheBoardIsEmptyTheLabelsPromptAndTheWindowIsPlaced) 
 
 // Run at scale 1, where the board fits the screen, and at scale 3, where it is larger.
 TEST_F(KastunWindow, TheBoardKeepsItsTitleBarAndMenuOnTheScreen) {
-    const QRect area = f->screen()->availableGeometry();
-    const QRect frame = f->frameGeometry();
-    EXPECT_TRUE(area.contains(frame.topLeft()));
-    if (frame.width() > area.width()) {
-        EXPECT_EQ(frame.left(), area.left());
-    }
-    if (frame.height() > area.height()) {
-        EXPECT_EQ(frame.top(), area.top());
-    }
-    EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
+    expectTitleBarAndMenuOnScreen(*f, *f->menu());
 }
 
 // The ways a session ends under a running game. A changed stake is written only by the

@@ -17,6 +17,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Velmor.h"
+#include "on_screen.h"
 #include "scripted_random.h"
 #include "units.h"
 
@@ -131,16 +132,7 @@ TEST_F(VelmorWindow, EveryControlStandsAtItsPlaceAndSize) {
 
 // Run at scale 1, where the table fits the screen, and at scale 3, where it is larger.
 TEST_F(VelmorWindow, TheTableKeepsItsTitleBarAndMenuOnTheScreen) {
-    const QRect area = f->screen()->availableGeometry();
-    const QRect frame = f->frameGeometry();
-    EXPECT_TRUE(area.contains(frame.topLeft()));
-    if (frame.width() > area.width()) {
-        EXPECT_EQ(frame.left(), area.left());
-    }
-    if (frame.height() > area.height()) {
-        EXPECT_EQ(frame.top(), area.top());
-    }
-    EXPECT_TRUE(area.contains(f->menu()->mapToGlobal(QPoint(0, 0))));
+    expectTitleBarAndMenuOnScreen(*f, *f->menu());
 }
 
 TEST_F(VelmorWindow, FieldsCarryTheirCaptionsTooltipsAndBoldTwelvePoint) {
