@@ -1,6 +1,11 @@
 #include "program_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -40,6 +45,32 @@ void askForward(const QString& name) {
     }
 }
 
+enum class Lock { taken, heldElsewhere, impossible };
+
+// Takes the flock on `path`, keeping the descriptor in `fd`. A copy that ends removes the
+// file while it still holds the lock; a start that opened the file just before has then
+// locked a file that is gone, and tries again with a new one.
+Lock takeLock(const QByteArray& path, int& fd) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return Lock::impossible;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            fd = -1;
+            return error == EWOULDBLOCK ? Lock::heldElsewhere : Lock::impossible;
+        }
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return Lock::taken;
+        ::close(fd);
+        fd = -1;
+    }
+    return Lock::impossible;
+}
+
 }  // namespace
 
 QString ProgramInstance::serverName(const QString& id, const QString& folder) {
@@ -59,12 +90,10 @@ QString ProgramInstance::serverName(const QString& id, const QString& folder) {
 }
 
 ProgramInstance::ProgramInstance(const QString& id, const QString& folder)
-    : lock_(QDir(folder).filePath('.' + id + QStringLiteral(".lock"))) {
-    // Held as long as the program runs, however long: never stale by age, only when the
-    // copy that holds it has gone.
-    lock_.setStaleLockTime(0);
+    : lockPath_(QDir(folder).filePath('.' + id + QStringLiteral(".lock"))) {
     const QString name = serverName(id, folder);
-    if (lock_.tryLock(0)) {
+    const Lock lock = takeLock(QFile::encodeName(lockPath_), lockFd_);
+    if (lock == Lock::taken) {
         server_ = new QLocalServer(this);
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         // A socket left by a copy that died would block the name; this copy holds the lock.
@@ -79,12 +108,19 @@ ProgramInstance::ProgramInstance(const QString& id, const QString& folder)
         });
         return;
     }
-    if (lock_.error() != QLockFile::LockFailedError) return;
+    if (lock == Lock::impossible) return;
     elsewhere_ = true;
     askForward(name);
 }
 
-ProgramInstance::~ProgramInstance() = default;
+ProgramInstance::~ProgramInstance() {
+    // The socket goes first: a copy that takes the lock next makes its own under the name.
+    delete server_;
+    if (lockFd_ < 0) return;
+    // Removed while still held, so no later start can lock this file once it is gone.
+    ::unlink(QFile::encodeName(lockPath_).constData());
+    ::close(lockFd_);
+}
 
 void ProgramInstance::follow(QWidget& mainWindow) {
     main_ = &mainWindow;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDir>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,8 +21,8 @@ namespace kit {
 //     instance.follow(fenster);
 //
 // The lock is a file in the folder that lives as long as the program; one left by a copy
-// that died is taken over. Where no lock can be made (a folder that cannot be written, so
-// nothing can be saved either) the program runs all the same.
+// that died holds no lock and is taken over. Where no lock can be made (a folder that cannot be
+// written, so nothing can be saved either) the program runs all the same.
 class ProgramInstance final : public QObject {
   public:
     explicit ProgramInstance(const QString& id, const QString& folder = QDir::currentPath());
@@ -43,7 +42,11 @@ class ProgramInstance final : public QObject {
   private:
     void bringForward();
 
-    QLockFile lock_;
+    // The lock: an flock on a file in the folder. The kernel drops it with the process however
+    // it ends, so a copy that died never blocks; nothing is synced to disk on the way to the
+    // first window.
+    QString lockPath_;
+    int lockFd_ = -1;
     bool elsewhere_ = false;
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> main_;

@@ -66,6 +66,17 @@ TEST_F(ProgramInstanceFixture, AnEndedCopyLeavesTheFolderFree) {
               QStringList());
 }
 
+// What a copy killed outright leaves (today's empty file or an older version's lock with its
+// process id) holds no lock.
+TEST_F(ProgramInstanceFixture, ALockFileLeftByAKilledCopyDoesNotBlock) {
+    QFile left(dir.filePath(QStringLiteral(".%1.lock").arg(id)));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("4711\nprobe\nhost\n");
+    left.close();
+    { EXPECT_FALSE(ProgramInstance(id, dir.path()).runsElsewhere()); }
+    EXPECT_FALSE(left.exists());
+}
+
 // A folder where no lock can be made cannot hold a statistics file either: the game starts.
 TEST_F(ProgramInstanceFixture, AFolderThatTakesNoLockStartsTheGame) {
     EXPECT_FALSE(ProgramInstance(id, dir.filePath("missing")).runsElsewhere());
