@@ -5,6 +5,7 @@
 #include "flatbutton.h"
 #include "murrin_beschreibung.h"
 #include "murrin_regeltext.h"
+#include "steps.h"
 
 namespace murrin {
 
@@ -168,10 +169,10 @@ void frm_Murrin::stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) {
 
 void frm_Murrin::gefangen_zeigen(int zeile, int spalte) {
     for (int runde = 0; runde < Blitzrunden; ++runde) {
-        const double t0 = uhr().now();
+        TimedSteps schritte(uhr());
         for (const Blitzschritt& schritt : Blitzrunde) {
             brett_.blitz_zeichnen(zeile, spalte, schritt.umriss);
-            uhr().waitUntil(t0 + schritt.bis);
+            schritte.waitUntil(schritt.bis);
         }
     }
     brett_.feld_leeren(zeile, spalte);
