@@ -16,7 +16,6 @@
 #include "shortcuts.h"
 #include "standard_commands.h"
 #include "statistik_datei.h"
-#include "statistik_format.h"
 #include "units.h"
 #include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
@@ -199,9 +198,7 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
 
 void frm_ZANTOR_Solo::Spielende() {
     // Won or lost, the game is kept at once, with a total that agrees with its parts.
-    gesamte_partien_setzen(stand_, zantor::statistik);
-    Statistik_speichern(stand_, zantor::statistik, verzeichnis_);
-    if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
+    Partie_sichern(stand_, zantor::statistik, verzeichnis_, statistik_.ifExists());
 }
 
 void frm_ZANTOR_Solo::mnu_Regeln_Click() {
@@ -220,13 +217,11 @@ void frm_ZANTOR_Solo::mnu_Statistik_Click() {
 void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
     event->accept();
     // The total as it is, not as the statistics window last painted it.
-    gesamte_partien_setzen(stand_, zantor::statistik);
-    Programm_beenden(stand_, zantor::statistik, verzeichnis_);
+    Programm_mit_Endstand_beenden(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::sitzungsende_sichern() {
-    gesamte_partien_setzen(stand_, zantor::statistik);
-    Statistik_speichern_wenn_geaendert(stand_, zantor::statistik, verzeichnis_);
+    Endstand_sichern(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {

@@ -343,7 +343,7 @@ void Brettfenster::statistik_zeigen() {
 }
 
 void Brettfenster::statistik_speichern() {
-    Statistik_speichern(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
+    Partie_sichern(stand, *p_.spiel.statistik, umgebung_.verzeichnis, statistik_.ifExists());
 }
 
 void Brettfenster::partieende_zeigen(bool laeuft) {
