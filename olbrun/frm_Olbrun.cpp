@@ -7,9 +7,9 @@
 #include <QScopedValueRollback>
 
 #include "controls.h"
-#include "end_program.h"
 #include "flatbutton.h"
 #include "olbrun_beschreibung.h"
+#include "programm_beenden.h"
 #include "shortcuts.h"
 #include "statistik_datei.h"
 
@@ -166,8 +166,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     // Every game is kept at once, as the other games keep theirs.
-    Statistik_speichern(regeln_.stand, olbrun::statistik, verzeichnis_);
-    if (frm_Statistik* s = statistik_.ifExists(); s && s->isVisible()) s->aktualisieren();
+    Partie_sichern(regeln_.stand, olbrun::statistik, verzeichnis_, statistik_.ifExists());
 }
 
 void frm_Olbrun::cmd_neu_Click() {
@@ -194,12 +193,11 @@ void frm_Olbrun::closeEvent(QCloseEvent* event) {
     // itself rather than by Qt's quit on the last window: an open context menu can hold that
     // up and leave the program running with no window.
     event->accept();
-    sitzungsende_sichern();
-    kit::endProgram();
+    Programm_mit_Endstand_beenden(regeln_.stand, olbrun::statistik, verzeichnis_);
 }
 
 void frm_Olbrun::sitzungsende_sichern() {
-    Statistik_speichern_wenn_geaendert(regeln_.stand, olbrun::statistik, verzeichnis_);
+    Endstand_sichern(regeln_.stand, olbrun::statistik, verzeichnis_);
 }
 
 }  // namespace olbrun
