@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "accessible_names.h"
 #include "frm_Olbrun.h"
@@ -294,6 +296,28 @@ TEST_F(OlbrunWindow, EveryGameIsInTheFileAtOnceAndASigtermEndsTheGameWithThem) {
     std::raise(SIGTERM);
     QTRY_VERIFY(!fenster->isVisible());
     EXPECT_EQ(datei(), QByteArray("1\r\n1\r\n0\r\n"));
+}
+
+// A value the game could not read has its new-file value in the game; writing it back on the
+// way out, with no game played, would turn the player's count into a zero.
+TEST_F(OlbrunWindow, EndingWithoutAGameLeavesAFileItCouldNotReadCleanlyAsItWas) {
+    const QByteArray bytes("7\r\nsieben\r\n3\r\n");
+    const std::pair<const char*, std::function<void()>> enden[] = {
+        {"close", [this] { fenster->close(); }},
+        {"session end", [] { saveForSessionEnd(); }},
+    };
+    for (const auto& [name, beenden] : enden) {
+        SCOPED_TRACE(name);
+        fenster.reset();
+        QFile f(statistikpfad(olbrun::statistik, dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        f.close();
+        open();
+        ASSERT_EQ(fenster->regeln().stand.verlorene_partien, 0);
+        beenden();
+        EXPECT_EQ(datei(), bytes);
+    }
 }
 
 }  // namespace

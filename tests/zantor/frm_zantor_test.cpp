@@ -21,6 +21,7 @@
 #include "frm_ZANTOR_Solo.h"
 #include "run_until_end.h"
 #include "scripted_random.h"
+#include "session_end.h"
 #include "shape.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -587,6 +588,23 @@ TEST_F(ZantorWindow, AFileWithAWrongTotalIsWrittenRightOnClosingThoughNothingWas
     open();
     EXPECT_EQ(runUntilTheProgramEnds([&] { f->close(); }), 0);
     EXPECT_EQ(datei(), QByteArray("5\r\n4\r\n9\r\n"));
+}
+
+// The session's end (logout, SIGTERM) saves without closing: it keeps the total right as a
+// close does, and writes nothing when nothing changed.
+TEST_F(ZantorWindow, TheSessionEndSavesATotalThatAgreesWithItsPartsAndOnlyWhatChanged) {
+    f.reset();
+    const QString pfad = statistikpfad(zantor::statistik, dir.path());
+    ASSERT_TRUE(schreiben(pfad, "5\r\n4\r\n0\r\n"));
+    open();
+    saveForSessionEnd();
+    EXPECT_EQ(datei(), QByteArray("5\r\n4\r\n9\r\n"));
+    EXPECT_TRUE(f->isVisible());
+    spielen(Verluste[0]);
+    EXPECT_EQ(datei(), QByteArray("5\r\n5\r\n10\r\n"));
+    ASSERT_TRUE(schreiben(pfad, "sentinel"));
+    saveForSessionEnd();
+    EXPECT_EQ(datei(), QByteArray("sentinel"));
 }
 
 TEST_F(ZantorWindow, GamesBesideAFileThatCannotBeReadNeverOverwriteIt) {
