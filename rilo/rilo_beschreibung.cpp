@@ -21,14 +21,14 @@ constexpr std::array<std::int32_t, 6> neu{0, 0, 0, 0, 5000, 0};
 constexpr std::array<Statistikfeld, 4> loeschen{&S::gewonnene_partien, &S::verlorene_partien,
                                                 &S::Punkte, &S::gesamte_partien};
 constexpr std::array anzeige{W::gewonnen, W::verloren, W::gesamt, W::anteil, W::punkte};
-constexpr kit::Sprachpaar sprache[] = {
-    {"", "statistics", "Statistik"},
-    {"Label(0)", "won games", "gewonnene Partien"},
-    {"Label(1)", "lost games", "verlorene Partien"},
-    {"Label(2)", "total games", "Gesamt-Anzahl"},
-    {"Label(3)", "percent", "Prozent"},
-    {"Label(4)", "points", "Punkte"},
-    {"cmd_loeschen", "&Clear", "&löschen"},
+constexpr kit::Sprachbeschriftung sprache[] = {
+    {"", {"Statistik", "statistics"}},
+    {"Label(0)", {"gewonnene Partien", "won games"}},
+    {"Label(1)", {"verlorene Partien", "lost games"}},
+    {"Label(2)", {"Gesamt-Anzahl", "total games"}},
+    {"Label(3)", {"Prozent", "percent"}},
+    {"Label(4)", {"Punkte", "points"}},
+    {"cmd_loeschen", {"&löschen", "&Clear"}},
 };
 constexpr kit::Statistikbeschriftung titel[] = {
     {"Label(0)", "gewonnene Spiele:", 120, 240, 2175, 255, kit::Farbe_gewonnen, 9.75, true},

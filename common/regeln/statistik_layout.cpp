@@ -22,11 +22,11 @@ constexpr std::array<Statistikfeld, 5> remis_loeschen{&S::gewonnene_partien, &S:
                                                       &S::gesamte_partien};
 constexpr std::array remis_anzeige{W::gewonnen, W::verloren, W::unentschieden, W::gesamt,
                                    W::anteil_remis_halb};
-constexpr Sprachpaar remis_sprache[] = {
-    {"", "statistics", "Statistik"},        {"lbl_Spiele(1)", "won", "gewonnen"},
-    {"lbl_Spiele(2)", "lost", "verloren"},  {"lbl_Spiele(3)", "remis", "remis"},
-    {"lbl_Spiele(4)", "total", "Spiele"},   {"lbl_Spiele(5)", "percent", "Prozent"},
-    {"cmd_loeschen", "&Clear", "&löschen"},
+constexpr Sprachbeschriftung remis_sprache[] = {
+    {"", {"Statistik", "statistics"}},        {"lbl_Spiele(1)", {"gewonnen", "won"}},
+    {"lbl_Spiele(2)", {"verloren", "lost"}},  {"lbl_Spiele(3)", {"remis", "remis"}},
+    {"lbl_Spiele(4)", {"Spiele", "total"}},   {"lbl_Spiele(5)", {"Prozent", "percent"}},
+    {"cmd_loeschen", {"&löschen", "&Clear"}},
 };
 constexpr Statistikbeschriftung remis_titel[] = {
     {"lbl_Spiele(1)", "gewonnen:", 120, 120, 1095, 255, Farbe_gewonnen, 9.75, true},

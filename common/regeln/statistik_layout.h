@@ -7,6 +7,7 @@
 
 #include "spielstand.h"
 #include "surface.h"
+#include "text.h"
 
 namespace kit {
 
@@ -24,11 +25,11 @@ enum class Statistikwert {
     punkte,             // the share won plus the points, "000" before the first game
 };
 
-// A caption of the language switch: the control's object name ("" for the window title).
-struct Sprachpaar {
+// A caption of the language switch: the control's object name ("" for the window title) and
+// its text.
+struct Sprachbeschriftung {
     const char* name;
-    const char* englisch;
-    const char* deutsch;
+    Text text;
 };
 
 // The colours of won and lost games in every statistics window and its chart, and of the
@@ -90,7 +91,7 @@ struct Statistiklayout {
     // first counted game on; -1: none.
     int gemeldet = -1;
     // Caption pairs of the language switch; empty: the window is German only.
-    std::span<const Sprachpaar> sprache = {};
+    std::span<const Sprachbeschriftung> sprache = {};
     // The window's top left relative to the main window's, in units.
     double versatz_x = -2700, versatz_y = 0;
     Statistikfenster fenster = {};

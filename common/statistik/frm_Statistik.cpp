@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
@@ -134,8 +135,8 @@ void frm_Statistik::loeschen_Click() {
 }
 
 void frm_Statistik::sprache_anwenden() {
-    for (const Sprachpaar& p : layout_.sprache) {
-        const QString text = QString::fromUtf8(stand_.Tysk ? p.deutsch : p.englisch);
+    for (const Sprachbeschriftung& p : layout_.sprache) {
+        const QString text = qtext(p.text, stand_.Tysk);
         if (*p.name == '\0') {
             setWindowTitle(text);
         } else if (auto* l = findChild<QLabel*>(p.name)) {

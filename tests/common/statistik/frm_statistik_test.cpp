@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "canvas.h"
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
 #include "frm_Statistik.h"
 #include "kastun_beschreibung.h"
 #include "murrin_beschreibung.h"
@@ -315,27 +317,26 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
     struct Fall {
         std::reference_wrapper<const Statistiklayout> programm;
         const char* name;  // "" is the window title
-        const char* englisch;
-        const char* deutsch;
+        kit::Text text;
     };
     const Fall faelle[] = {
-        {rilo::statistik, "", "statistics", "Statistik"},
-        {rilo::statistik, "Label(0)", "won games", "gewonnene Partien"},
-        {rilo::statistik, "Label(1)", "lost games", "verlorene Partien"},
-        {rilo::statistik, "Label(2)", "total games", "Gesamt-Anzahl"},
-        {rilo::statistik, "Label(3)", "percent", "Prozent"},
-        {rilo::statistik, "Label(4)", "points", "Punkte"},
-        {rilo::statistik, "cmd_loeschen", "&Clear", "&löschen"},
-        {rilo::statistik, "cmd_OK", "&OK", "&OK"},
-        {murrin::statistik, "", "statistics", "Statistik"},
-        {kastun::statistik, "lbl_Spiele(1)", "won", "gewonnen"},
-        {murrin::statistik, "lbl_Spiele(2)", "lost", "verloren"},
-        {kastun::statistik, "lbl_Spiele(3)", "remis", "remis"},
-        {murrin::statistik, "lbl_Spiele(4)", "total", "Spiele"},
-        {kastun::statistik, "lbl_Spiele(5)", "percent", "Prozent"},
-        {kastun::statistik, "cmd_loeschen", "&Clear", "&löschen"},
-        {zantor::statistik, "lbl_gew", "Gewonnene Partien", "Gewonnene Partien"},
-        {olbrun::statistik, "cmd_Loeschen", "Löschen", "Löschen"},
+        {rilo::statistik, "", {"Statistik", "statistics"}},
+        {rilo::statistik, "Label(0)", {"gewonnene Partien", "won games"}},
+        {rilo::statistik, "Label(1)", {"verlorene Partien", "lost games"}},
+        {rilo::statistik, "Label(2)", {"Gesamt-Anzahl", "total games"}},
+        {rilo::statistik, "Label(3)", {"Prozent", "percent"}},
+        {rilo::statistik, "Label(4)", {"Punkte", "points"}},
+        {rilo::statistik, "cmd_loeschen", {"&löschen", "&Clear"}},
+        {rilo::statistik, "cmd_OK", {"&OK", "&OK"}},
+        {murrin::statistik, "", {"Statistik", "statistics"}},
+        {kastun::statistik, "lbl_Spiele(1)", {"gewonnen", "won"}},
+        {murrin::statistik, "lbl_Spiele(2)", {"verloren", "lost"}},
+        {kastun::statistik, "lbl_Spiele(3)", {"remis", "remis"}},
+        {murrin::statistik, "lbl_Spiele(4)", {"Spiele", "total"}},
+        {kastun::statistik, "lbl_Spiele(5)", {"Prozent", "percent"}},
+        {kastun::statistik, "cmd_loeschen", {"&löschen", "&Clear"}},
+        {zantor::statistik, "lbl_gew", {"Gewonnene Partien", "Gewonnene Partien"}},
+        {olbrun::statistik, "cmd_Loeschen", {"Löschen", "Löschen"}},
     };
     const auto beschriftung = [this](const char* name) {
         if (*name == '\0') return fenster->windowTitle();
@@ -347,14 +348,14 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         oeffnen(f.programm);
         stand.Tysk = false;
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.englisch)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
         stand.Tysk = true;
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.deutsch)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), qtext(f.text, true)) << f.name;
         // Made while the game is in English, the window starts in English.
         stand.Tysk = false;
         oeffnen(f.programm);
-        EXPECT_EQ(beschriftung(f.name), QString::fromUtf8(f.englisch)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
     }
 }
 
