@@ -6,6 +6,7 @@
 #include <array>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "units.h"
@@ -19,19 +20,13 @@ constexpr Rgb Grau = rgb(128, 128, 128);
 constexpr Rgb Schwarz = rgb(0, 0, 0);
 constexpr double Links_vom_Hauptfenster = 2700;
 
-struct Paar {
-    const char* deutsch;
-    const char* englisch;
-    QString text(bool Tysk) const { return QString::fromUtf8(Tysk ? deutsch : englisch); }
-};
+constexpr Text Regelnbefehl{"&Spiel-Regeln", "&game-rules"};
+constexpr Text Einsatztext{"Einsatz", "bet"};
+constexpr Text Kredittext{"Kredit", "credit"};
+constexpr Text Klicktext{"Klicken", "click"};
+constexpr Text Loeschtext{"Löschen", "clear"};
 
-constexpr Paar Regelnbefehl{"&Spiel-Regeln", "&game-rules"};
-constexpr Paar Einsatztext{"Einsatz", "bet"};
-constexpr Paar Kredittext{"Kredit", "credit"};
-constexpr Paar Klicktext{"Klicken", "click"};
-constexpr Paar Loeschtext{"Löschen", "clear"};
-
-constexpr std::array<Paar, 7> Hilfetext{{
+constexpr std::array<Text, 7> Hilfetext{{
     {"", ""},
     {"Nur wenn Sie einen Einsatz geben, Spielen Sie mit!",
      "Only, if you give a bet, you can play this game!"},
@@ -76,7 +71,7 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     setObjectName("frm_Geld");
     setWindowTitle(titel);
     setBackground(Grund);
-    mnu_GeldRegeln_ = addCommand(nullptr, "mnu_GeldRegeln", Regelnbefehl.text(stand_.Tysk),
+    mnu_GeldRegeln_ = addCommand(nullptr, "mnu_GeldRegeln", qtext(Regelnbefehl, stand_.Tysk),
                                  [this] { regeln_zeigen(); });
     // The designed size is the client area's: as an outer size it would cut off cmd_OK.
     setClientSize(4380, 2325);
@@ -84,9 +79,9 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     QWidget* c = client();
     lbl_Meldg_ =
         geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12, true);
-    lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", Einsatztext.text(stand_.Tysk), 240, 240, 855, 255,
+    lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", qtext(Einsatztext, stand_.Tysk), 240, 240, 855, 255,
                              rgb(255, 0, 0), 12, false);
-    lbl_Kredit_ = geldlabel(c, "lbl_Kredit", Kredittext.text(stand_.Tysk), 240, 1200, 735, 255,
+    lbl_Kredit_ = geldlabel(c, "lbl_Kredit", qtext(Kredittext, stand_.Tysk), 240, 1200, 735, 255,
                             rgb(255, 0, 0), 12, false);
     // Read-only but enabled: a disabled box would grey the numbers.
     txt_Einsatz_ = makeDisplayBox(c, "txt_Einsatz", 240, 600, 1695, 495,
@@ -97,10 +92,10 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     setFontSize(txt_Kredit_, 18, true);
     txt_Kredit_->setText(QStringLiteral("5000"));
 
-    cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", Klicktext.text(stand_.Tysk), 2160, 600, 975, 495,
+    cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", qtext(Klicktext, stand_.Tysk), 2160, 600, 975, 495,
                              rgb(192, 0, 0), 9.75, false);
-    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", Loeschtext.text(stand_.Tysk), 3240, 600, 975, 495,
-                              rgb(128, 128, 0), 9.75, false);
+    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", qtext(Loeschtext, stand_.Tysk), 3240, 600, 975,
+                              495, rgb(128, 128, 0), 9.75, false);
     cmd_OK_ = geldknopf(c, "cmd_OK", QStringLiteral("&OK"), 2160, 1320, 2055, 735, rgb(192, 0, 192),
                         13.5, true);
     for (QLabel* l : {lbl_Meldg_, lbl_Einsatz_, lbl_Kredit_}) fitText(l);
@@ -137,13 +132,13 @@ void frm_Geld::kredit_zeigen(std::int32_t Kredit) {
 
 void frm_Geld::sprache_anwenden() {
     const bool Tysk = stand_.Tysk;
-    mnu_GeldRegeln_->setText(Regelnbefehl.text(Tysk));
-    lbl_Einsatz_->setText(Einsatztext.text(Tysk));
-    lbl_Kredit_->setText(Kredittext.text(Tysk));
-    cmd_Einsatz_->setText(Klicktext.text(Tysk));
-    cmd_Loeschen_->setText(Loeschtext.text(Tysk));
-    setAccessibleCaption(cmd_Einsatz_, Klicktext.text(Tysk));
-    setAccessibleCaption(cmd_Loeschen_, Loeschtext.text(Tysk));
+    mnu_GeldRegeln_->setText(qtext(Regelnbefehl, Tysk));
+    lbl_Einsatz_->setText(qtext(Einsatztext, Tysk));
+    lbl_Kredit_->setText(qtext(Kredittext, Tysk));
+    cmd_Einsatz_->setText(qtext(Klicktext, Tysk));
+    cmd_Loeschen_->setText(qtext(Loeschtext, Tysk));
+    setAccessibleCaption(cmd_Einsatz_, qtext(Klicktext, Tysk));
+    setAccessibleCaption(cmd_Loeschen_, qtext(Loeschtext, Tysk));
     for (QLabel* l : {lbl_Einsatz_, lbl_Kredit_}) fitText(l);
     if (frm_GeldRegeln* r = regeln_.ifExists(); r && r->isVisible()) r->malen();
 }
@@ -210,7 +205,7 @@ void frm_GeldRegeln::malen() {
         std::vector<Zeile> z;
         bool passt = 7 * h + Rand <= hoehe;
         for (std::size_t i = 0; i < Hilfetext.size() && passt; ++i) {
-            const std::string text = Hilfetext[i].text(Tysk_).toStdString();
+            const std::string_view text = Hilfetext[i].in(Tysk_);
             const double oben = Rand / 2 + static_cast<double>(i) * h;
             if (text.empty()) continue;
             const Zeile zeile{einzug, oben, c.textWidth(text), h};
@@ -226,7 +221,7 @@ void frm_GeldRegeln::malen() {
     for (std::size_t i = 0; i < Hilfetext.size(); ++i) {
         c.setPrintPosition(5 * c.textWidth(" "),
                            Rand / 2 + static_cast<double>(i) * c.textHeight());
-        c.print(Hilfetext[i].text(Tysk_).toStdString());
+        c.print(Hilfetext[i].in(Tysk_));
     }
 }
 
