@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kastun_beschreibung.h"
+#include "text.h"
 #include "zufall.h"
 
 namespace kastun {
@@ -34,8 +35,7 @@ constexpr auto blaue_laeufe = laeufe_anlegen<Blaue_Linie>();
 static_assert(rote_laeufe.size() == 140);
 static_assert(blaue_laeufe.size() == 180);
 
-// German first, English second.
-constexpr std::array<std::array<std::string_view, 2>, 8> Texte{{
+constexpr std::array<kit::Text, 8> Texte{{
     {"", ""},
     {"Würfeln Sie endlich", "Play dice"},
     {"Sie müssen ziehen", "Move your stones"},
@@ -71,8 +71,8 @@ bool lauf_voll(const Brett& steine, const Lauf& lauf) {
     return true;
 }
 
-std::string_view kastun_text(Text text, bool Tysk) {
-    return Texte[static_cast<std::size_t>(text)][Tysk ? 0 : 1];
+std::string_view kastun_text(Anzeigetext text, bool Tysk) {
+    return Texte[static_cast<std::size_t>(text)].in(Tysk);
 }
 
 KastunRegeln::KastunRegeln(RandomSource& zufall, Spielstand& stand, KastunAnzeige& anzeige)
@@ -103,8 +103,8 @@ void KastunRegeln::wurf_ausfuehren() {
     geld.einsatz_aenderbar = false;
     aktueller_wurf = Wurf_gemischt(zufall_);
     anzeige_.wurf_zeigen(aktueller_wurf);
-    anzeige_.meldung_zeigen(text(Text::sie_muessen_ziehen));
-    anzeige_.zug_zeigen(text(Text::erster_zug));
+    anzeige_.meldung_zeigen(text(Anzeigetext::sie_muessen_ziehen));
+    anzeige_.zug_zeigen(text(Anzeigetext::erster_zug));
 
     bool vier_blaue = false;
     for (int k = 1; k <= 3; ++k) {
@@ -132,7 +132,7 @@ void KastunRegeln::stein_setzen(int zeile, int spalte) {
     if (erster) {
         erster_stein_zeile = zeile;
         erster_stein_spalte = spalte;
-        anzeige_.zug_zeigen(text(Text::zweiter_zug));
+        anzeige_.zug_zeigen(text(Anzeigetext::zweiter_zug));
     }
 
     if (linien_durchstreichen(rote_steine, Rote_Linie)) {
@@ -145,8 +145,8 @@ void KastunRegeln::stein_setzen(int zeile, int spalte) {
     } else {
         Spieler = false;
         zweiter_stein = false;
-        anzeige_.meldung_zeigen(text(Text::wuerfeln_sie_endlich));
-        anzeige_.zug_zeigen(text(Text::leer));
+        anzeige_.meldung_zeigen(text(Anzeigetext::wuerfeln_sie_endlich));
+        anzeige_.zug_zeigen(text(Anzeigetext::leer));
     }
 
     if (zeile == 1) spiel_beenden(Partieausgang::remis, false);
@@ -169,12 +169,12 @@ bool KastunRegeln::stein_erlaubt(int zeile, int spalte) const {
 }
 
 std::string_view KastunRegeln::meldung_aus_zustand() const {
-    return text(Spieler ? Text::sie_muessen_ziehen : Text::wuerfeln_sie_endlich);
+    return text(Spieler ? Anzeigetext::sie_muessen_ziehen : Anzeigetext::wuerfeln_sie_endlich);
 }
 
 std::string_view KastunRegeln::zug_aus_zustand() const {
-    if (!Spieler) return text(Text::leer);
-    return text(zweiter_stein ? Text::zweiter_zug : Text::erster_zug);
+    if (!Spieler) return text(Anzeigetext::leer);
+    return text(zweiter_stein ? Anzeigetext::zweiter_zug : Anzeigetext::erster_zug);
 }
 
 bool KastunRegeln::besetzt(int zeile, int spalte) const {
@@ -213,16 +213,16 @@ bool KastunRegeln::blau_auf_oberster_linie() const {
 void KastunRegeln::spiel_beenden(Partieausgang ausgang, bool ereignisse) {
     Spieler = false;
     zweiter_stein = false;
-    const Text meldung = ausgang == Partieausgang::gewonnen   ? Text::gewonnen
-                         : ausgang == Partieausgang::verloren ? Text::verloren
-                                                              : Text::remis;
+    const Anzeigetext meldung = ausgang == Partieausgang::gewonnen   ? Anzeigetext::gewonnen
+                                : ausgang == Partieausgang::verloren ? Anzeigetext::verloren
+                                                                     : Anzeigetext::remis;
     const kit::Partieende ende{kastun::statistik, ausgang == Partieausgang::verloren
                                                       ? kit::Fensterart::modal
                                                       : kit::Fensterart::daneben};
     kit::Partie_beenden(stand_, anzeige_, ausgang, ende, [&] {
         if (ereignisse) anzeige_.ereignisse_verarbeiten();
         anzeige_.meldung_zeigen(text(meldung));
-        anzeige_.zug_zeigen(text(Text::leer));
+        anzeige_.zug_zeigen(text(Anzeigetext::leer));
     });
     neues_spiel();
 }

@@ -52,7 +52,7 @@ std::span<const Lauf> alle_laeufe(int n);
 bool lauf_voll(const Brett& steine, const Lauf& lauf);
 
 // The texts of the two labels, German and English.
-enum class Text {
+enum class Anzeigetext {
     leer,
     wuerfeln_sie_endlich,
     sie_muessen_ziehen,
@@ -62,7 +62,7 @@ enum class Text {
     verloren,
     remis,
 };
-std::string_view kastun_text(Text text, bool Tysk);
+std::string_view kastun_text(Anzeigetext text, bool Tysk);
 
 // The field under a point of the board picture (scale 4500 x 4500); the left and upper
 // border lines belong to the field. Points off the board give a field off the board.
@@ -111,7 +111,7 @@ class KastunRegeln {
     kit::Geldregeln geld;
 
   private:
-    std::string_view text(Text t) const { return kastun_text(t, stand_.Tysk); }
+    std::string_view text(Anzeigetext t) const { return kastun_text(t, stand_.Tysk); }
     bool besetzt(int zeile, int spalte) const;
     void blauer_stein_fallen_lassen(int spalte);
     bool linien_durchstreichen(const Brett& steine, int n);

@@ -12,14 +12,14 @@ using namespace kit;
 
 namespace {
 
-constexpr Murrintext leer{"", ""};
+constexpr Text leer{};
 
 // The message line and the turn line in each state of a turn.
 struct Zugzustand {
     bool Spieler;
     bool zweiter_stein;
-    Murrintext meldung;
-    Murrintext zug;
+    Text meldung;
+    Text zug;
 };
 
 constexpr std::array<Zugzustand, 3> Zugzustaende{{
@@ -31,7 +31,7 @@ constexpr std::array<Zugzustand, 3> Zugzustaende{{
 // What a finished game says.
 struct Endmeldung {
     Partieausgang ausgang;
-    Murrintext meldung;
+    Text meldung;
 };
 
 constexpr std::array<Endmeldung, 3> Endmeldungen{{
@@ -161,8 +161,8 @@ void MurrinRegeln::stein_setzen(int zeile, int spalte) {
 void MurrinRegeln::labels_setzen() {
     for (const auto& z : Zugzustaende) {
         if (z.Spieler != Spieler || z.zweiter_stein != zweiter_stein) continue;
-        anzeige_.meldung_zeigen(text(z.meldung));
-        anzeige_.zug_zeigen(text(z.zug));
+        anzeige_.meldung_zeigen(z.meldung.in(stand_.Tysk));
+        anzeige_.zug_zeigen(z.zug.in(stand_.Tysk));
         return;
     }
 }
@@ -246,13 +246,9 @@ void MurrinRegeln::zaehlen_und_pruefen() {
 void MurrinRegeln::spiel_beenden() {
     Partie_beenden(stand_, anzeige_, *ausgang, murrin::partieende, [&] {
         for (const auto& e : Endmeldungen)
-            if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(text(e.meldung));
+            if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(e.meldung.in(stand_.Tysk));
         anzeige_.zug_zeigen("");
     });
-}
-
-std::string_view MurrinRegeln::text(const Murrintext& t) const {
-    return stand_.Tysk ? t.deutsch : t.englisch;
 }
 
 }  // namespace murrin

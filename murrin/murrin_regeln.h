@@ -8,6 +8,7 @@
 #include "brettanzeige.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
+#include "text.h"
 #include "wuerfel.h"
 #include "zufall.h"
 
@@ -35,12 +36,6 @@ class MurrinAnzeige : public virtual kit::Brettanzeige {
     // The message line and the turn line.
     virtual void meldung_zeigen(std::string_view /*text*/) {}
     virtual void zug_zeigen(std::string_view /*text*/) {}
-};
-
-// A text in both languages; the language flag of the Spielstand picks one.
-struct Murrintext {
-    std::string_view deutsch;
-    std::string_view englisch;
 };
 
 // The board and the rules of Murrin: the dice set blue stones, the player red ones.
@@ -90,7 +85,6 @@ class MurrinRegeln {
     void zaehlen();
     void zaehlen_und_pruefen();
     void spiel_beenden();
-    std::string_view text(const Murrintext& t) const;
 
     kit::RandomSource& zufall_;
     kit::Spielstand& stand_;

@@ -9,8 +9,7 @@ namespace rilo {
 using namespace kit;
 
 std::string_view meldungstext(Meldung m, bool Tysk) {
-    const Textpaar& paar = Meldungstexte[static_cast<std::size_t>(m)];
-    return Tysk ? paar.deutsch : paar.englisch;
+    return Meldungstexte[static_cast<std::size_t>(m)].in(Tysk);
 }
 
 RiloRegeln::RiloRegeln(RandomSource& zufall, Spielstand& spielstand, RiloAnzeige& anzeige)

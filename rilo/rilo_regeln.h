@@ -8,6 +8,7 @@
 #include "brettanzeige.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
+#include "text.h"
 #include "wuerfel.h"
 #include "zufall.h"
 
@@ -16,12 +17,7 @@ namespace rilo {
 // The texts of the message line, German and English.
 enum class Meldung { keine, wuerfeln, ziehen, gewonnen, verloren };
 
-struct Textpaar {
-    std::string_view deutsch;
-    std::string_view englisch;
-};
-
-inline constexpr std::array<Textpaar, 5> Meldungstexte{{
+inline constexpr std::array<kit::Text, 5> Meldungstexte{{
     {"", ""},
     {"Würfeln Sie endlich", "Play dice"},
     {"Sie müssen ziehen", "Move the Rilo"},

@@ -10,6 +10,7 @@
 #include "murrin_recorder.h"
 #include "murrin_regeln.h"
 #include "scripted_random.h"
+#include "text.h"
 
 using namespace kit;
 using namespace murrin;
@@ -457,7 +458,8 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
     EXPECT_EQ(stand.Einsatz, f.Einsatz);
     EXPECT_EQ(stand.Punkte, f.Punkte);
 
-    const std::string wuerfeln = f.Tysk ? "meldung Würfeln Sie endlich" : "meldung Play dice";
+    const std::string wuerfeln{
+        kit::Text{"meldung Würfeln Sie endlich", "meldung Play dice"}.in(f.Tysk)};
     Zeilen erwartet{
         "rot 3 5",
         "zaehlung " + std::to_string(15 + f.gefangene) + " 20 " + std::to_string(f.Punkte),

@@ -5,6 +5,7 @@
 
 #include "rilo_regeln.h"
 #include "rilo_test_support.h"
+#include "text.h"
 
 using namespace kit;
 using namespace rilo;
@@ -135,18 +136,18 @@ TEST_F(RiloOptionen, TheMessagesFollowTheLanguageFlag) {
 TEST(RiloMeldungen, EveryMessageHasItsGermanAndEnglishText) {
     struct Fall {
         Meldung m;
-        std::string_view deutsch, englisch;
+        kit::Text text;
     };
     const Fall faelle[] = {
-        {Meldung::keine, "", ""},
-        {Meldung::wuerfeln, "Würfeln Sie endlich", "Play dice"},
-        {Meldung::ziehen, "Sie müssen ziehen", "Move the Rilo"},
-        {Meldung::gewonnen, "Sie haben gewonnen", "You win"},
-        {Meldung::verloren, "Sie haben verloren !", "You lost !"},
+        {Meldung::keine, {"", ""}},
+        {Meldung::wuerfeln, {"Würfeln Sie endlich", "Play dice"}},
+        {Meldung::ziehen, {"Sie müssen ziehen", "Move the Rilo"}},
+        {Meldung::gewonnen, {"Sie haben gewonnen", "You win"}},
+        {Meldung::verloren, {"Sie haben verloren !", "You lost !"}},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(meldungstext(f.m, true), f.deutsch);
-        EXPECT_EQ(meldungstext(f.m, false), f.englisch);
+        EXPECT_EQ(meldungstext(f.m, true), f.text.deutsch);
+        EXPECT_EQ(meldungstext(f.m, false), f.text.englisch);
     }
 }
 
