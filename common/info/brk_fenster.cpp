@@ -2,12 +2,15 @@
 #include <QCloseEvent>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "info_fenster.h"
 #include "units.h"
 
 namespace kit {
 
 namespace {
+
+constexpr Text BRK_Titel{"Brenk'sche Würfel", "Brenk'ian Dice"};
 
 void drucken(Form& fenster, Wuerfeltext text) {
     Canvas& c = fenster.canvas();
@@ -26,7 +29,7 @@ frm_BRK::frm_BRK(const bool& Tysk, QWidget* owner) : Form(owner), Tysk_(Tysk) {
 }
 
 void frm_BRK::sprache_anwenden() {
-    setWindowTitle(Tysk_ ? QStringLiteral("Brenk'sche Würfel") : QStringLiteral("Brenk'ian Dice"));
+    setWindowTitle(qtext(BRK_Titel, Tysk_));
 }
 
 void frm_BRK::malen() {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "common/toolkit/qtext.h"
 #include "info_fenster.h"
 #include "program.h"
 #include "units.h"
@@ -12,6 +13,7 @@ namespace kit {
 namespace {
 
 constexpr double box_rand = 120;
+constexpr Text Titel{"Regeln", "rules"};
 
 // Lets the four arrow keys through to the box and swallows every other key and all typed
 // text, so the rules can be read and scrolled but never changed.
@@ -78,7 +80,8 @@ frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool* Tysk, Regeltext
 }
 
 void frm_Regeln::sprache_anwenden() {
-    const QString titel = !Tysk_ || *Tysk_ ? QStringLiteral("Regeln") : QStringLiteral("rules");
+    // Without a language flag the title stays German.
+    const QString titel = qtext(Titel, !Tysk_ || *Tysk_);
     setWindowTitle(titel);
     txt_Regeln_->setAccessibleName(titel);
 }

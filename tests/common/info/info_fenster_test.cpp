@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "clock.h"
+#include "common/toolkit/qtext.h"
 #include "info_fenster.h"
 #include "kastun_beschreibung.h"
 #include "murrin_beschreibung.h"
@@ -359,7 +360,7 @@ TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
 TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
     Spielstand stand;
     frm_Regeln f(rilo::info, stand, [&stand] {
-        return stand.Tysk ? QStringLiteral("Spielregeln") : QStringLiteral("Rules");
+        return qtext(Text{"Spielregeln", "Rules"}, stand.Tysk);
     });
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
