@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 
+#include "common/toolkit/qtext.h"
 #include "units.h"
 
 namespace kit {
@@ -401,7 +402,7 @@ void Canvas::setPrintPosition(double x, double y) {
 
 void Canvas::print(std::string_view text, bool lineEnd) {
     ensureImage();
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = qtext(text);
     const QFontMetricsF fm(font_, this);
     const QPointF at = bounded(toPixels(printX_, printY_));
     if (!s.isEmpty()) {
@@ -421,7 +422,7 @@ void Canvas::print(std::string_view text, bool lineEnd) {
 
 double Canvas::textWidth(std::string_view text) const {
     const QFontMetricsF fm(font_, this);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = qtext(text);
     return fm.horizontalAdvance(s) / xScale();
 }
 
