@@ -1,6 +1,7 @@
 #include "frm_Kastun.h"
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "kastun_beschreibung.h"
@@ -11,22 +12,6 @@ namespace kastun {
 using namespace kit;
 
 namespace {
-
-constexpr Befehl Menue[] = {
-    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
-    standard(Kommando::neu, "mnu_Spiel"),
-    standard(Kommando::beenden, "mnu_Spiel"),
-    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
-    standard(Kommando::statistik, "mnu_Optionen"),
-    standard(Kommando::regeln),
-    standard(Kommando::wuerfel),
-    standard(Kommando::geld),
-    standard(Kommando::sprache),
-};
-
-constexpr Beschriftung Beschriftungen[] = {
-    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
-};
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
     {"lbl_Zug", Dunkel, classic::c3},
@@ -40,8 +25,7 @@ const Brettparameter Kastun_Fenster{
     .skala_hoehe = 400,
     .aussen_breite = 7545,
     .aussen_hoehe = 6735,
-    .menue = Menue,
-    .beschriftungen = Beschriftungen,
+    .wurfknopf = {120, 4440, 1935, 12, true},
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
     .emblem_klein = {emblem, 450, 355, 7, rgb(255, 0, 0)},
@@ -54,15 +38,6 @@ constexpr Brettbild Bildmass{};
 
 frm_Kastun::frm_Kastun(Brettumgebung umgebung)
     : Brettfenster(Kastun_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
-    flaeche().setFont(8.25, true);
-
-    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 120, 4440, 1935, 735);
-    setFontSize(cmd_Wuerfeln_, 12, true);
-    // Return on the focused button throws, as the space bar does.
-    clickOnEnter(cmd_Wuerfeln_);
-    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
-            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
-
     lbl_Meldungen_ = meldungen_anlegen(360, 5280, 2175, 255);
     setColours(lbl_Meldungen_, Gruen, rgb(192, 64, 0));
     setFontSize(lbl_Meldungen_, 9.75);
@@ -75,6 +50,10 @@ frm_Kastun::frm_Kastun(Brettumgebung umgebung)
 
 void frm_Kastun::neues_spiel() {
     regeln.neues_spiel();
+}
+
+void frm_Kastun::wuerfeln() {
+    regeln.wurf_ausfuehren();
 }
 
 void frm_Kastun::neues_spiel_zeigen() {
@@ -137,11 +116,11 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
 }
 
 void frm_Kastun::meldung_zeigen(std::string_view text) {
-    lbl_Meldungen_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    lbl_Meldungen_->setText(qtext(text));
 }
 
 void frm_Kastun::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    lbl_Zug_->setText(qtext(text));
 }
 
 void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "brettfenster.h"
 #include "kastun_regeln.h"
@@ -28,6 +27,7 @@ class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
 
   protected:
     void neues_spiel() override;
+    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;
@@ -35,7 +35,6 @@ class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
     kit::Feldinhalt feldinhalt(kit::Brettfeld feld) const override;
 
   private:
-    QPushButton* cmd_Wuerfeln_;
     QLabel* lbl_Meldungen_;
     QLabel* lbl_Zug_;
 };

@@ -1,6 +1,7 @@
 #include "frm_Murrin.h"
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "murrin_beschreibung.h"
@@ -13,28 +14,16 @@ using namespace kit;
 
 namespace {
 
-constexpr Befehl Menue[] = {
-    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
-    standard(Kommando::neu, "mnu_Spiel"),
+constexpr MenuEntry Abweichungen[] = {
     // The caption at start differs from the one a switch back to German sets.
-    standard(Kommando::beenden, "mnu_Spiel").anfangs("&beenden"),
-    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
-    standard(Kommando::statistik, "mnu_Optionen"),
-    standard(Kommando::regeln),
-    standard(Kommando::wuerfel),
-    standard(Kommando::geld),
-    standard(Kommando::sprache),
-};
-
-constexpr Beschriftung Beschriftungen[] = {
-    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+    standard(Command::quit).startingAs("&beenden"),
 };
 
 // The counts are bare numbers; a screen reader says what each one counts.
 constexpr Beschriftung Namen[] = {
-    {"lbl_Murrin", "Rot gesamt", "red total"},
-    {"lbl_Stein_Anz", "Blau gesamt", "blue total"},
-    {"lbl_Punkte", "Punkte", "points"},
+    {"lbl_Murrin", {"Rot gesamt", "red total"}},
+    {"lbl_Stein_Anz", {"Blau gesamt", "blue total"}},
+    {"lbl_Punkte", {"Punkte", "points"}},
 };
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
@@ -49,8 +38,8 @@ const Brettparameter Murrin_Fenster{
     .skala_hoehe = 420,
     .aussen_breite = 7545,
     .aussen_hoehe = 7000,
-    .menue = Menue,
-    .beschriftungen = Beschriftungen,
+    .abweichungen = Abweichungen,
+    .wurfknopf = {240, 4320, 1815, 8.25, false},
     .namen = Namen,
     .bild_hintergrund = Brettgrau,
     .dunkel_rand = 1,
@@ -60,10 +49,6 @@ const Brettparameter Murrin_Fenster{
 };
 
 constexpr Rgb Zahlgrau = rgb(192, 192, 192);
-
-QString qtext(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
 
 QLabel* zaehllabel(QWidget* parent, const char* name, double left, double top, double width,
                    Rgb hintergrund, Rgb schrift, bool bold, Qt::Alignment ausrichtung) {
@@ -83,15 +68,6 @@ frm_Murrin::frm_Murrin(Brettumgebung umgebung)
       regeln(zufall(), stand, *this),
       brett_(Bild()),
       wurfanzeige_(flaeche()) {
-    flaeche().setFont(8.25, true);
-
-    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1815, 735);
-    setFontSize(cmd_Wuerfeln_, 8.25);
-    // Return on the focused button throws, as the space bar does.
-    clickOnEnter(cmd_Wuerfeln_);
-    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
-            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
-
     lbl_Meldungen_ = meldungen_anlegen(240, 5160, 1815, 255);
     setColours(lbl_Meldungen_, Gruen, rgb(0, 0, 0));
     setFontSize(lbl_Meldungen_, 8.25);
@@ -111,6 +87,10 @@ frm_Murrin::frm_Murrin(Brettumgebung umgebung)
 
 void frm_Murrin::neues_spiel() {
     regeln.neues_spiel();
+}
+
+void frm_Murrin::wuerfeln() {
+    regeln.wurf_ausfuehren();
 }
 
 void frm_Murrin::neues_spiel_zeigen() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "brettfenster.h"
 #include "murrin_brett.h"
@@ -31,6 +30,7 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
 
   protected:
     void neues_spiel() override;
+    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;
@@ -42,7 +42,6 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
   private:
     Murrinbild brett_;
     GerahmteWurfanzeige wurfanzeige_;
-    QPushButton* cmd_Wuerfeln_;
     QLabel* lbl_Meldungen_;
     QLabel* lbl_Zug_;
     QLabel* lbl_Murrin_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "rilo_beschreibung.h"
@@ -16,24 +17,18 @@ using namespace kit;
 
 namespace {
 
-constexpr Befehl Menue[] = {
-    {"mnu_Spiel", "&Spiel", "&game", nullptr, Kommando::untermenue},
-    standard(Kommando::neu, "mnu_Spiel"),
-    standard(Kommando::beenden, "mnu_Spiel"),
-    {"mnu_Optionen", "&Optionen", "&options", nullptr, Kommando::untermenue},
-    {"mnu_Option(1)", "&Randlos", "&borderless", "mnu_Optionen", Kommando::eigener},
+constexpr MenuEntry Optionen[] = {
+    {"mnu_Option(1)", {"&Randlos", "&borderless"}},
     // Named by every new game after the setup a click switches to.
-    {"mnu_Option(2)", nullptr, nullptr, "mnu_Optionen", Kommando::eigener, "&T-Aufstellung"},
-    standard(Kommando::statistik, "mnu_Optionen").benannt("mnu_Option(3)"),
-    standard(Kommando::regeln),
-    standard(Kommando::wuerfel),
-    standard(Kommando::geld),
-    standard(Kommando::sprache),
+    MenuEntry{"mnu_Option(2)", {}}.startingAs("&T-Aufstellung"),
 };
 
-constexpr Beschriftung Beschriftungen[] = {
-    {"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+constexpr MenuEntry Abweichungen[] = {
+    standard(Command::statistics).named("mnu_Option(3)"),
 };
+
+constexpr Text T_Aufstellung{"&T-Aufstellung", "&T-Setting up"};
+constexpr Text Y_Aufstellung{"&Y-Aufstellung", "&Y-Setting up"};
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
     {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
@@ -48,8 +43,9 @@ const Brettparameter Rilo_Fenster{
     .skala_hoehe = 400,
     .aussen_breite = 7545,
     .aussen_hoehe = 6735,
-    .menue = Menue,
-    .beschriftungen = Beschriftungen,
+    .optionen = Optionen,
+    .abweichungen = Abweichungen,
+    .wurfknopf = {240, 4320, 1935, 12, true},
     .bild_hintergrund = Brettfarbe,
     .dunkel_rand = 3,
     .dunkel_labels = Dunkle_Labels,
@@ -57,23 +53,10 @@ const Brettparameter Rilo_Fenster{
     .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
-QString qtext(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
 }  // namespace
 
 frm_Rilo::frm_Rilo(Brettumgebung umgebung)
     : Brettfenster(Rilo_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
-    flaeche().setFont(8.25, true);
-
-    cmd_Wuerfeln_ = makeButton(client(), "cmd_Wuerfeln", "Würfeln", 240, 4320, 1935, 735);
-    setFontSize(cmd_Wuerfeln_, 12, true);
-    // Return on the focused button throws, as the space bar does.
-    clickOnEnter(cmd_Wuerfeln_);
-    connect(cmd_Wuerfeln_, &QPushButton::clicked, this,
-            [this] { ausfuehren([this] { regeln.wurf_ausfuehren(); }); });
-
     lbl_Punkte_ = makeLabel(client(), "lbl_Punkte", QString(), 240, 5160, 1935, 375);
     setColours(lbl_Punkte_, rgb(0, 0, 0), rgb(0, 255, 255));
     setFontSize(lbl_Punkte_, 12, true);
@@ -98,6 +81,10 @@ Brettbild frm_Rilo::bildmass() const {
 
 void frm_Rilo::neues_spiel() {
     regeln.neues_spiel();
+}
+
+void frm_Rilo::wuerfeln() {
+    regeln.wurf_ausfuehren();
 }
 
 void frm_Rilo::option_umschalten(int index) {
@@ -186,10 +173,8 @@ void frm_Rilo::anzeige_zuruecksetzen() {
 }
 
 void frm_Rilo::aufstellung_beschriften(bool y_aufstellung) {
-    const bool Tysk = stand.Tysk;
-    const char* text = y_aufstellung ? (Tysk ? "&T-Aufstellung" : "&T-Setting up")
-                                     : (Tysk ? "&Y-Aufstellung" : "&Y-Setting up");
-    befehl("mnu_Option(2)")->setText(QString::fromUtf8(text));
+    befehl("mnu_Option(2)")
+        ->setText(qtext(y_aufstellung ? T_Aufstellung : Y_Aufstellung, stand.Tysk));
 }
 
 void frm_Rilo::brett_zeichnen() {

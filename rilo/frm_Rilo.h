@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "brettfenster.h"
 #include "rilo_blinken.h"
@@ -34,6 +33,7 @@ class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
 
   protected:
     void neues_spiel() override;
+    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     QString regeltext() const override;
@@ -51,7 +51,6 @@ class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
     void stein_malen(int spalte, int zeile, std::optional<Steinfarbe> farbe);
     void option_umschalten(int index);
 
-    QPushButton* cmd_Wuerfeln_;
     QLabel* lbl_Punkte_;
     QLabel* lbl_Meldungen_;
 };

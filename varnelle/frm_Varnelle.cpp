@@ -21,14 +21,14 @@ constexpr Rgb Gruen = rgb(0, 255, 0);
 constexpr Rgb Gelb = rgb(255, 255, 0);
 constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
 
-constexpr Tischbefehl Menue[] = {
-    {"mnu_Spiel", "&Spiel", nullptr, Tischkommando::untermenue},
-    standard(Tischkommando::neu, "mnu_Spiel"),
-    standard(Tischkommando::beenden, "mnu_Spiel").benannt("mnu_beenden", "&beenden"),
-    standard(Tischkommando::regeln),
-    standard(Tischkommando::wuerfel),
-    {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
-    {"mnu_Werbung", "&Varnelle", nullptr, Tischkommando::werbung},
+constexpr MenuEntry Menue[] = {
+    {"mnu_Spiel", {"&Spiel", {}}, nullptr, Command::submenu},
+    standard(Command::newGame, "mnu_Spiel"),
+    standard(Command::quit, "mnu_Spiel").named("mnu_beenden").startingAs("&beenden"),
+    standard(Command::rules),
+    standard(Command::dice),
+    {"mnu_Erwartungswerte", {"&Erwartungswerte", {}}},
+    {"mnu_Werbung", {"&Varnelle", {}}},
 };
 
 const Tischparameter Varnelle_Tisch{
@@ -50,6 +50,8 @@ const Tischparameter Varnelle_Tisch{
         return std::make_unique<frm_Erwart>(o);
     },
     .werbung = [](QWidget* o) -> std::unique_ptr<Form> { return std::make_unique<frm_Werbung>(o); },
+    .erwartung_befehl = "mnu_Erwartungswerte",
+    .werbung_befehl = "mnu_Werbung",
     .regeltext = varnelle_regeltext,
     .fokus_zum_wurf = true,
 };

@@ -115,14 +115,14 @@ QString feldname(const char* prefix, Velmorfeld f) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(prefix)).arg(f.index);
 }
 
-constexpr Tischbefehl Menue[] = {
-    {"mnu_Datei", "&Datei", nullptr, Tischkommando::untermenue},
-    standard(Tischkommando::neu, "mnu_Datei"),
-    standard(Tischkommando::beenden, "mnu_Datei").benannt("mnu_Beenden"),
-    standard(Tischkommando::regeln),
-    standard(Tischkommando::wuerfel).benannt("mnu_brk"),
-    {"mnu_Erwartungswerte", "&Erwartungswerte", nullptr, Tischkommando::erwartung},
-    {"mnu_Velmor", "&Velmor", nullptr, Tischkommando::werbung},
+constexpr MenuEntry Menue[] = {
+    {"mnu_Datei", {"&Datei", {}}, nullptr, Command::submenu},
+    standard(Command::newGame, "mnu_Datei"),
+    standard(Command::quit, "mnu_Datei").named("mnu_Beenden"),
+    standard(Command::rules),
+    standard(Command::dice).named("mnu_brk"),
+    {"mnu_Erwartungswerte", {"&Erwartungswerte", {}}},
+    {"mnu_Velmor", {"&Velmor", {}}},
 };
 
 const Tischparameter Velmor_Tisch{
@@ -144,6 +144,8 @@ const Tischparameter Velmor_Tisch{
         return std::make_unique<frm_Erwart>(o);
     },
     .werbung = [](QWidget* o) -> std::unique_ptr<Form> { return std::make_unique<frm_Werbung>(o); },
+    .erwartung_befehl = "mnu_Erwartungswerte",
+    .werbung_befehl = "mnu_Velmor",
     .regeltext = velmor_regeltext,
     .gewinn_null = true,
 };

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
+#include "common/toolkit/standard_commands.h"
 #include "controls.h"
 #include "feldcursor.h"
 #include "frm_Regeln.h"
@@ -14,7 +16,6 @@
 #include "programm_beenden.h"
 #include "shape.h"
 #include "shortcuts.h"
-#include "standard_commands.h"
 #include "statistik_datei.h"
 #include "units.h"
 #include "zantor_beschreibung.h"
@@ -46,10 +47,6 @@ const Kreis Kreise[10] = {
     {Rund, rgb(64, 64, 0), 1320, 240, 132, 132},    {Oval, rgb(255, 0, 255), 360, 3840, 732, 612},
     {Oval, rgb(0, 0, 192), 4800, 1320, 612, 252},   {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
 };
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The cursor's outline stands just outside a field's disc.
 constexpr double Cursorweite = 560;
@@ -85,12 +82,14 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(silber);
-    const StandardEntry& regeln = standardEntry(StandardCommand::rules);
-    setStandardShortcut(
-        addCommand(nullptr, regeln.name, regeln.german, [this] { mnu_Regeln_Click(); }),
-        StandardCommand::rules);
-    const StandardEntry& statistik = standardEntry(StandardCommand::statistics);
-    addCommand(nullptr, statistik.name, statistik.german, [this] { mnu_Statistik_Click(); });
+    // Zantor speaks German only.
+    constexpr MenuEntry regeln = standard(Command::rules);
+    setEntryShortcut(addCommand(nullptr, regeln.name, qtext(regeln.caption.deutsch),
+                                [this] { mnu_Regeln_Click(); }),
+                     regeln);
+    constexpr MenuEntry statistik = standard(Command::statistics);
+    addCommand(nullptr, statistik.name, qtext(statistik.caption.deutsch),
+               [this] { mnu_Statistik_Click(); });
     setOuterSize(5600, 5600);
 
     QWidget* c = client();
@@ -241,12 +240,12 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 }
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
-    lbl_Text_->setText(text(t));
+    lbl_Text_->setText(qtext(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
-    lbl_tuut_->setText(text(wort));
+    lbl_tuut_->setText(qtext(wort));
     fitText(lbl_tuut_);
 }
 

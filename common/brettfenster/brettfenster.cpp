@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "programm_beenden.h"
@@ -21,8 +22,26 @@ namespace kit {
 
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Command::submenu};
+constexpr MenuEntry Optionenmenue{
+    "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
+constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+
+// The board menu: the standard entries, each replaced by the game's change of it where it
+// has one, and the game's options before the statistics.
+std::vector<MenuEntry> brettmenue(const Brettparameter& p) {
+    const auto eintrag = [&p](Command c, const char* menu) {
+        for (const MenuEntry& e : p.abweichungen)
+            if (e.command == c) return e.in(menu);
+        return standard(c, menu);
+    };
+    std::vector<MenuEntry> m{Spielmenue, eintrag(Command::newGame, Spielmenue.name),
+                             eintrag(Command::quit, Spielmenue.name), Optionenmenue};
+    for (const MenuEntry& e : p.optionen) m.push_back(e.in(Optionenmenue.name));
+    m.push_back(eintrag(Command::statistics, Optionenmenue.name));
+    for (Command c : {Command::rules, Command::dice, Command::money, Command::language})
+        m.push_back(eintrag(c, nullptr));
+    return m;
 }
 
 }  // namespace
@@ -30,6 +49,7 @@ QString text(const char* utf8) {
 Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     : p_(p),
       umgebung_(std::move(umgebung)),
+      menue_(brettmenue(p)),
       statistik_([this] {
           auto f = std::make_unique<frm_Statistik>(*p_.spiel.statistik, stand,
                                                    umgebung_.verzeichnis, this);
@@ -41,15 +61,15 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
           return f;
       }),
       geld_([this] {
-          return std::make_unique<frm_Geld>(stand, *geldregeln_, text(p_.titel) + " - Win", this);
+          return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
       }),
       brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
       regeln_([this] {
           return std::make_unique<frm_Regeln>(
               *p_.spiel.info, stand, [this] { return regeltext(); }, this);
       }) {
-    setObjectName(QStringLiteral("frm_%1").arg(text(p_.titel)));
-    setWindowTitle(text(p_.titel));
+    setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
+    setWindowTitle(qtext(p_.titel));
     setBackground(p_.hintergrund);
     menue_bauen();
     setOuterSize(p_.aussen_breite, p_.aussen_hoehe);
@@ -69,6 +89,19 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
         ausfuehren([&] { bild_gedrueckt(knopf, x, y); });
     });
     cursor_anlegen();
+    f.setFont(8.25, true);
+    wurfknopf_anlegen();
+}
+
+void Brettfenster::wurfknopf_anlegen() {
+    const Wurfknopf& w = p_.wurfknopf;
+    wurfknopf_ =
+        makeButton(client(), "cmd_Wuerfeln", qtext(Wuerfeln, true), w.links, w.oben, w.breite, 735);
+    setFontSize(wurfknopf_, w.punkte, w.fett);
+    // Return on the focused button throws, as the space bar does.
+    clickOnEnter(wurfknopf_);
+    connect(wurfknopf_, &QPushButton::clicked, this,
+            [this] { ausfuehren([this] { wuerfeln(); }); });
 }
 
 void Brettfenster::cursor_anlegen() {
@@ -112,19 +145,19 @@ Canvas& Brettfenster::flaeche() {
 
 void Brettfenster::menue_bauen() {
     QHash<QString, QMenu*> menues;
-    for (const Befehl& b : p_.menue) {
-        const QString name = text(b.name);
-        const QString caption = text(b.anfang ? b.anfang : (b.deutsch ? b.deutsch : ""));
-        if (b.kommando == Kommando::untermenue) {
+    for (const MenuEntry& b : menue_) {
+        const QString name = qtext(b.name);
+        const QString caption = qtext(b.startCaption());
+        if (b.command == Command::submenu) {
             QMenu* m = addMenu(name, caption);
             menues.insert(name, m);
             befehle_.insert(name, m->menuAction());
             continue;
         }
-        QMenu* in = b.menue ? menues.value(text(b.menue)) : nullptr;
-        const Kommando k = b.kommando;
+        QMenu* in = b.menu ? menues.value(qtext(b.menu)) : nullptr;
+        const Command k = b.command;
         QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
-        if (const auto s = standardbefehl(k)) setStandardShortcut(a, *s);
+        setEntryShortcut(a, b);
         befehle_.insert(name, a);
     }
 }
@@ -133,36 +166,36 @@ QAction* Brettfenster::befehl(const QString& name) const {
     return befehle_.value(name);
 }
 
-void Brettfenster::kommando(Kommando k) {
+void Brettfenster::kommando(Command k) {
     // A close or exit while an operation runs is carried out once it has settled.
-    if (k == Kommando::beenden && busy_.active()) {
+    if (k == Command::quit && busy_.active()) {
         schliessen_vorgemerkt_ = true;
         return;
     }
     ausfuehren([this, k] {
         switch (k) {
-            case Kommando::untermenue:
-            case Kommando::eigener:
+            case Command::submenu:
+            case Command::own:
                 break;
-            case Kommando::neu:
+            case Command::newGame:
                 neues_spiel();
                 break;
-            case Kommando::beenden:
+            case Command::quit:
                 schliessen_vorgemerkt_ = true;
                 break;
-            case Kommando::statistik:
+            case Command::statistics:
                 modal_zeigen(statistik_.get(), false);
                 break;
-            case Kommando::regeln:
+            case Command::rules:
                 modal_zeigen(regeln_.get(), true);
                 break;
-            case Kommando::wuerfel:
+            case Command::dice:
                 modal_zeigen(brk_.get(), true);
                 break;
-            case Kommando::geld:
+            case Command::money:
                 modal_zeigen(geld_.get(), true);
                 break;
-            case Kommando::sprache:
+            case Command::language:
                 sprache_wechseln();
                 break;
         }
@@ -214,12 +247,13 @@ void Brettfenster::starten(Geldregeln& geld) {
     stand.Tysk = true;
     setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
-        if (QWidget* w = findChild<QWidget*>(text(b.name))) w->setAccessibleName(text(b.deutsch));
+        if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
+            w->setAccessibleName(qtext(b.text, true));
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
-    if (auto* knopf = findChild<QPushButton*>(QStringLiteral("cmd_Wuerfeln"))) knopf->setFocus();
+    wurfknopf_->setFocus();
 }
 
 void Brettfenster::platzieren() {
@@ -267,32 +301,23 @@ void Brettfenster::hintergrund_dunkel() {
     setBackground(Dunkel);
     dunkel_zeichnen(f, p_.titel, p_.skala_breite, p_.dunkel_rand);
     for (const Dunkelfarben& d : p_.dunkel_labels)
-        if (auto* l = findChild<QLabel*>(text(d.name))) setColours(l, d.hintergrund, d.schrift);
+        if (auto* l = findChild<QLabel*>(qtext(d.name))) setColours(l, d.hintergrund, d.schrift);
     dunkel_ergaenzen();
     emblem_zeichnen(f, p_.emblem_klein);
 }
 
 void Brettfenster::beschriften() {
     const bool Tysk = stand.Tysk;
-    for (const Befehl& b : p_.menue) {
-        if (!b.deutsch || !b.englisch) continue;
-        if (QAction* a = befehl(text(b.name))) a->setText(text(Tysk ? b.deutsch : b.englisch));
+    for (const MenuEntry& b : menue_) {
+        if (b.caption.leer()) continue;
+        if (QAction* a = befehl(qtext(b.name))) a->setText(qtext(b.caption, Tysk));
     }
-    for (const Beschriftung& b : p_.beschriftungen) {
-        const QString t = text(Tysk ? b.deutsch : b.englisch);
-        QWidget* w = findChild<QWidget*>(text(b.name));
-        if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
-            knopf->setText(t);
-            setAccessibleCaption(knopf, t);
-        }
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            label->setText(t);
-            fitText(label);
-        }
-    }
+    const QString wurf = qtext(Wuerfeln, Tysk);
+    wurfknopf_->setText(wurf);
+    setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
-        if (QWidget* w = findChild<QWidget*>(text(b.name)))
-            w->setAccessibleName(text(Tysk ? b.deutsch : b.englisch));
+        if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
+            w->setAccessibleName(qtext(b.text, Tysk));
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
@@ -313,8 +338,7 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {
-    if (auto* f = geld_.ifExists())
-        f->meldung_zeigen(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    if (auto* f = geld_.ifExists()) f->meldung_zeigen(qtext(t));
 }
 
 void Brettfenster::kredit_zeigen(std::int32_t Kredit) {

@@ -13,6 +13,7 @@
 //       }
 //     protected:  // what the kit asks of the game
 //       void neues_spiel() override;       // mnu_neu, the language switch, the start
+//       void wuerfeln() override;          // cmd_Wuerfeln
 //       void bild_malen() override;        // paint of Bild
 //       void bild_gedrueckt(Qt::MouseButton, double x, double y) override;  // Bild mouse-down
 //       void meldungen_zeigen() override;  // labels from the state, after a modal window
@@ -20,9 +21,12 @@
 //   };
 //
 // What the kit does:
-// - Menu: built from Brettparameter::menue, one table of commands with object names and both
-//   captions; the standard commands (new, exit, statistics, rules, dice, money, language) are
-//   wired by their Kommando; a game's own commands (Kommando::eigener) it connects to befehl().
+// - Menu: the standard board menu from the kit's table of standard commands, with the game's
+//   own options and its changes (Brettparameter::optionen, abweichungen); the standard
+//   commands are wired by their Command; a game's own commands (Command::own) it connects to
+//   befehl().
+// - Throw button: cmd_Wuerfeln ("Würfeln"), at Brettparameter::wurfknopf; Return on it throws
+//   as Space does, and a click runs wuerfeln() under the busy guard.
 // - Busy guard: every menu command, every Bild press, the window click and the message
 //   label's click run through ausfuehren(), which ignores input while an operation (a throw, a
 //   stone, the end of a game, with its modal windows and waits) is being settled. A close or
@@ -30,9 +34,9 @@
 //   input handlers (cmd_Wuerfeln) call ausfuehren() too.
 // - Shared windows: statistics, money (with its help), dice information and rules, each made
 //   on first use; the Brettanzeige calls of the rules show them.
-// - Language switch: stand.Tysk inverted, the menu captions, the captions of
-//   Brettparameter::beschriftungen (buttons and labels by object name) and those of the shared
-//   windows set, then neues_spiel(). The statistics window keeps its own German captions at
+// - Language switch: stand.Tysk inverted, the menu captions, the throw button's caption, the
+//   accessible names of Brettparameter::namen and the shared windows' captions set, then
+//   neues_spiel(). The statistics window keeps its own German captions at
 //   start until the language is first switched.
 // - Counters and money changed at once (a broken bank): stand_zeigen() refreshes the money and
 //   statistics windows; a game with a points label (Rilo) overrides it, calls this one and
@@ -40,7 +44,7 @@
 // - Dark background on a click of the window's free area; the throw display (wurf_anzeigen);
 //   the window's paint (number row and emblem, fenster_malen); placement at a quarter and a
 //   bit of the screen; leaving through Programm_beenden, on mnu_exit and on close.
-// - Focus: the game's cmd_Wuerfeln has it from the start.
+// - Focus: cmd_Wuerfeln has it from the start.
 // - Keyboard: Bild takes the focus by Tab and shows a field cursor (feldcursor.h); the arrows
 //   move it over cursor_raster(), Enter and Space press the left button on the field's centre
 //   (through bild_gedrueckt, under the busy guard); every new game puts it back on
@@ -52,11 +56,13 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "brettanzeige.h"
 #include "brettbild.h"
 #include "busy.h"
 #include "clock.h"
+#include "common/regeln/text.h"
 #include "common/toolkit/form.h"
 #include "common/toolkit/standard_commands.h"
 #include "feldcursor.h"
@@ -72,6 +78,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 
 namespace kit {
 
@@ -79,78 +86,17 @@ class Canvas;
 class ClickableLabel;
 class RandomSource;
 
-// What a menu entry does.
-enum class Kommando {
-    untermenue,  // a menu of the bar holding the entries that name it
-    eigener,     // the game connects it itself (befehl())
-    neu,
-    beenden,
-    statistik,
-    regeln,
-    wuerfel,
-    geld,
-    sprache,
-};
-
-// One entry of the menu: object name, German and English caption, the submenu it sits in
-// (nullptr: on the bar). `anfang`, where given, is the caption at start when it differs from
-// the German one. An entry without captions keeps whatever the game sets.
-struct Befehl {
-    const char* name;
-    const char* deutsch;
-    const char* englisch;
-    const char* menue;
-    Kommando kommando;
-    const char* anfang = nullptr;
-
-    // A standard entry under a game's own object name.
-    constexpr Befehl benannt(const char* n) const {
-        Befehl b = *this;
-        b.name = n;
-        return b;
-    }
-    constexpr Befehl anfangs(const char* a) const {
-        Befehl b = *this;
-        b.anfang = a;
-        return b;
-    }
-};
-
-// The kit's standard command behind a menu entry's command, if it is one.
-constexpr std::optional<StandardCommand> standardbefehl(Kommando k) {
-    switch (k) {
-        case Kommando::neu:
-            return StandardCommand::newGame;
-        case Kommando::beenden:
-            return StandardCommand::quit;
-        case Kommando::statistik:
-            return StandardCommand::statistics;
-        case Kommando::regeln:
-            return StandardCommand::rules;
-        case Kommando::wuerfel:
-            return StandardCommand::dice;
-        case Kommando::geld:
-            return StandardCommand::money;
-        case Kommando::sprache:
-            return StandardCommand::language;
-        case Kommando::untermenue:
-        case Kommando::eigener:
-            break;
-    }
-    return std::nullopt;
-}
-
-// A standard command's entry as the kit's table writes it, in the submenu `menue`.
-constexpr Befehl standard(Kommando k, const char* menue = nullptr) {
-    const StandardEntry& e = standardEntry(standardbefehl(k).value());
-    return {e.name, e.german, e.english, menue, k};
-}
-
 // A button's or label's caption in both languages, found by its object name.
 struct Beschriftung {
     const char* name;
-    const char* deutsch;
-    const char* englisch;
+    Text text;
+};
+
+// Where the throw button stands and its font; every board has one.
+struct Wurfknopf {
+    double links, oben, breite;
+    double punkte;
+    bool fett;
 };
 
 // A label's colours on the dark background.
@@ -169,8 +115,12 @@ struct Brettparameter {
     double skala_breite, skala_hoehe;    // the window's user scale, 495 x 400
     double aussen_breite, aussen_hoehe;  // the outer size set at start, in units
     Rgb hintergrund = Gruen;
-    std::span<const Befehl> menue;
-    std::span<const Beschriftung> beschriftungen;
+    // The menu is the kit's standard board menu (Spiel: new, exit; Optionen: `optionen`, then
+    // statistics; rules, dice, money, language). `optionen` are the game's own entries; an entry
+    // of `abweichungen` takes the place of the standard entry with its command.
+    std::span<const MenuEntry> optionen = {};
+    std::span<const MenuEntry> abweichungen = {};
+    Wurfknopf wurfknopf;
     // Accessible names of controls whose caption says too little (a bare count).
     std::span<const Beschriftung> namen = {};
     // The board picture: place in the window's scale, size in units, its own background
@@ -212,6 +162,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
 
     // A menu entry by object name.
     QAction* befehl(const QString& name) const;
+    QPushButton* wurfknopf() const { return wurfknopf_; }
     // The shared windows, once made.
     frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
     frm_Geld* geldfenster() const { return geld_.ifExists(); }
@@ -260,6 +211,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     void bild_platzieren();
 
     virtual void neues_spiel() = 0;
+    virtual void wuerfeln() = 0;
     virtual void bild_malen() = 0;
     virtual void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) = 0;
     virtual void meldungen_zeigen() {}
@@ -283,7 +235,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
   private:
     void menue_bauen();
     void cursor_anlegen();
-    void kommando(Kommando k);
+    void wurfknopf_anlegen();
+    void kommando(Command k);
     void beschriften();
     void modal_zeigen(Form& fenster, bool danach_meldungen);
     void platzieren();
@@ -299,7 +252,9 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     Canvas* Bild_ = nullptr;
     Feldcursor* cursor_ = nullptr;
     Wurfanzeige wurfanzeige_;
+    std::vector<MenuEntry> menue_;
     QHash<QString, QAction*> befehle_;
+    QPushButton* wurfknopf_ = nullptr;
     OnFirstUse<frm_Statistik> statistik_;
     OnFirstUse<frm_Geld> geld_;
     OnFirstUse<frm_BRK> brk_;

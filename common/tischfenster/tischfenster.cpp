@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "end_program.h"
 #include "shortcuts.h"
@@ -55,39 +56,47 @@ Tischfenster::~Tischfenster() = default;
 
 void Tischfenster::menue_anlegen() {
     QHash<QString, QMenu*> menues;
-    for (const Tischbefehl& b : p_.menue) {
-        if (b.kommando == Tischkommando::untermenue) {
-            menues.insert(b.name, addMenu(b.name, b.text));
+    for (const MenuEntry& b : p_.menue) {
+        const QString caption = qtext(b.startCaption());
+        if (b.command == Command::submenu) {
+            QMenu* m = addMenu(b.name, caption);
+            menues.insert(b.name, m);
+            befehle_.insert(b.name, m->menuAction());
             continue;
         }
-        const Tischkommando k = b.kommando;
-        QAction* a = addCommand(b.menue ? menues.value(b.menue) : nullptr, b.name, b.text,
-                                [this, k] { befehl(k); });
-        if (const auto s = standardbefehl(k)) setStandardShortcut(a, *s);
+        const Command k = b.command;
+        QAction* a = addCommand(b.menu ? menues.value(b.menu) : nullptr, b.name, caption,
+                                [this, k] { kommando(k); });
+        setEntryShortcut(a, b);
+        befehle_.insert(b.name, a);
     }
+    connect(befehl(p_.erwartung_befehl), &QAction::triggered, this,
+            [this] { erwart_.get().showBeside(); });
+    connect(befehl(p_.werbung_befehl), &QAction::triggered, this,
+            [this] { werbung_.get().showBeside(); });
 }
 
-void Tischfenster::befehl(Tischkommando k) {
+void Tischfenster::kommando(Command k) {
     switch (k) {
-        case Tischkommando::untermenue:
-            break;
-        case Tischkommando::neu:
+        case Command::newGame:
             neues_spiel();
             break;
-        case Tischkommando::beenden:
+        case Command::quit:
             endProgram();
             break;
-        case Tischkommando::regeln:
+        case Command::rules:
             regeln_fenster_.get().showBeside();
             break;
-        case Tischkommando::wuerfel:
+        case Command::dice:
             brk_.get().showBeside();
             break;
-        case Tischkommando::erwartung:
-            erwart_.get().showBeside();
-            break;
-        case Tischkommando::werbung:
-            werbung_.get().showBeside();
+        // A table has neither statistics nor money window, nor a language switch; its own
+        // entries the game connects.
+        case Command::statistics:
+        case Command::money:
+        case Command::language:
+        case Command::submenu:
+        case Command::own:
             break;
     }
 }

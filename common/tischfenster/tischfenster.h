@@ -24,6 +24,7 @@
 // Tischparameter::menue with the standard shortcuts; the side windows beside the table, hidden
 // by a click on its free background; the paint (prompt and emblem); the exit on close.
 
+#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <array>
@@ -59,50 +60,6 @@ QString meldung(Ergebnis e);
 // Every paint of a table: the prompt back into the top label, and the emblem.
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& emblem);
 
-// What a menu entry of a table does.
-enum class Tischkommando { untermenue, neu, beenden, regeln, wuerfel, erwartung, werbung };
-
-// One menu entry: object name, caption, the submenu it sits in (nullptr: on the bar).
-struct Tischbefehl {
-    const char* name;
-    const char* text;
-    const char* menue;
-    Tischkommando kommando;
-
-    // A standard entry under the table's own object name (and caption, where given).
-    constexpr Tischbefehl benannt(const char* n, const char* t = nullptr) const {
-        Tischbefehl b = *this;
-        b.name = n;
-        if (t) b.text = t;
-        return b;
-    }
-};
-
-// The kit's standard command behind a table's menu command, if it is one.
-constexpr std::optional<StandardCommand> standardbefehl(Tischkommando k) {
-    switch (k) {
-        case Tischkommando::neu:
-            return StandardCommand::newGame;
-        case Tischkommando::beenden:
-            return StandardCommand::quit;
-        case Tischkommando::regeln:
-            return StandardCommand::rules;
-        case Tischkommando::wuerfel:
-            return StandardCommand::dice;
-        case Tischkommando::untermenue:
-        case Tischkommando::erwartung:
-        case Tischkommando::werbung:
-            break;
-    }
-    return std::nullopt;
-}
-
-// A standard command's entry with the kit table's name and German caption, in `menue`.
-constexpr Tischbefehl standard(Tischkommando k, const char* menue = nullptr) {
-    const StandardEntry& e = standardEntry(standardbefehl(k).value());
-    return {e.name, e.german, menue, k};
-}
-
 // The data that tells one table window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
 struct Tischparameter {
@@ -111,7 +68,10 @@ struct Tischparameter {
     double breite, hoehe;  // the client size, in units
     Rgb hintergrund;
     const Infobeschreibung& info;  // the rules window and the dice window
-    std::span<const Tischbefehl> menue;
+    // The tables speak German only: their entries show the German caption. Of the standard
+    // commands they carry out new game, exit, rules and dice; of their own entries the kit
+    // connects those of the two side windows below, the game any other.
+    std::span<const MenuEntry> menue;
     const Geldparameter& geld;
     const Listenparameter& liste;
     const Diagrammparameter& diagramm;
@@ -124,6 +84,8 @@ struct Tischparameter {
     // CR LF).
     std::unique_ptr<Form> (*erwartung)(QWidget* owner);
     std::unique_ptr<Form> (*werbung)(QWidget* owner);
+    const char* erwartung_befehl;  // the menu entries that show them
+    const char* werbung_befehl;
     std::string (*regeltext)();
     // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
     bool gewinn_null = false;
@@ -146,6 +108,9 @@ class Tischfenster : public Form {
     Wurfanimation& animation() { return *animation_; }
     const Wurfdiagramm& diagramm() const { return diagramm_; }
     const Wurflistenanzeige& wurfliste() const { return *liste_; }
+
+    // A menu entry by object name.
+    QAction* befehl(const QString& name) const { return befehle_.value(name); }
 
     // The side windows, made the first time they are shown.
     OnFirstUse<Form>& erwart() { return erwart_; }
@@ -188,7 +153,7 @@ class Tischfenster : public Form {
 
   private:
     void menue_anlegen();
-    void befehl(Tischkommando k);
+    void kommando(Command k);
     void neues_spiel();
     void einsaetze_loeschen();
     void einsaetze_loeschen_anzeigen();
@@ -206,6 +171,7 @@ class Tischfenster : public Form {
     Tisch tisch_;
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
+    QHash<QString, QAction*> befehle_;
 
     OnFirstUse<Form> erwart_;
     OnFirstUse<Form> werbung_;

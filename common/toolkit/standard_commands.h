@@ -1,57 +1,95 @@
 #pragma once
 
-// The menu commands every program of the collection shares, written once: object name, the
-// German and the English caption with their access keys, and the standard shortcut where the
-// command has one. A game's menu table names these entries and spells out only its own.
+// The menu commands of the collection: one kind list for boards and tables, one entry type for
+// every menu entry, and the standard commands every program shares written once (object name,
+// the German and the English caption with their access keys, the standard shortcut where the
+// command has one). A game's menu names the standard entries it has and spells out only its
+// own.
 
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
+#include "common/regeln/text.h"
 #include "common/toolkit/shortcuts.h"
 
 namespace kit {
 
-enum class StandardCommand { newGame, quit, statistics, rules, dice, money, language };
+// What a menu entry does: a menu of the bar, a command the game connects itself, or one of the
+// standard commands the window kits carry out.
+enum class Command { submenu, own, newGame, quit, statistics, rules, dice, money, language };
 
-struct StandardEntry {
-    StandardCommand command;
+// One menu entry: object name, caption, the submenu it sits in (nullptr: on the bar) and what it
+// does. `start`, where given, is the caption at start when it differs from the German one; an
+// entry without a caption keeps whatever the game sets.
+struct MenuEntry {
     const char* name;
-    const char* german;
-    const char* english;
-    std::optional<StandardShortcut> shortcut;
+    Text caption;
+    const char* menu = nullptr;
+    Command command = Command::own;
+    std::string_view start = {};
+    std::optional<StandardShortcut> shortcut = std::nullopt;
+
+    constexpr MenuEntry in(const char* m) const {
+        MenuEntry e = *this;
+        e.menu = m;
+        return e;
+    }
+    // A standard entry under a game's own object name or caption.
+    constexpr MenuEntry named(const char* n) const {
+        MenuEntry e = *this;
+        e.name = n;
+        return e;
+    }
+    constexpr MenuEntry captioned(Text t) const {
+        MenuEntry e = *this;
+        e.caption = t;
+        return e;
+    }
+    constexpr MenuEntry startingAs(std::string_view s) const {
+        MenuEntry e = *this;
+        e.start = s;
+        return e;
+    }
+    // The caption the entry shows at start, in German.
+    constexpr std::string_view startCaption() const {
+        return start.empty() ? caption.deutsch : start;
+    }
 };
 
-inline constexpr StandardEntry StandardEntries[] = {
-    {StandardCommand::newGame, "mnu_neu", "&neu", "&new", StandardShortcut::newGame},
-    {StandardCommand::quit, "mnu_exit", "&Beenden", "&exit", StandardShortcut::quit},
-    {StandardCommand::statistics, "mnu_Statistik", "&Statistik", "&statistics", std::nullopt},
-    {StandardCommand::rules, "mnu_Regeln", "&Regeln", "&rules", StandardShortcut::rules},
-    {StandardCommand::dice, "mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice",
-     std::nullopt},
-    {StandardCommand::money, "mnu_Geld", "&Geld", "&Money", std::nullopt},
+inline constexpr MenuEntry StandardEntries[] = {
+    {"mnu_neu", {"&neu", "&new"}, nullptr, Command::newGame, {}, StandardShortcut::newGame},
+    {"mnu_exit", {"&Beenden", "&exit"}, nullptr, Command::quit, {}, StandardShortcut::quit},
+    {"mnu_Statistik", {"&Statistik", "&statistics"}, nullptr, Command::statistics},
+    {"mnu_Regeln", {"&Regeln", "&rules"}, nullptr, Command::rules, {}, StandardShortcut::rules},
+    {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}, nullptr, Command::dice},
+    {"mnu_Geld", {"&Geld", "&Money"}, nullptr, Command::money},
     // The caption names the language a click switches to.
-    {StandardCommand::language, "mnu_Sprache", "&englisch", "&german", std::nullopt},
+    {"mnu_Sprache", {"&englisch", "&german"}, nullptr, Command::language},
 };
 
-constexpr const StandardEntry& standardEntry(StandardCommand c) {
-    for (const StandardEntry& e : StandardEntries)
-        if (e.command == c) return e;
-    return StandardEntries[0];
+// A standard command's entry as the table writes it, in the submenu `menu`.
+constexpr MenuEntry standard(Command c, const char* menu = nullptr) {
+    for (const MenuEntry& e : StandardEntries)
+        if (e.command == c) return e.in(menu);
+    return StandardEntries[0].in(menu);
+}
+
+constexpr bool isStandard(Command c) {
+    return c != Command::submenu && c != Command::own;
 }
 
 // A command missing from the table would silently take the first entry's name and captions.
 static_assert([] {
-    for (StandardCommand c :
-         {StandardCommand::newGame, StandardCommand::quit, StandardCommand::statistics,
-          StandardCommand::rules, StandardCommand::dice, StandardCommand::money,
-          StandardCommand::language})
-        if (standardEntry(c).command != c) return false;
+    for (Command c : {Command::newGame, Command::quit, Command::statistics, Command::rules,
+                      Command::dice, Command::money, Command::language})
+        if (standard(c).command != c) return false;
     return true;
 }());
 
-// The command's shortcut on its menu entry, if it has one.
-inline void setStandardShortcut(QAction* a, StandardCommand c) {
-    if (const auto k = standardEntry(c).shortcut) setStandardShortcut(a, *k);
+// The entry's shortcut on its menu action, if it has one.
+inline void setEntryShortcut(QAction* a, const MenuEntry& e) {
+    if (e.shortcut) setStandardShortcut(a, *e.shortcut);
 }
 
 }  // namespace kit
