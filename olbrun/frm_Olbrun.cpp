@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "olbrun_beschreibung.h"
@@ -34,10 +35,6 @@ QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb fa
     setFontSize(t, 36);
     t->setAlignment(Qt::AlignCenter);
     return t;
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 }  // namespace
@@ -160,7 +157,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Computer_[i]->setText(QString::number(regeln_.Computer_Zahlen[i]));
     }
-    txt_Spielausgang_->setText(text(Olbrun::ausgang_text(*ausgang)));
+    txt_Spielausgang_->setText(qtext(Olbrun::ausgang_text(*ausgang)));
     lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
     lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
     // The two points lines are a pair: they keep one size.

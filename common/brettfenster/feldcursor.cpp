@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
+
 namespace kit {
 
 namespace {
@@ -136,14 +139,15 @@ std::optional<int> Cursorraster::ziel(int n, int taste) const {
 }
 
 QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur) {
-    const char* const Deutsch[] = {"leer", "roter Stein", "blauer Stein", figur};
-    const char* const Englisch[] = {"empty", "red stone", "blue stone", figur};
-    const auto i = static_cast<std::size_t>(inhalt);
-    return (Tysk ? QStringLiteral("Reihe %1, Spalte %2: %3")
-                 : QStringLiteral("row %1, column %2: %3"))
+    static constexpr Text Feld{"Reihe %1, Spalte %2: %3", "row %1, column %2: %3"};
+    const Text Inhalte[] = {{"leer", "empty"},
+                            {"roter Stein", "red stone"},
+                            {"blauer Stein", "blue stone"},
+                            {figur, figur}};
+    return qtext(Feld, Tysk)
         .arg(f.zeile)
         .arg(f.spalte)
-        .arg(QString::fromUtf8(Tysk ? Deutsch[i] : Englisch[i]));
+        .arg(qtext(Inhalte[static_cast<std::size_t>(inhalt)], Tysk));
 }
 
 }  // namespace kit
