@@ -15,7 +15,6 @@ namespace {
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
     {"lbl_Zug", Dunkel, classic::c3},
-    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
 };
 
 const Brettparameter Kastun_Fenster{
@@ -29,15 +28,13 @@ const Brettparameter Kastun_Fenster{
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
     .emblem_klein = {emblem, 450, 355, 7, rgb(255, 0, 0)},
-    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 constexpr Brettbild Bildmass{};
 
 }  // namespace
 
-frm_Kastun::frm_Kastun(Brettumgebung umgebung)
-    : Brettfenster(Kastun_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+frm_Kastun::frm_Kastun(Brettumgebung umgebung) : Brettspiel(Kastun_Fenster, std::move(umgebung)) {
     lbl_Meldungen_ = meldungen_anlegen(360, 5280, 2175, 255);
     setColours(lbl_Meldungen_, Gruen, rgb(192, 64, 0));
     setFontSize(lbl_Meldungen_, 9.75);
@@ -45,15 +42,7 @@ frm_Kastun::frm_Kastun(Brettumgebung umgebung)
     setColours(lbl_Zug_, Gruen, rgb(0, 0, 0));
     setFontSize(lbl_Zug_, 9.75);
 
-    starten(regeln.geld);
-}
-
-void frm_Kastun::neues_spiel() {
-    regeln.neues_spiel();
-}
-
-void frm_Kastun::wuerfeln() {
-    regeln.wurf_ausfuehren();
+    starten();
 }
 
 void frm_Kastun::neues_spiel_zeigen() {

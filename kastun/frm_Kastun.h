@@ -10,12 +10,10 @@ namespace kastun {
 // The Kastun window: the board picture, the throw display, two labels, the throw button.
 // Everything the board games share comes from kit::Brettfenster; this holds Kastun's
 // controls, its board and how its rules are drawn.
-class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
+class frm_Kastun : public kit::Brettspiel<KastunRegeln, KastunAnzeige> {
     Q_OBJECT
   public:
     explicit frm_Kastun(kit::Brettumgebung umgebung);
-
-    KastunRegeln regeln;
 
     // KastunAnzeige
     void neues_spiel_zeigen() override;
@@ -26,8 +24,6 @@ class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
     void linie_durchstreichen(const Lauf& lauf) override;
 
   protected:
-    void neues_spiel() override;
-    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;

@@ -28,7 +28,6 @@ constexpr Beschriftung Namen[] = {
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
     {"lbl_Zug", Dunkel, classic::c3},
-    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
 };
 
 const Brettparameter Murrin_Fenster{
@@ -45,7 +44,6 @@ const Brettparameter Murrin_Fenster{
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
     .emblem_klein = {emblem, 450, 370, 9, rgb(255, 0, 0)},
-    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 constexpr Rgb Zahlgrau = rgb(192, 192, 192);
@@ -64,10 +62,7 @@ QLabel* zaehllabel(QWidget* parent, const char* name, double left, double top, d
 }  // namespace
 
 frm_Murrin::frm_Murrin(Brettumgebung umgebung)
-    : Brettfenster(Murrin_Fenster, std::move(umgebung)),
-      regeln(zufall(), stand, *this),
-      brett_(Bild()),
-      wurfanzeige_(flaeche()) {
+    : Brettspiel(Murrin_Fenster, std::move(umgebung)), brett_(Bild()), wurfanzeige_(flaeche()) {
     lbl_Meldungen_ = meldungen_anlegen(240, 5160, 1815, 255);
     setColours(lbl_Meldungen_, Gruen, rgb(0, 0, 0));
     setFontSize(lbl_Meldungen_, 8.25);
@@ -82,15 +77,7 @@ frm_Murrin::frm_Murrin(Brettumgebung umgebung)
     lbl_Punkte_ = zaehllabel(client(), "lbl_Punkte", 240, 5640, 1815, rgb(0, 0, 0),
                              rgb(255, 255, 255), true, Qt::AlignRight);
 
-    starten(regeln.geld);
-}
-
-void frm_Murrin::neues_spiel() {
-    regeln.neues_spiel();
-}
-
-void frm_Murrin::wuerfeln() {
-    regeln.wurf_ausfuehren();
+    starten();
 }
 
 void frm_Murrin::neues_spiel_zeigen() {

@@ -12,12 +12,10 @@ namespace murrin {
 // The Murrin window: the shaded board, the framed dice, the chart, three count labels, two
 // state labels and the throw button. Everything the board games share comes from
 // kit::Brettfenster; this holds Murrin's controls, its board and how its rules are drawn.
-class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
+class frm_Murrin : public kit::Brettspiel<MurrinRegeln, MurrinAnzeige> {
     Q_OBJECT
   public:
     explicit frm_Murrin(kit::Brettumgebung umgebung);
-
-    MurrinRegeln regeln;
 
     // MurrinAnzeige
     void neues_spiel_zeigen() override;
@@ -29,8 +27,6 @@ class frm_Murrin : public kit::Brettfenster, public MurrinAnzeige {
     void zug_zeigen(std::string_view text) override;
 
   protected:
-    void neues_spiel() override;
-    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     void meldungen_zeigen() override;

@@ -30,10 +30,6 @@ constexpr MenuEntry Abweichungen[] = {
 constexpr Text T_Aufstellung{"&T-Aufstellung", "&T-Setting up"};
 constexpr Text Y_Aufstellung{"&Y-Aufstellung", "&Y-Setting up"};
 
-constexpr Dunkelfarben Dunkle_Labels[] = {
-    {"lbl_Meldungen", Dunkel, rgb(255, 0, 0)},
-};
-
 constexpr Rgb Brettfarbe = rgb(255, 0, 255);
 
 const Brettparameter Rilo_Fenster{
@@ -48,15 +44,12 @@ const Brettparameter Rilo_Fenster{
     .wurfknopf = {240, 4320, 1935, 12, true},
     .bild_hintergrund = Brettfarbe,
     .dunkel_rand = 3,
-    .dunkel_labels = Dunkle_Labels,
     .emblem_klein = {emblem, 440, 380, 7, rgb(255, 0, 0)},
-    .emblem_gross = {emblem, 90, 209, 20, rgb(255, 0, 0)},
 };
 
 }  // namespace
 
-frm_Rilo::frm_Rilo(Brettumgebung umgebung)
-    : Brettfenster(Rilo_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+frm_Rilo::frm_Rilo(Brettumgebung umgebung) : Brettspiel(Rilo_Fenster, std::move(umgebung)) {
     lbl_Punkte_ = makeLabel(client(), "lbl_Punkte", QString(), 240, 5160, 1935, 375);
     setColours(lbl_Punkte_, rgb(0, 0, 0), rgb(0, 255, 255));
     setFontSize(lbl_Punkte_, 12, true);
@@ -72,19 +65,11 @@ frm_Rilo::frm_Rilo(Brettumgebung umgebung)
     connect(randlos, &QAction::triggered, this, [this] { option_umschalten(1); });
     connect(befehl("mnu_Option(2)"), &QAction::triggered, this, [this] { option_umschalten(2); });
 
-    starten(regeln.geld);
+    starten();
 }
 
 Brettbild frm_Rilo::bildmass() const {
     return Brettbild{Feldgroesse, RiloRegeln::Groesse, regeln.randlos};
-}
-
-void frm_Rilo::neues_spiel() {
-    regeln.neues_spiel();
-}
-
-void frm_Rilo::wuerfeln() {
-    regeln.wurf_ausfuehren();
 }
 
 void frm_Rilo::option_umschalten(int index) {

@@ -12,12 +12,10 @@ namespace rilo {
 // display, the points and the message line, the throw button and the options. Everything the
 // board games share comes from kit::Brettfenster; this holds Rilo's controls, its two boards,
 // its clicks and its flashes.
-class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
+class frm_Rilo : public kit::Brettspiel<RiloRegeln, RiloAnzeige> {
     Q_OBJECT
   public:
     explicit frm_Rilo(kit::Brettumgebung umgebung);
-
-    RiloRegeln regeln;
 
     // RiloAnzeige
     void anzeige_zuruecksetzen() override;
@@ -32,8 +30,6 @@ class frm_Rilo : public kit::Brettfenster, public RiloAnzeige {
     void blinken(Blinkart art, int spalte, int zeile) override;
 
   protected:
-    void neues_spiel() override;
-    void wuerfeln() override;
     void bild_malen() override;
     void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) override;
     QString regeltext() const override;

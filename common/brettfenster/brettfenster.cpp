@@ -26,6 +26,9 @@ constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Comman
 constexpr MenuEntry Optionenmenue{
     "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
 constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+constexpr Rgb Meldungsrot = rgb(255, 0, 0);
+// Where a click on the message line draws the game's emblem large.
+constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
 
 // The board menu: the standard entries, each replaced by the game's change of it where it
 // has one, and the game's options before the statistics.
@@ -267,8 +270,12 @@ ClickableLabel* Brettfenster::meldungen_anlegen(double links, double oben, doubl
                                                 double hoehe) {
     ClickableLabel* l =
         makeClickableLabel(client(), "lbl_Meldungen", QString(), links, oben, breite, hoehe);
-    connect(l, &ClickableLabel::clicked, this,
-            [this] { ausfuehren([this] { emblem_zeichnen(flaeche(), p_.emblem_gross); }); });
+    connect(l, &ClickableLabel::clicked, this, [this] {
+        ausfuehren([this] {
+            emblem_zeichnen(flaeche(), {p_.emblem_klein.variante, Gross_x, Gross_y, Gross_groesse,
+                                        Meldungsrot});
+        });
+    });
     return l;
 }
 
@@ -300,6 +307,8 @@ void Brettfenster::hintergrund_dunkel() {
     Canvas& f = flaeche();
     setBackground(Dunkel);
     dunkel_zeichnen(f, p_.titel, p_.skala_breite, p_.dunkel_rand);
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_Meldungen")))
+        setColours(l, Dunkel, Meldungsrot);
     for (const Dunkelfarben& d : p_.dunkel_labels)
         if (auto* l = findChild<QLabel*>(qtext(d.name))) setColours(l, d.hintergrund, d.schrift);
     dunkel_ergaenzen();

@@ -1,19 +1,17 @@
 #pragma once
 
 // The main window of a board game (Rilo, Kastun, Murrin), all but what its game does
-// differently. A game window derives from Brettfenster and from its game's display interface
-// (which derives virtually from kit::Brettanzeige, so the shared calls are answered here):
+// differently. A game window derives from Brettspiel, which holds its game's rules and is a
+// Brettfenster and the game's display interface (which derives virtually from
+// kit::Brettanzeige, so the shared calls are answered here):
 //
-//   class frm_Kastun : public kit::Brettfenster, public KastunAnzeige {
+//   class frm_Kastun : public kit::Brettspiel<KastunRegeln, KastunAnzeige> {
 //     public:
-//       frm_Kastun(kit::Brettumgebung umgebung)
-//           : Brettfenster(Kastun_Fenster, std::move(umgebung)), regeln(zufall(), stand, *this) {
+//       frm_Kastun(kit::Brettumgebung umgebung) : Brettspiel(Kastun_Fenster, std::move(umgebung)) {
 //           ... controls on client(); lbl_Meldungen via meldungen_anlegen() ...
-//           starten(regeln.geld);          // statistics file, placement, first new game
+//           starten();                     // statistics file, placement, first new game
 //       }
 //     protected:  // what the kit asks of the game
-//       void neues_spiel() override;       // mnu_neu, the language switch, the start
-//       void wuerfeln() override;          // cmd_Wuerfeln
 //       void bild_malen() override;        // paint of Bild
 //       void bild_gedrueckt(Qt::MouseButton, double x, double y) override;  // Bild mouse-down
 //       void meldungen_zeigen() override;  // labels from the state, after a modal window
@@ -127,13 +125,13 @@ struct Brettparameter {
     // (none: the system's button face).
     double bild_x = 168, bild_y = 40, bild_groesse = 4455;
     std::optional<Rgb> bild_hintergrund = std::nullopt;
-    // The dark background: space right of the names, the labels' colours.
+    // The dark background: space right of the names, the colours of the labels besides
+    // lbl_Meldungen (which turns red on dark).
     double dunkel_rand = 1;
-    std::span<const Dunkelfarben> dunkel_labels;
-    // The emblem of the paint, a new game and the dark background; the large one of a click
-    // on the message line.
+    std::span<const Dunkelfarben> dunkel_labels = {};
+    // The emblem of the paint, a new game and the dark background (a click on the message
+    // line draws it large at the kit's place).
     Emblemplatz emblem_klein;
-    Emblemplatz emblem_gross;
 };
 
 // What a board window is given from outside: randomness, time, where the statistics file
@@ -262,6 +260,23 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     // What changed is written when the session ends without the window's close.
     SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
     void sitzungsende_sichern();
+};
+
+// A board window with its game's rules: the rules take the window's randomness, its state
+// and the window as their display; a new game and the throw button go to them.
+template <class Regeln, class Anzeige>
+class Brettspiel : public Brettfenster, public Anzeige {
+  public:
+    Brettspiel(const Brettparameter& p, Brettumgebung umgebung)
+        : Brettfenster(p, std::move(umgebung)), regeln(zufall(), stand, *this) {}
+
+    Regeln regeln;
+
+  protected:
+    // The end of the game window's construction.
+    void starten() { Brettfenster::starten(regeln.geld); }
+    void neues_spiel() override { regeln.neues_spiel(); }
+    void wuerfeln() override { regeln.wurf_ausfuehren(); }
 };
 
 }  // namespace kit
