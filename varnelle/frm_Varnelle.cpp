@@ -39,17 +39,12 @@ const Tischparameter Varnelle_Tisch{
     .hintergrund = Fensterfarbe,
     .info = info,
     .menue = Menue,
-    .geld = Varnelle_Geld,
-    .liste = Varnelle_Liste,
+    .bild = Varnelle_Bild,
     .diagramm = Varnelle_Diagramm,
-    .wuerfel = Varnelle_Wuerfel,
-    .emblem = Varnelle_Emblem,
     .skalatext = Skalatext,
     .endfarbe = Feldfarbe,
-    .erwartung = [](QWidget* o) -> std::unique_ptr<Form> {
-        return std::make_unique<frm_Erwart>(o);
-    },
-    .werbung = [](QWidget* o) -> std::unique_ptr<Form> { return std::make_unique<frm_Werbung>(o); },
+    .erwartung = seitenfenster<frm_Erwart>,
+    .werbung = seitenfenster<frm_Werbung>,
     .erwartung_befehl = "mnu_Erwartungswerte",
     .werbung_befehl = "mnu_Werbung",
     .regeltext = varnelle_regeltext,
@@ -144,7 +139,7 @@ void frm_Varnelle::nach_gezaehltem_wurf() {
 
 void frm_Varnelle::emblem_ausbessern() {
     // The wipes of the chart's bars reach up into the emblem; it is drawn again over the gaps.
-    const Emblemplatz& e = Varnelle_Emblem;
+    const Emblemplatz& e = Varnelle_Bild.emblem;
     emblem_zeichnen(canvas(), e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 

@@ -1,43 +1,34 @@
 #pragma once
 
-// Where Varnelle's table shows its pieces, in units of 1/1440 inch: the dice and their pip
-// style, the money boxes, the recent throws and the emblem (the pip style and the chart stand
-// in the game's description). The kit keeps the types; the values are Varnelle's own.
+// Where Varnelle's table shows its dice, money boxes, recent throws and emblem.
 
-#include "geldanzeige.h"
 #include "tischfenster.h"
 #include "varnelle_beschreibung.h"
-#include "wurfanimation.h"
-#include "wurfdiagramm.h"
-#include "wurflistenanzeige.h"
-#include "zeichnen.h"
 
 namespace varnelle {
 
-inline constexpr kit::Wuerfelbild Varnelle_Wuerfel{
-    Varnellestil,
-    {40, 520, 1000},
-    6500,
-    {kit::rgb(0, 0, 255), kit::rgb(255, 0, 0), kit::rgb(149, 149, 149)}};
-
-inline constexpr kit::Geldparameter Varnelle_Geld{
-    .felder = {{
-        {2160, 6480, 1575, 240, 2160, 6720, 1575, 330},
-        {3960, 6480, 1575, 240, 3960, 6720, 1575, 345},
-        {5760, 6480, 1575, 240, 5760, 6720, 1575, 345},
-    }},
-    .label_hintergrund = kit::rgb(0, 0, 64),
-    .label_schrift = kit::rgb(128, 128, 128),
-    .label_punkte = 8.25,
-    .box_hintergrund = kit::rgb(128, 128, 128),
-    .box_schrift = kit::rgb(0, 0, 0),
-    .box_punkte = 12,
-    .box_fett = false,
+inline constexpr kit::Tischbild Varnelle_Bild{
+    .wuerfel = {Varnellestil,
+                {40, 520, 1000},
+                6500,
+                {kit::rgb(0, 0, 255), kit::rgb(255, 0, 0), kit::rgb(149, 149, 149)}},
+    .geld =
+        {
+            .felder = {{
+                {2160, 6480, 1575, 240, 2160, 6720, 1575, 330},
+                {3960, 6480, 1575, 240, 3960, 6720, 1575, 345},
+                {5760, 6480, 1575, 240, 5760, 6720, 1575, 345},
+            }},
+            .label_hintergrund = kit::rgb(0, 0, 64),
+            .label_schrift = kit::rgb(128, 128, 128),
+            .label_punkte = 8.25,
+            .box_hintergrund = kit::rgb(128, 128, 128),
+            .box_schrift = kit::rgb(0, 0, 0),
+            .box_punkte = 12,
+            .box_fett = false,
+        },
+    .liste = {12, "txt_Wurf_", {7800, 8280, 8760}, 1440, 360, 375, 285, 7800, 1050, 1335, 285},
+    .emblem = {emblem, 700, 750, 200, kit::rgb(255, 0, 0)},
 };
-
-inline constexpr kit::Listenparameter Varnelle_Liste{
-    12, "txt_Wurf_", {7800, 8280, 8760}, 1440, 360, 375, 285, 7800, 1050, 1335, 285};
-
-inline constexpr kit::Emblemplatz Varnelle_Emblem{emblem, 700, 750, 200, kit::rgb(255, 0, 0)};
 
 }  // namespace varnelle

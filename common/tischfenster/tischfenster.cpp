@@ -111,20 +111,20 @@ FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QStrin
 }
 
 void Tischfenster::geld_anlegen() {
-    geld_ = std::make_unique<Geldanzeige>(client(), p_.geld);
+    geld_ = std::make_unique<Geldanzeige>(client(), p_.bild.geld);
 }
 
 void Tischfenster::liste_anlegen() {
-    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.liste);
+    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
 }
 
 void Tischfenster::starten() {
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { wuerfeln(); });
     connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
     animation_ = std::make_unique<Wurfanimation>(
-        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.wuerfel, p_.titel}, uhr_);
+        canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.bild.wuerfel, p_.titel}, uhr_);
     connect(&canvas(), &Canvas::paintRequested, this,
-            [this] { tisch_malen(lbl_oben_, canvas(), p_.emblem); });
+            [this] { tisch_malen(lbl_oben_, canvas(), p_.bild.emblem); });
     connect(&canvas(), &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });
 
     centreOnScreen();

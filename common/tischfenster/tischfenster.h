@@ -60,6 +60,21 @@ QString meldung(Ergebnis e);
 // Every paint of a table: the prompt back into the top label, and the emblem.
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& emblem);
 
+// Where a table shows its pieces, in units of 1/1440 inch: the dice and their pip style, the
+// money boxes, the recent throws and the emblem.
+struct Tischbild {
+    Wuerfelbild wuerfel;
+    Geldparameter geld;
+    Listenparameter liste;
+    Emblemplatz emblem;
+};
+
+// A side window of the table, made on first use.
+template <class Fenster>
+std::unique_ptr<Form> seitenfenster(QWidget* owner) {
+    return std::make_unique<Fenster>(owner);
+}
+
 // The data that tells one table window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
 struct Tischparameter {
@@ -72,11 +87,8 @@ struct Tischparameter {
     // commands they carry out new game, exit, rules and dice; of their own entries the kit
     // connects those of the two side windows below, the game any other.
     std::span<const MenuEntry> menue;
-    const Geldparameter& geld;
-    const Listenparameter& liste;
+    const Tischbild& bild;
     const Diagrammparameter& diagramm;
-    const Wuerfelbild& wuerfel;
-    const Emblemplatz& emblem;
     const char* skalatext;  // lbl_scala's text once a throw is counted
     // The colour a winning field returns to after its flash.
     Rgb (*endfarbe)(int feld);

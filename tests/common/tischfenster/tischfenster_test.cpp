@@ -16,14 +16,15 @@
 
 using namespace kit;
 using varnelle::Varnelle_Diagramm;
-using varnelle::Varnelle_Geld;
 using velmor::Velmor_Diagramm;
-using velmor::Velmor_Emblem;
-using velmor::Velmor_Geld;
-using velmor::Velmor_Liste;
-using velmor::Velmor_Wuerfel;
 
 namespace {
+
+constexpr const Geldparameter& Varnelle_Geld = varnelle::Varnelle_Bild.geld;
+constexpr const Emblemplatz& Velmor_Emblem = velmor::Velmor_Bild.emblem;
+constexpr const Geldparameter& Velmor_Geld = velmor::Velmor_Bild.geld;
+constexpr const Listenparameter& Velmor_Liste = velmor::Velmor_Bild.liste;
+constexpr const Wuerfelbild& Velmor_Wuerfel = velmor::Velmor_Bild.wuerfel;
 
 constexpr Rgb filz = rgb(0, 128, 0);
 
