@@ -1,23 +1,12 @@
-#include <QApplication>
+#include <memory>
 
-#include "app.h"
 #include "clock.h"
+#include "common/toolkit/run_program.h"
 #include "frm_Murrin.h"
 #include "murrin_beschreibung.h"
-#include "program.h"
-#include "program_instance.h"
-#include "zufall.h"
 
 int main(int argc, char** argv) {
-    kit::prepareScale();
-    QApplication app(argc, argv);
-    kit::setUpApplication(app);
-    kit::registerProgram(app, murrin::kennung);
-    kit::ProgramInstance instance(murrin::kennung.id);
-    if (instance.runsElsewhere()) return 0;
-    kit::ClockSeededRandom zufall;
-    murrin::frm_Murrin fenster({zufall, kit::systemClock()});
-    fenster.show();
-    instance.follow(fenster);
-    return QApplication::exec();
+    return kit::run_program(argc, argv, murrin::kennung, [](kit::RandomSource& zufall) {
+        return std::make_unique<murrin::frm_Murrin>(kit::Brettumgebung{zufall, kit::systemClock()});
+    });
 }

@@ -1,22 +1,11 @@
-#include <QApplication>
+#include <memory>
 
-#include "app.h"
+#include "common/toolkit/run_program.h"
 #include "frm_Olbrun.h"
 #include "olbrun_beschreibung.h"
-#include "program.h"
-#include "program_instance.h"
-#include "zufall.h"
 
 int main(int argc, char** argv) {
-    kit::prepareScale();
-    QApplication app(argc, argv);
-    kit::setUpApplication(app);
-    kit::registerProgram(app, olbrun::kennung);
-    kit::ProgramInstance instance(olbrun::kennung.id);
-    if (instance.runsElsewhere()) return 0;
-    kit::ClockSeededRandom zufall;
-    olbrun::frm_Olbrun fenster(zufall);
-    fenster.show();
-    instance.follow(fenster);
-    return app.exec();
+    return kit::run_program(argc, argv, olbrun::kennung, [](kit::RandomSource& zufall) {
+        return std::make_unique<olbrun::frm_Olbrun>(zufall);
+    });
 }

@@ -1,22 +1,11 @@
-#include <QApplication>
+#include <memory>
 
-#include "app.h"
+#include "common/toolkit/run_program.h"
 #include "frm_Velmor.h"
-#include "program.h"
-#include "program_instance.h"
 #include "velmor_beschreibung.h"
-#include "zufall.h"
 
 int main(int argc, char** argv) {
-    kit::prepareScale();
-    QApplication app(argc, argv);
-    kit::setUpApplication(app);
-    kit::registerProgram(app, velmor::kennung);
-    kit::ProgramInstance instance(velmor::kennung.id);
-    if (instance.runsElsewhere()) return 0;
-    kit::ClockSeededRandom zufall;
-    velmor::frm_Velmor fenster(zufall);
-    fenster.show();
-    instance.follow(fenster);
-    return QApplication::exec();
+    return kit::run_program(argc, argv, velmor::kennung, [](kit::RandomSource& zufall) {
+        return std::make_unique<velmor::frm_Velmor>(zufall);
+    });
 }

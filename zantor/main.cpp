@@ -1,22 +1,11 @@
-#include <QApplication>
+#include <memory>
 
-#include "app.h"
+#include "common/toolkit/run_program.h"
 #include "frm_ZANTOR_Solo.h"
-#include "program.h"
-#include "program_instance.h"
 #include "zantor_beschreibung.h"
-#include "zufall.h"
 
 int main(int argc, char** argv) {
-    kit::prepareScale();
-    QApplication app(argc, argv);
-    kit::setUpApplication(app);
-    kit::registerProgram(app, zantor::kennung);
-    kit::ProgramInstance instance(zantor::kennung.id);
-    if (instance.runsElsewhere()) return 0;
-    kit::ClockSeededRandom zufall;
-    zantor::frm_ZANTOR_Solo fenster(zufall);
-    fenster.show();
-    instance.follow(fenster);
-    return app.exec();
+    return kit::run_program(argc, argv, zantor::kennung, [](kit::RandomSource& zufall) {
+        return std::make_unique<zantor::frm_ZANTOR_Solo>(zufall);
+    });
 }
