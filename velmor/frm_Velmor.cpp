@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "units.h"
 #include "velmor_beschreibung.h"
@@ -88,9 +89,7 @@ Platz feldplatz(Velmorfeld f) {
 }
 
 QString tooltip(Velmorfeld f) {
-    const QString b =
-        QString::fromUtf8(VelmorRegeln::beschriftung(f).data(),
-                          static_cast<qsizetype>(VelmorRegeln::beschriftung(f).size()));
+    const QString b = qtext(VelmorRegeln::beschriftung(f));
     const QString gewinn =
         QStringLiteral(": Gewinn = %1 * Einsatz").arg(VelmorRegeln::multiplikator(f));
     switch (f.bereich) {
@@ -173,10 +172,8 @@ void frm_Velmor::felder_anlegen() {
         const std::string cmd = "cmd_" + std::string(daten.name);
         const Platz p = feldplatz(f);
         const std::string_view text = VelmorRegeln::beschriftung(f);
-        FlatButton* k =
-            feld_anlegen(nr, feldname(cmd.c_str(), f),
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                         p.links, p.oben, p.breite, p.hoehe);
+        FlatButton* k = feld_anlegen(nr, feldname(cmd.c_str(), f), qtext(text), p.links, p.oben,
+                                     p.breite, p.hoehe);
         setFontSize(k, 12, true);
         k->setToolTip(tooltip(f));
     }
