@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +38,8 @@ struct BoardGame {
     const char* statisticsCommand;
     bool orderedThrow;  // Murrin's dice land in their own places
     double scaleWidth, scaleHeight;
+    // The menu bar's entries by object name, a menu's own entries in brackets.
+    const char* menuBar;
     Captions statisticsAtStart;
     Captions statisticsSwitchedBack;
 };
@@ -58,6 +62,10 @@ const Captions KastunMurrinSwitchedBack{
     {"lbl_Spiele(3)", "remis"},  {"lbl_Spiele(4)", "Spiele"},   {"lbl_Spiele(5)", "Prozent"},
     {"cmd_loeschen", "&löschen"}};
 
+constexpr const char* StandardMenuBar =
+    "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Statistik] mnu_Regeln mnu_BrenkWuerfel "
+    "mnu_Geld mnu_Sprache";
+
 const BoardGame Games[] = {
     {"Rilo",
      maker<rilo::frm_Rilo>(),
@@ -65,6 +73,8 @@ const BoardGame Games[] = {
      false,
      495,
      400,
+     "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Option(1),mnu_Option(2),mnu_Option(3)] "
+     "mnu_Regeln mnu_BrenkWuerfel mnu_Geld mnu_Sprache",
      {{"", "Statistik"},
       {"Label(0)", "gewonnene Spiele:"},
       {"Label(1)", "verlorene Spiele:"},
@@ -79,10 +89,10 @@ const BoardGame Games[] = {
       {"Label(3)", "Prozent"},
       {"Label(4)", "Punkte"},
       {"cmd_loeschen", "&löschen"}}},
-    {"Kastun", maker<kastun::frm_Kastun>(), "mnu_Statistik", false, 495, 400, KastunMurrinAtStart,
-     KastunMurrinSwitchedBack},
-    {"Murrin", maker<murrin::frm_Murrin>(), "mnu_Statistik", true, 500, 420, KastunMurrinAtStart,
-     KastunMurrinSwitchedBack},
+    {"Kastun", maker<kastun::frm_Kastun>(), "mnu_Statistik", false, 495, 400, StandardMenuBar,
+     KastunMurrinAtStart, KastunMurrinSwitchedBack},
+    {"Murrin", maker<murrin::frm_Murrin>(), "mnu_Statistik", true, 500, 420, StandardMenuBar,
+     KastunMurrinAtStart, KastunMurrinSwitchedBack},
 };
 
 class BoardGames : public BoardWindowTest<Brettfenster, ::testing::TestWithParam<BoardGame>> {
@@ -151,6 +161,23 @@ class BoardGames : public BoardWindowTest<Brettfenster, ::testing::TestWithParam
         return standing;
     }
 };
+
+// The kit puts the game's options into the standard menu: each entry in its menu, in its place.
+TEST_P(BoardGames, TheMenuBarHoldsTheStandardEntriesAndTheGamesOptionsInTheirPlaces) {
+    const auto* bar = f->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList entries;
+    for (const QAction* a : bar->actions()) {
+        QString entry = a->objectName();
+        if (a->menu()) {
+            QStringList inner;
+            for (const QAction* b : a->menu()->actions()) inner << b->objectName();
+            entry += "[" + inner.join(',') + "]";
+        }
+        entries << entry;
+    }
+    EXPECT_EQ(entries.join(' ').toStdString(), GetParam().menuBar);
+}
 
 TEST_P(BoardGames, TheStatisticsWindowOpensWithTheStartCaptionsAndTheSwitchSetsItsOwn) {
     EXPECT_EQ(statisticsCaptions(), GetParam().statisticsAtStart);
