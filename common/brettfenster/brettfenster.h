@@ -34,8 +34,8 @@
 //   on first use; the Brettanzeige calls of the rules show them.
 // - Language switch: stand.Tysk inverted, the menu captions, the throw button's caption, the
 //   accessible names of Brettparameter::namen and the shared windows' captions set, then
-//   neues_spiel(). The statistics window keeps its own German captions at
-//   start until the language is first switched.
+//   neues_spiel(). The statistics window keeps its own German captions at start until the
+//   language is first switched.
 // - Counters and money changed at once (a broken bank): stand_zeigen() refreshes the money and
 //   statistics windows; a game with a points label (Rilo) overrides it, calls this one and
 //   shows its points.
@@ -84,7 +84,7 @@ class Canvas;
 class ClickableLabel;
 class RandomSource;
 
-// A button's or label's caption in both languages, found by its object name.
+// A control's accessible name in both languages, found by its object name.
 struct Beschriftung {
     const char* name;
     Text text;
@@ -160,7 +160,6 @@ class Brettfenster : public Form, public virtual Brettanzeige {
 
     // A menu entry by object name.
     QAction* befehl(const QString& name) const;
-    QPushButton* wurfknopf() const { return wurfknopf_; }
     // The shared windows, once made.
     frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
     frm_Geld* geldfenster() const { return geld_.ifExists(); }

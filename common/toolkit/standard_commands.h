@@ -35,15 +35,10 @@ struct MenuEntry {
         e.menu = m;
         return e;
     }
-    // A standard entry under a game's own object name or caption.
+    // A standard entry under a game's own object name.
     constexpr MenuEntry named(const char* n) const {
         MenuEntry e = *this;
         e.name = n;
-        return e;
-    }
-    constexpr MenuEntry captioned(Text t) const {
-        MenuEntry e = *this;
-        e.caption = t;
         return e;
     }
     constexpr MenuEntry startingAs(std::string_view s) const {
@@ -73,10 +68,6 @@ constexpr MenuEntry standard(Command c, const char* menu = nullptr) {
     for (const MenuEntry& e : StandardEntries)
         if (e.command == c) return e.in(menu);
     return StandardEntries[0].in(menu);
-}
-
-constexpr bool isStandard(Command c) {
-    return c != Command::submenu && c != Command::own;
 }
 
 // A command missing from the table would silently take the first entry's name and captions.
