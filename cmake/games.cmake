@@ -1,57 +1,79 @@
-# The games, one line each. Everything that lists the games reads this list: the build, the
-# install list, the desktop entries and metadata (data/), the manual pages, the benchmarks,
-# the monkey, the icon and screenshot tools, ./play and the start script's statistics files.
-# A new game is its folder, its tests and one line here.
+# The games, one line each: the game's folder. Everything that lists the games reads this
+# list: the build, the install list, the desktop entries and metadata (data/), the manual
+# pages, the package's description, the benchmarks, the monkey, the icon, screenshot and fuzz
+# tools, ./play and the start script's statistics files. All else about a game is in its
+# folder: its description for the kit (<program>_beschreibung.h), and spiel.cmake with what
+# the build, the desktop, the package and the manual say of it (read by read_game below). A
+# new game is its folder, its tests and one line here.
 #
-# folder | program | application id | name | statistics file (kept in ~/.brenk-games by
-# earlier versions; empty when the game keeps none) | folder of its rules benchmark in bench/
-# (empty when it has none) | desktop category | money gambling | English comment | German
-# comment | English keywords | German keywords (comma-separated) | English description |
-# German description
-#
-# ./play and bench/run read the lines between "set(GAME_LIST" and ")" with awk: keep one game
-# to a line, in double quotes, fields apart by "|".
+# ./play, bench/run and tools/games.sh read the lines between "set(GAME_LIST" and ")" with
+# awk: keep one folder to a line.
 set(GAME_LIST
-  "velmor|velmor|org.brenkgames.Velmor|Velmor||tische|BoardGame|mild|A betting table like roulette, for three special dice|Ein Spieltisch wie beim Roulette, für drei besondere Würfel|dice,roulette,betting,casino|Würfel,Roulette,Spieltisch,Einsatz|Lay chips on 35 fields in seven areas: sums of two dice, single numbers, doubles, the sum of all three, sequences and triples. The bank pays every winning field a multiple of its stake.|Setzen Sie Jetons auf 35 Felder in sieben Bereichen: Summen zweier Würfel, einzelne Zahlen, Pasche, die Summe aller drei, Folgen und Tinns. Die Bank zahlt jedem gewinnenden Feld ein Vielfaches seines Einsatzes."
-  "varnelle|varnelle|org.brenkgames.Varnelle|Varnelle||tische|BoardGame|mild|A betting table of 81 number pairs, for three special dice|Ein Spieltisch mit 81 Zahlenpaaren, für drei besondere Würfel|dice,betting,casino,table|Würfel,Spieltisch,Einsatz,Zahlenpaare|Lay chips on the 81 fields of a 9 × 9 grid, every field a pair of numbers. A field wins when one or both of its numbers are thrown.|Setzen Sie Jetons auf die 81 Felder eines Gitters von 9 × 9, jedes Feld ein Zahlenpaar. Ein Feld gewinnt, wenn eine oder beide seiner Zahlen fallen."
-  "rilo|rilo|org.brenkgames.Rilo|Rilo|Rilo_.dat|rilo|BoardGame|mild|Lead the red piece across the board past the blue stones|Führen Sie den roten Stein über das Brett, vorbei an den blauen Steinen|dice,board,race,stake|Würfel,Brett,Einsatz,Steine|Your red piece must cross a board of 9 × 9 fields while nine blue stones come down their columns, one field for each number the dice throw. Play for points and for a stake.|Ihr roter Stein muss ein Brett von 9 × 9 Feldern überqueren, während neun blaue Steine ihre Reihen herabkommen, ein Feld für jede gewürfelte Zahl. Gespielt wird um Punkte und um einen Einsatz."
-  "kastun|kastun|org.brenkgames.Kastun|Kastun|Hurlo_.dat|kastun|BoardGame|mild|Five red stones in a line against the dice's four blue|Fünf rote Steine in einer Linie gegen vier blaue der Würfel|dice,board,connect,stake|Würfel,Brett,Einsatz,Steine|The board fills from the bottom: the dice drop a blue stone into the column of each number thrown, and you set two red stones a turn. Five red in a line win, four blue in a line lose.|Das Brett füllt sich von unten: die Würfel setzen in die Spalte jeder gewürfelten Zahl einen blauen Stein, und Sie setzen zwei rote Steine je Zug. Fünf rote in einer Linie gewinnen, vier blaue in einer Linie verlieren."
-  "murrin|murrin|org.brenkgames.Murrin|Murrin|Murrin_.dat|murrin|BoardGame|mild|A territory game against the dice|Ein Gebietsspiel gegen die Würfel|dice,board,territory,stake|Würfel,Brett,Gebiet,Einsatz|The dice set up to six blue stones a throw, and you answer with two red stones that must touch your group. Blue stones walled in by red are captured, and the side with more fields wins.|Die Würfel setzen bis zu sechs blaue Steine je Wurf, und Sie antworten mit zwei roten Steinen, die Ihre Gruppe berühren müssen. Von Rot eingeschlossene blaue Steine werden geschlagen, und die Seite mit mehr Feldern gewinnt."
-  "zantor|zantor|org.brenkgames.ZantorSolo|Zantor Solo|ZANTOR_s.dat|zantor|LogicGame|none|A ring solitaire: keep three black stones apart|Ein Ring-Solitär: halten Sie drei schwarze Steine auseinander|solitaire,puzzle,ring,dice|Solitär,Denkspiel,Ring,Würfel|Three black stones move round a ring of nine numbered fields by a fixed rule. Move your white figure so that they never lie side by side or form an equilateral triangle.|Drei schwarze Steine ziehen nach fester Regel um einen Ring aus neun nummerierten Feldern. Ziehen Sie Ihre weiße Figur so, dass sie nie nebeneinander liegen oder ein gleichseitiges Dreieck bilden."
-  "olbrun|olbrun|org.brenkgames.Olbrun|Olbrun|Olbrun_.dat||LogicGame|none|A duel of three numbers that sum to ten|Ein Duell dreier Zahlen mit der Summe zehn|numbers,duel,puzzle,dice|Zahlen,Duell,Denkspiel,Würfel|You and the computer each choose three numbers that sum to ten. Every number is compared with every number of the other side, and the side that wins more comparisons wins the game.|Sie und der Computer wählen je drei Zahlen mit der Summe zehn. Jede Zahl wird mit jeder Zahl der anderen Seite verglichen, und die Seite, die mehr Vergleiche gewinnt, gewinnt das Spiel."
+  velmor
+  varnelle
+  rilo
+  kastun
+  murrin
+  zantor
+  olbrun
 )
 
-# Sets GAME_FOLDER, GAME_PROGRAM, GAME_ID, ... from one line of GAME_LIST.
-macro(read_game row)
-  string(REPLACE "|" ";" _fields "${row}")
-  list(LENGTH _fields _count)
-  if(NOT _count EQUAL 14)
-    message(FATAL_ERROR "cmake/games.cmake: a line of GAME_LIST has ${_count} fields, not 14: ${row}")
+# What a game's spiel.cmake sets, each as set(GAME_<field> ...):
+#   PROGRAM         the program, and its namespace in C++
+#   ID, NAME        the application id and the name (as <program>_beschreibung.h has them)
+#   STATISTICS      its statistics file, which earlier versions kept in ~/.brenk-games and
+#                   the start script moves; empty when the game keeps none
+#   BENCH           the folder of its rules benchmark in bench/; empty when it has none
+#   CATEGORY        the desktop category besides Game
+#   GAMBLING        the AppStream rating of money gambling: none, mild, moderate, intense
+#   KIND            what the package's description calls it: one, and more than one
+#                   ("betting table" "betting tables"); games of one kind stand together
+#   COMMENT_EN, COMMENT_DE          the desktop entry's comment, the metadata's summary
+#   KEYWORDS_EN, KEYWORDS_DE        the desktop entry's keywords, a list
+#   DESCRIPTION_EN, DESCRIPTION_DE  the metadata's description, one paragraph
+#   MAN_PLAY, MAN_KEYS, MAN_FILES   roff for the manual page: how it is played, the keys
+#                   only it has, and what it keeps in its data folder
+# read_game(folder) sets GAME_FOLDER and these from the game's spiel.cmake; a missing file or
+# field stops the configuration.
+set(GAME_FIELDS PROGRAM ID NAME STATISTICS BENCH CATEGORY GAMBLING KIND COMMENT_EN COMMENT_DE
+                KEYWORDS_EN KEYWORDS_DE DESCRIPTION_EN DESCRIPTION_DE MAN_PLAY MAN_KEYS MAN_FILES)
+set(GAME_FIELDS_MAY_BE_EMPTY STATISTICS BENCH)
+macro(read_game folder)
+  foreach(_field IN LISTS GAME_FIELDS)
+    unset(GAME_${_field})
+  endforeach()
+  set(GAME_FOLDER ${folder})
+  set(_spiel ${PROJECT_SOURCE_DIR}/${folder}/spiel.cmake)
+  if(NOT EXISTS ${_spiel})
+    message(FATAL_ERROR "${folder}: ${folder}/spiel.cmake is missing (see cmake/games.cmake)")
   endif()
-  list(GET _fields 0 GAME_FOLDER)
-  list(GET _fields 1 GAME_PROGRAM)
-  list(GET _fields 2 GAME_ID)
-  list(GET _fields 3 GAME_NAME)
-  list(GET _fields 4 GAME_STATISTICS)
-  list(GET _fields 5 GAME_BENCH)
-  list(GET _fields 6 GAME_CATEGORY)
-  list(GET _fields 7 GAME_GAMBLING)
-  list(GET _fields 8 GAME_COMMENT_EN)
-  list(GET _fields 9 GAME_COMMENT_DE)
-  list(GET _fields 10 GAME_KEYWORDS_EN)
-  list(GET _fields 11 GAME_KEYWORDS_DE)
-  list(GET _fields 12 GAME_DESCRIPTION_EN)
-  list(GET _fields 13 GAME_DESCRIPTION_DE)
+  include(${_spiel})
+  foreach(_field IN LISTS GAME_FIELDS)
+    if(NOT DEFINED GAME_${_field})
+      message(FATAL_ERROR "${folder}/spiel.cmake sets no GAME_${_field}")
+    endif()
+    if("${GAME_${_field}}" STREQUAL "" AND NOT _field IN_LIST GAME_FIELDS_MAY_BE_EMPTY)
+      message(FATAL_ERROR "${folder}/spiel.cmake leaves GAME_${_field} empty")
+    endif()
+  endforeach()
+  # A description is written over several lines; the metadata holds it as one.
+  foreach(_field DESCRIPTION_EN DESCRIPTION_DE)
+    string(REPLACE "\n" " " GAME_${_field} "${GAME_${_field}}")
+    string(STRIP "${GAME_${_field}}" GAME_${_field})
+  endforeach()
 endmacro()
 
 # The games' folders and programs, in the list's order.
 set(GAME_FOLDERS)
 set(GAME_PROGRAMS)
-foreach(_row IN LISTS GAME_LIST)
-  read_game("${_row}")
+foreach(_folder IN LISTS GAME_LIST)
+  read_game(${_folder})
+  if(GAME_PROGRAM IN_LIST GAME_PROGRAMS)
+    message(FATAL_ERROR "${_folder}/spiel.cmake: another game is called ${GAME_PROGRAM} already")
+  endif()
   list(APPEND GAME_FOLDERS ${GAME_FOLDER})
   list(APPEND GAME_PROGRAMS ${GAME_PROGRAM})
-  # The program tells Qt the same id and name as the list (its window's class, which the
+  # The program tells Qt the same id and name as spiel.cmake (its window's class, which the
   # desktop entry's StartupWMClass names, so that a dock groups the window with its entry).
   set(_beschreibung_h ${PROJECT_SOURCE_DIR}/${GAME_FOLDER}/${GAME_PROGRAM}_beschreibung.h)
   if(NOT EXISTS ${_beschreibung_h})
@@ -64,11 +86,23 @@ foreach(_row IN LISTS GAME_LIST)
     message(FATAL_ERROR "${GAME_PROGRAM}_beschreibung.h names another id or name than ${GAME_ID}, ${GAME_NAME}")
   endif()
 endforeach()
-# Nothing of the last line stays behind for a reader that forgets read_game.
-foreach(_field FOLDER PROGRAM ID NAME STATISTICS BENCH CATEGORY GAMBLING COMMENT_EN COMMENT_DE
-               KEYWORDS_EN KEYWORDS_DE DESCRIPTION_EN DESCRIPTION_DE)
+# Nothing of the last game stays behind for a reader that forgets read_game.
+foreach(_field FOLDER ${GAME_FIELDS})
   unset(GAME_${_field})
 endforeach()
+
+# The number of games in words, for the texts that count them ("one of the seven Brenk
+# dice games"): GAMES_IN_WORDS_EN, GAMES_IN_WORDS_DE, from NUMBER_WORDS_EN and _DE.
+list(LENGTH GAME_LIST _count)
+set(NUMBER_WORDS_EN one two three four five six seven eight nine ten eleven twelve)
+set(NUMBER_WORDS_DE ein zwei drei vier fünf sechs sieben acht neun zehn elf zwölf)
+list(LENGTH NUMBER_WORDS_EN _most)
+if(_count GREATER _most)
+  message(FATAL_ERROR "cmake/games.cmake: the texts count the games in words up to ${_most}")
+endif()
+math(EXPR _count "${_count} - 1")
+list(GET NUMBER_WORDS_EN ${_count} GAMES_IN_WORDS_EN)
+list(GET NUMBER_WORDS_DE ${_count} GAMES_IN_WORDS_DE)
 
 # Helpers so that every game folder and every test folder reads alike.
 
@@ -82,7 +116,8 @@ function(add_rules_library name)
 endfunction()
 
 # A game: its rules library (<game>_regeln, no Qt), its windows library
-# (<game>_fenster) and the program itself, built from main.cpp.
+# (<game>_fenster) and the program itself, built from main.cpp (<game>_main, which the
+# start-up benchmark links as well, so that it times the program's own start).
 function(add_game game)
   cmake_parse_arguments(ARG "" "" "RULES;RULES_LIBS;WINDOWS;WINDOW_LIBS" ${ARGN})
   # The game's folder holds only its own code, never tests.
@@ -92,8 +127,10 @@ function(add_game game)
     add_library(${game}_fenster STATIC ${ARG_WINDOWS})
     target_include_directories(${game}_fenster PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${game}_fenster PUBLIC ${game}_regeln kit_toolkit_fenster ${ARG_WINDOW_LIBS})
-    add_executable(${game} main.cpp)
-    target_link_libraries(${game} PRIVATE ${game}_fenster)
+    add_library(${game}_main OBJECT main.cpp)
+    target_link_libraries(${game}_main PUBLIC ${game}_fenster)
+    add_executable(${game})
+    target_link_libraries(${game} PRIVATE ${game}_main)
   endif()
 endfunction()
 
