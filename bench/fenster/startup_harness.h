@@ -1,8 +1,8 @@
 #pragma once
 
-// Start-up harness: builds a window the way a game's main() does, shows it, and ends the
-// process as soon as the window has painted once completely. The driver times the whole
-// process and reads its peak memory.
+// Start-up harness: ends the process as soon as a window has painted once completely, either
+// a game's own main() (startup_game.cpp) or a window built here (runUntilFirstPaint). The
+// driver times the whole process and reads its peak memory.
 
 #include <QApplication>
 #include <QEvent>
@@ -13,14 +13,15 @@
 
 class FirstPaintQuit : public QObject {
   public:
-    explicit FirstPaintQuit(QWidget* window) : window_(window) {}
+    // window: the one to wait for; none: whichever window paints first.
+    explicit FirstPaintQuit(const QWidget* window = nullptr) : window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The top-level window itself may be covered by opaque children, so any paint
         // inside it counts.
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
+            (!window_ || static_cast<QWidget*>(watched)->window() == window_)) {
             done_ = true;
             // Children paint in the same pass; quit once the loop is idle again.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -29,7 +30,7 @@ class FirstPaintQuit : public QObject {
     }
 
   private:
-    QWidget* window_;
+    const QWidget* window_;
     bool done_ = false;
 };
 
