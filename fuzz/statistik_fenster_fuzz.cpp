@@ -6,32 +6,27 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <functional>
+#include <deque>
 #include <memory>
 #include <string_view>
 
+#include "alle_spiele.h"
 #include "app.h"
 #include "canvas.h"
 #include "frm_Statistik.h"
 #include "fuzz_check.h"
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
-#include "rilo_beschreibung.h"
 #include "statistik_format.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
 
-const std::reference_wrapper<const Statistiklayout> programme[] = {
-    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
 constexpr QRgb bildfarbe = 0xff80ffff;  // RGB(128,255,255)
 
+// A statistics window of each game that keeps a file, in the list's order.
 struct Fenster {
+    const Statistiklayout& layout;
     Spielstand stand;
     std::unique_ptr<frm_Statistik> fenster;
 };
@@ -41,15 +36,16 @@ struct Umgebung {
     char name[8] = "fuzz";
     char* argv[2] = {name, nullptr};
     QApplication app{argc, argv};
-    QTemporaryDir verzeichnis;  // clearing would write here, never beside the fuzzer
-    std::array<Fenster, std::size(programme)> fenster;
+    QTemporaryDir verzeichnis;    // clearing would write here, never beside the fuzzer
+    std::deque<Fenster> fenster;  // the windows keep a reference to their Spielstand
 
     Umgebung() {
         setUpApplication(app);
-        for (std::size_t i = 0; i < fenster.size(); ++i) {
-            fenster[i].fenster =
-                std::make_unique<frm_Statistik>(programme[i], fenster[i].stand, verzeichnis.path());
-            fenster[i].fenster->show();
+        for (const Spielbeschreibung* b : spiele::beschreibungen) {
+            if (!b->statistik) continue;
+            Fenster& f = fenster.emplace_back(Fenster{*b->statistik, {}, nullptr});
+            f.fenster = std::make_unique<frm_Statistik>(f.layout, f.stand, verzeichnis.path());
+            f.fenster->show();
         }
         QCoreApplication::processEvents();
     }
@@ -86,13 +82,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view inhalt(reinterpret_cast<const char*>(data), size);
-    for (std::size_t i = 0; i < umgebung->fenster.size(); ++i) {
-        Fenster& f = umgebung->fenster[i];
-        statistik_lesen(inhalt, f.stand, programme[i]);
+    for (Fenster& f : umgebung->fenster) {
+        statistik_lesen(inhalt, f.stand, f.layout);
         f.fenster->aktualisieren();
         FUZZ_CHECK(
             f.stand.gesamte_partien ==
-            std::clamp<std::int64_t>(partien_summe(f.stand, programme[i]), INT32_MIN, INT32_MAX));
+            std::clamp<std::int64_t>(partien_summe(f.stand, f.layout), INT32_MIN, INT32_MAX));
         FUZZ_CHECK(balken_im_kasten(f.fenster->findChild<Canvas*>("Bild")->image()));
     }
     // The paint events copy the changed parts of the image out.

@@ -10,21 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include "alle_spiele.h"
 #include "fuzz_check.h"
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
-#include "rilo_beschreibung.h"
 #include "statistik_format.h"
 #include "statistik_layout.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
 
-const std::reference_wrapper<const Statistiklayout> programme[] = {
-    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
+// The layouts of every game that keeps a statistics file, in the list's order.
+std::vector<std::reference_wrapper<const Statistiklayout>> layouts() {
+    std::vector<std::reference_wrapper<const Statistiklayout>> l;
+    for (const Spielbeschreibung* b : spiele::beschreibungen)
+        if (b->statistik) l.emplace_back(*b->statistik);
+    return l;
+}
+
+const std::vector<std::reference_wrapper<const Statistiklayout>> programme = layouts();
 
 constexpr Statistikfeld alle_felder[] = {&Spielstand::gewonnene_partien,
                                          &Spielstand::verlorene_partien,
@@ -73,6 +76,15 @@ bool im_format(std::string_view text, std::size_t zeilen) {
     return text.empty();
 }
 
+// The number label that shows the share won, or -1 where the layout shows none.
+int anteil_label(const Statistiklayout& p) {
+    for (std::size_t i = 0; i < p.anzeige.size(); ++i)
+        if (p.anzeige[i] == Statistikwert::anteil ||
+            p.anzeige[i] == Statistikwert::anteil_remis_halb)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The share as the labels show it ("###.00" in the C locale), within 0 and 100.
 bool anteil_im_rahmen(const std::string& text) {
     if (text == "000") return true;
@@ -110,10 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Statistiktexte t = statistik_beschriften(s, p, ".");
         FUZZ_CHECK(s.gesamte_partien ==
                    std::clamp<std::int64_t>(partien_summe(s, p), INT32_MIN, INT32_MAX));
-        const int prozent = &p == &rilo::statistik     ? 3
-                            : &p == &zantor::statistik ? 3
-                            : &p == &olbrun::statistik ? -1
-                                                       : 4;
+        const int prozent = anteil_label(p);
         if (prozent >= 0) FUZZ_CHECK(anteil_im_rahmen(t.lbl_Anzahl.at(prozent)));
     }
     return 0;
