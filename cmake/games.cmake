@@ -2,9 +2,9 @@
 # list: the build, the install list, the desktop entries and metadata (data/), the manual
 # pages, the package's description, the benchmarks, the monkey, the icon, screenshot and fuzz
 # tools, ./play and the start script's statistics files. All else about a game is in its
-# folder: its description for the kit (<program>_beschreibung.h), and spiel.cmake with what
-# the build, the desktop, the package and the manual say of it (read by read_game below). A
-# new game is its folder, its tests and one line here.
+# folder: its description for the kit (<program>_beschreibung.h), spiel.ini with what the
+# build, the desktop and the package say of it, and manual.roff, its part of its manual page
+# (both read by read_game below). A new game is its folder, its tests and one line here.
 #
 # ./play, bench/run and tools/games.sh read the lines between "set(GAME_LIST" and ")" with
 # awk: keep one folder to a line.
@@ -18,48 +18,96 @@ set(GAME_LIST
   olbrun
 )
 
-# What a game's spiel.cmake sets, each as set(GAME_<field> ...):
-#   PROGRAM         the program, and its namespace in C++
-#   ID, NAME        the application id and the name (as <program>_beschreibung.h has them)
-#   STATISTICS      its statistics file, which earlier versions kept in ~/.brenk-games and
-#                   the start script moves; empty when the game keeps none
-#   BENCH           the folder of its rules benchmark in bench/; empty when it has none
-#   CATEGORY        the desktop category besides Game
-#   GAMBLING        the AppStream rating of money gambling: none, mild, moderate, intense
-#   KIND            what the package's description calls it: one, and more than one
-#                   ("betting table" "betting tables"); games of one kind stand together
-#   COMMENT_EN, COMMENT_DE          the desktop entry's comment, the metadata's summary
-#   KEYWORDS_EN, KEYWORDS_DE        the desktop entry's keywords, a list
-#   DESCRIPTION_EN, DESCRIPTION_DE  the metadata's description, one paragraph
-#   MAN_PLAY, MAN_KEYS, MAN_FILES   roff for the manual page: how it is played, the keys
-#                   only it has, and what it keeps in its data folder
-# read_game(folder) sets GAME_FOLDER and these from the game's spiel.cmake; a missing file or
-# field stops the configuration.
-set(GAME_FIELDS PROGRAM ID NAME STATISTICS BENCH CATEGORY GAMBLING KIND COMMENT_EN COMMENT_DE
-                KEYWORDS_EN KEYWORDS_DE DESCRIPTION_EN DESCRIPTION_DE MAN_PLAY MAN_KEYS MAN_FILES)
+# A game's spiel.ini holds one key=value a line (a line that starts with # is a comment, one
+# that starts with a space goes on with the value above). Its keys, and the variables read_game sets from them:
+#   program         GAME_PROGRAM     the program, and its namespace in C++
+#   id, name        GAME_ID, _NAME   the application id and the name, as
+#                                    <program>_beschreibung.h has them
+#   statistics      GAME_STATISTICS  its statistics file, which earlier versions kept in
+#                                    ~/.brenk-games and the start script moves; empty: none
+#   bench           GAME_BENCH       its rules benchmark's folder in bench/; empty: none
+#   category        GAME_CATEGORY    the desktop category besides Game
+#   gambling        GAME_GAMBLING    the AppStream rating of money gambling (none, mild, ...)
+#   kind, kinds     GAME_KIND, _KINDS  what the package's description calls one game of its
+#                                    kind and more ("betting table", "betting tables")
+#   comment, comment_de          GAME_COMMENT_EN, _DE      the desktop entry's comment
+#   keywords, keywords_de        GAME_KEYWORDS_EN, _DE     the desktop entry's keywords, a
+#                                                          list (comma-separated in the file)
+#   description, description_de  GAME_DESCRIPTION_EN, _DE  the metadata's description
+# manual.roff holds three parts, each after its marker line .\" part: play, keys, files:
+# how the game is played, the keys that only it has, and what it keeps in its data folder
+# (GAME_MAN_PLAY, GAME_MAN_KEYS, GAME_MAN_FILES). read_game(folder) also sets GAME_FOLDER; a
+# missing file, key or part, or one it does not know, stops the configuration.
+set(GAME_KEYS program id name statistics bench category gambling kind kinds comment comment_de
+              keywords keywords_de description description_de)
+set(GAME_FIELDS PROGRAM ID NAME STATISTICS BENCH CATEGORY GAMBLING KIND KINDS COMMENT_EN
+                COMMENT_DE KEYWORDS_EN KEYWORDS_DE DESCRIPTION_EN DESCRIPTION_DE)
 set(GAME_FIELDS_MAY_BE_EMPTY STATISTICS BENCH)
 macro(read_game folder)
-  foreach(_field IN LISTS GAME_FIELDS)
+  foreach(_field FOLDER ${GAME_FIELDS} MAN_PLAY MAN_KEYS MAN_FILES)
     unset(GAME_${_field})
   endforeach()
   set(GAME_FOLDER ${folder})
-  set(_spiel ${PROJECT_SOURCE_DIR}/${folder}/spiel.cmake)
-  if(NOT EXISTS ${_spiel})
-    message(FATAL_ERROR "${folder}: ${folder}/spiel.cmake is missing (see cmake/games.cmake)")
+  set(_file ${PROJECT_SOURCE_DIR}/${folder}/spiel.ini)
+  if(NOT EXISTS ${_file})
+    message(FATAL_ERROR "${folder}: ${folder}/spiel.ini is missing (see cmake/games.cmake)")
   endif()
-  include(${_spiel})
-  foreach(_field IN LISTS GAME_FIELDS)
-    if(NOT DEFINED GAME_${_field})
-      message(FATAL_ERROR "${folder}/spiel.cmake sets no GAME_${_field}")
-    endif()
-    if("${GAME_${_field}}" STREQUAL "" AND NOT _field IN_LIST GAME_FIELDS_MAY_BE_EMPTY)
-      message(FATAL_ERROR "${folder}/spiel.cmake leaves GAME_${_field} empty")
+  file(READ ${_file} _text)
+  string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1" _text "${_text}")
+  if(_text MATCHES ";")
+    message(FATAL_ERROR "${folder}/spiel.ini: a semicolon would split a value (CMake's lists)")
+  endif()
+  string(REPLACE "\n" ";" _lines "${_text}")
+  set(_field "")
+  foreach(_line IN LISTS _lines)
+    if("${_line}" STREQUAL "")
+      continue()
+    elseif(_line MATCHES "^ +(.*)$" AND NOT _field STREQUAL "")
+      string(APPEND GAME_${_field} " ${CMAKE_MATCH_1}")
+    elseif(_line MATCHES "^([a-z_]+)=(.*)$")
+      list(FIND GAME_KEYS "${CMAKE_MATCH_1}" _index)
+      if(_index LESS 0)
+        message(FATAL_ERROR "${folder}/spiel.ini: no key ${CMAKE_MATCH_1} (see cmake/games.cmake)")
+      endif()
+      list(GET GAME_FIELDS ${_index} _field)
+      if(DEFINED GAME_${_field})
+        message(FATAL_ERROR "${folder}/spiel.ini: ${CMAKE_MATCH_1} twice")
+      endif()
+      set(GAME_${_field} "${CMAKE_MATCH_2}")
+    else()
+      message(FATAL_ERROR "${folder}/spiel.ini: not a key=value line: ${_line}")
     endif()
   endforeach()
-  # A description is written over several lines; the metadata holds it as one.
-  foreach(_field DESCRIPTION_EN DESCRIPTION_DE)
-    string(REPLACE "\n" " " GAME_${_field} "${GAME_${_field}}")
+  foreach(_field IN LISTS GAME_FIELDS)
+    list(FIND GAME_FIELDS ${_field} _index)
+    list(GET GAME_KEYS ${_index} _key)
+    if(NOT DEFINED GAME_${_field})
+      message(FATAL_ERROR "${folder}/spiel.ini: no ${_key}")
+    endif()
+    if("${GAME_${_field}}" STREQUAL "" AND NOT _field IN_LIST GAME_FIELDS_MAY_BE_EMPTY)
+      message(FATAL_ERROR "${folder}/spiel.ini: ${_key} is empty")
+    endif()
+  endforeach()
+  string(REPLACE "," ";" GAME_KEYWORDS_EN "${GAME_KEYWORDS_EN}")
+  string(REPLACE "," ";" GAME_KEYWORDS_DE "${GAME_KEYWORDS_DE}")
+
+  set(_file ${PROJECT_SOURCE_DIR}/${folder}/manual.roff)
+  if(NOT EXISTS ${_file})
+    message(FATAL_ERROR "${folder}: ${folder}/manual.roff is missing (see cmake/games.cmake)")
+  endif()
+  file(READ ${_file} _text)
+  set(_part "\n\\.\\\\\" part: ")
+  if(NOT _text MATCHES "${_part}play\n(.+)${_part}keys\n(.+)${_part}files\n(.+)$")
+    message(FATAL_ERROR "${folder}/manual.roff: not the three parts play, keys and files, in order")
+  endif()
+  set(GAME_MAN_PLAY "${CMAKE_MATCH_1}")
+  set(GAME_MAN_KEYS "${CMAKE_MATCH_2}")
+  set(GAME_MAN_FILES "${CMAKE_MATCH_3}")
+  foreach(_field MAN_PLAY MAN_KEYS MAN_FILES)
     string(STRIP "${GAME_${_field}}" GAME_${_field})
+    if(GAME_${_field} STREQUAL "")
+      message(FATAL_ERROR "${folder}/manual.roff: an empty part")
+    endif()
   endforeach()
 endmacro()
 
@@ -69,11 +117,11 @@ set(GAME_PROGRAMS)
 foreach(_folder IN LISTS GAME_LIST)
   read_game(${_folder})
   if(GAME_PROGRAM IN_LIST GAME_PROGRAMS)
-    message(FATAL_ERROR "${_folder}/spiel.cmake: another game is called ${GAME_PROGRAM} already")
+    message(FATAL_ERROR "${_folder}/spiel.ini: another game is called ${GAME_PROGRAM} already")
   endif()
   list(APPEND GAME_FOLDERS ${GAME_FOLDER})
   list(APPEND GAME_PROGRAMS ${GAME_PROGRAM})
-  # The program tells Qt the same id and name as spiel.cmake (its window's class, which the
+  # The program tells Qt the same id and name as spiel.ini (its window's class, which the
   # desktop entry's StartupWMClass names, so that a dock groups the window with its entry).
   set(_beschreibung_h ${PROJECT_SOURCE_DIR}/${GAME_FOLDER}/${GAME_PROGRAM}_beschreibung.h)
   if(NOT EXISTS ${_beschreibung_h})
@@ -87,9 +135,20 @@ foreach(_folder IN LISTS GAME_LIST)
   endif()
 endforeach()
 # Nothing of the last game stays behind for a reader that forgets read_game.
-foreach(_field FOLDER ${GAME_FIELDS})
+foreach(_field FOLDER ${GAME_FIELDS} MAN_PLAY MAN_KEYS MAN_FILES)
   unset(GAME_${_field})
 endforeach()
+
+# The folders of the games that INSTALLED_GAMES names, in the list's order.
+function(installed_game_folders out)
+  set(folders)
+  foreach(folder program IN ZIP_LISTS GAME_FOLDERS GAME_PROGRAMS)
+    if(program IN_LIST INSTALLED_GAMES)
+      list(APPEND folders ${folder})
+    endif()
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
 
 # The number of games in words, for the texts that count them ("one of the seven Brenk
 # dice games"): GAMES_IN_WORDS_EN, GAMES_IN_WORDS_DE, from NUMBER_WORDS_EN and _DE.

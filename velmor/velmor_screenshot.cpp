@@ -1,5 +1,6 @@
 // Velmor for the README: stakes on seven fields and two throws (5, 4, 3 and 1, 1, 2).
 #include <QTest>
+#include <array>
 
 #include "frm_Velmor.h"
 #include "screenshot.h"
@@ -8,8 +9,7 @@
 QImage velmor::screenshot() {
     using namespace screenshot;
     ScriptedRandom src;
-    src.pushGeordnet(5, 4, 3);
-    src.pushGeordnet(1, 1, 2);
+    for (auto [a, b, c] : {std::array{5, 4, 3}, {1, 1, 2}}) src.pushGeordnet(a, b, c);
     frm_Velmor velmor(src);
     show(velmor);
     for (const char* f : {"cmd_MQ_1(1)", "cmd_MQ_1(2)", "cmd_MQ_2(1)", "cmd_2W_10(1)", "cmd_3W(1)",
