@@ -29,7 +29,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${_first}${_rest} dice games for three sp
 
 # The description names the games by kind, as each game's spiel.ini calls it, a kind where
 # its first game stands: "Two betting tables (Velmor, Varnelle), three board games played
-# for a stake (Rilo, Kastun, Murrin), a ring solitaire (Zantor Solo) and ...".
+# for a stake (...), a ring solitaire (...) and ...".
 installed_game_folders(installed)
 set(_kinds)
 foreach(_folder IN LISTS installed)
