@@ -71,8 +71,8 @@ class frm_brk : public Form {
 
     // 1 German, 2 English.
     int sprache() const { return sprache_; }
-    // The two menu commands (Velmor mnu_Deutsch / mnu_English, Varnelle mnu_deutsch /
-    // mnu_englisch); both switch and repaint at once.
+    // The two menu commands, named by the game's form (mnu_Deutsch / mnu_English, for
+    // example); both switch and repaint at once.
     QAction* deutsch_befehl() const { return deutsch_; }
     QAction* englisch_befehl() const { return englisch_; }
     void malen();
@@ -90,17 +90,17 @@ class frm_brk : public Form {
 
 // The rules window: its text box txt_Regeln shows the text that the game's callback builds,
 // lines separated by CR LF. The text is built again every time the window is shown (so that
-// Rilo's text follows the language) and on malen(); the box keeps its scroll position when
-// the text is unchanged. Velmor and Varnelle discard every key in the box but the four
+// a text in the player's language follows a switch) and on malen(); the box keeps its scroll
+// position when the text is unchanged. The tables' boxes discard every key but the four
 // arrow keys; the board games have a plain read-only box.
 class frm_Regeln : public Form {
     Q_OBJECT
   public:
     using Regeltext = std::function<QString()>;
 
-    // Title "Regeln" for good (Velmor, Varnelle).
+    // Title "Regeln" for good (the tables).
     frm_Regeln(const Infobeschreibung& info, Regeltext regeltext, QWidget* owner = nullptr);
-    // Title "Regeln" / "rules" by Tysk (Rilo, Kastun, Murrin); Tysk must outlive the window.
+    // Title "Regeln" / "rules" by Tysk (the board games); Tysk must outlive the window.
     frm_Regeln(const Infobeschreibung& info, const bool& Tysk, Regeltext regeltext,
                QWidget* owner = nullptr);
     frm_Regeln(const Infobeschreibung& info, const Spielstand& stand, Regeltext regeltext,
