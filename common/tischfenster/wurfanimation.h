@@ -36,7 +36,7 @@ class Wurfanimation {
   public:
     struct Parameter {
         Wuerfelbild wuerfel;
-        QString name;           // "Velmor" or "Varnelle", blinking in the top label
+        QString name;           // the game's name, blinking in the top label
         double zeitfaktor = 1;  // the waits' scale; 1 is the game's own timing
     };
 
