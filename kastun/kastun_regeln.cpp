@@ -90,12 +90,7 @@ void KastunRegeln::neues_spiel() {
 
 void KastunRegeln::wurf_ausfuehren() {
     anzeige_.geldmenue_freigeben(false);
-    if (!geld.vor_wurf()) {
-        anzeige_.geldmeldung_zeigen(geld.Meldg);
-        anzeige_.geldfenster_zeigen(kit::Fensterart::daneben);
-        return;
-    }
-    anzeige_.geldmeldung_zeigen(geld.Meldg);
+    if (!kit::Wurf_bezahlt(geld, anzeige_)) return;
     if (Spieler) return;
 
     // From the game's first throw on the stake is fixed, whether or not the money window

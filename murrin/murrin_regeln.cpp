@@ -87,13 +87,7 @@ void MurrinRegeln::neues_spiel_beginnen() {
 void MurrinRegeln::wurf_ausfuehren() {
     // The stake is chosen between games.
     anzeige_.geldmenue_freigeben(false);
-    // No throw with a stake above the credit.
-    if (!geld.vor_wurf()) {
-        anzeige_.geldmeldung_zeigen(geld.Meldg);
-        anzeige_.geldfenster_zeigen(Fensterart::daneben);
-        return;
-    }
-    anzeige_.geldmeldung_zeigen(geld.Meldg);
+    if (!Wurf_bezahlt(geld, anzeige_)) return;
     // The player has stones left to set.
     if (Spieler) return;
     // From the game's first throw on the stake is fixed, even in a money window still open

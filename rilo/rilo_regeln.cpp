@@ -43,14 +43,7 @@ void RiloRegeln::neues_spiel() {
 }
 
 void RiloRegeln::wurf_ausfuehren() {
-    // A stake the credit cannot cover stops the throw before the dice are touched.
-    if (!geld.vor_wurf()) {
-        anzeige_.geldmeldung_zeigen(geld.Meldg);
-        anzeige_.geldfenster_zeigen(Fensterart::daneben);
-        return;
-    }
-    // vor_wurf has emptied the message; the label shows that too.
-    anzeige_.geldmeldung_zeigen(geld.Meldg);
+    if (!Wurf_bezahlt(geld, anzeige_)) return;
     // The red piece has not moved since the last throw.
     if (Spieler) return;
     // From the game's first throw on the stake is fixed, even in a money window still open

@@ -27,6 +27,13 @@ std::int32_t& zaehler(Spielstand& stand, Partieausgang ausgang) {
 
 }  // namespace
 
+bool Wurf_bezahlt(Geldregeln& geld, Brettanzeige& anzeige) {
+    const bool bezahlt = geld.vor_wurf();
+    anzeige.geldmeldung_zeigen(geld.Meldg);
+    if (!bezahlt) anzeige.geldfenster_zeigen(Fensterart::daneben);
+    return bezahlt;
+}
+
 void Partie_beenden(Spielstand& stand, Brettanzeige& anzeige, Partieausgang ausgang,
                     const Partieende& ende, const std::function<void()>& melden) {
     zaehlen(zaehler(stand, ausgang));

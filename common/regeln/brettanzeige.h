@@ -52,6 +52,11 @@ class Brettanzeige {
 // the player can edit.
 void zaehlen(std::int32_t& wert, int schritt = 1);
 
+// Before every throw: a stake the credit cannot cover stops the throw before the dice are
+// touched and shows the money window beside the game; otherwise the money window's message
+// follows vor_wurf, which has emptied it. Returns whether the throw goes on.
+bool Wurf_bezahlt(Geldregeln& geld, Brettanzeige& anzeige);
+
 // What differs between the games at the end of a game.
 struct Partieende {
     const Statistiklayout& statistik;
