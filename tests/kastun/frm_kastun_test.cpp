@@ -24,6 +24,8 @@
 #include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
 #include "frm_Kastun.h"
 #include "kastun_beschreibung.h"
 #include "kastun_recorder.h"
@@ -268,24 +270,32 @@ TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 2, 3);
     ASSERT_EQ(steine(), 3);
-    const std::vector<std::pair<const char*, const char*>> englisch{
-        {"mnu_Spiel", "&game"},
-        {"mnu_neu", "&new"},
-        {"mnu_exit", "&exit"},
-        {"mnu_Optionen", "&options"},
-        {"mnu_Statistik", "&statistics"},
-        {"mnu_Regeln", "&rules"},
-        {"mnu_BrenkWuerfel", "&Brenk'ian Dice"},
-        {"mnu_Geld", "&Money"},
-        {"mnu_Sprache", "&german"}};
+    struct Beschriftung {
+        const char* name;
+        kit::Text text;
+    };
+    const std::vector<Beschriftung> menue{
+        {"mnu_Spiel", {"&Spiel", "&game"}},
+        {"mnu_neu", {"&neu", "&new"}},
+        {"mnu_exit", {"&Beenden", "&exit"}},
+        {"mnu_Optionen", {"&Optionen", "&options"}},
+        {"mnu_Statistik", {"&Statistik", "&statistics"}},
+        {"mnu_Regeln", {"&Regeln", "&rules"}},
+        {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
+        {"mnu_Geld", {"&Geld", "&Money"}},
+        {"mnu_Sprache", {"&englisch", "&german"}}};
+    const kit::Text knopf{"Würfeln", "Throw Dice"};
+    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const kit::Text statistiktitel{"Statistik", "statistics"};
     action("mnu_Sprache")->trigger();
     EXPECT_FALSE(f->stand.Tysk);
-    for (const auto& [name, text] : englisch) EXPECT_EQ(action(name)->text(), text) << name;
-    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), "Throw Dice");
-    EXPECT_EQ(message(), "Play dice");
+    for (const auto& [name, erwartet] : menue)
+        EXPECT_EQ(action(name)->text(), qtext(erwartet, false)) << name;
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, false));
+    EXPECT_EQ(message(), qtext(aufforderung, false));
     EXPECT_EQ(steine(), 0);
     EXPECT_EQ(f->windowTitle(), "Kastun");
-    EXPECT_EQ(f->statistikfenster()->windowTitle(), "statistics");
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, false));
     EXPECT_EQ(f->regelfenster()->windowTitle(), "rules");
     EXPECT_EQ(f->wuerfelfenster()->windowTitle(), "Brenk'ian Dice");
     EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(), "bet");
@@ -294,13 +304,12 @@ TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
 
     action("mnu_Sprache")->trigger();
     EXPECT_TRUE(f->stand.Tysk);
-    EXPECT_EQ(action("mnu_Spiel")->text(), "&Spiel");
-    EXPECT_EQ(action("mnu_BrenkWuerfel")->text(), "&Brenk'sche Würfel");
-    EXPECT_EQ(action("mnu_Sprache")->text(), "&englisch");
-    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), "Würfeln");
-    EXPECT_EQ(f->statistikfenster()->windowTitle(), "Statistik");
+    for (const auto& [name, erwartet] : menue)
+        EXPECT_EQ(action(name)->text(), qtext(erwartet, true)) << name;
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, true));
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, true));
     EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Kredit")->text(), "Kredit");
-    EXPECT_EQ(message(), "Würfeln Sie endlich");
+    EXPECT_EQ(message(), qtext(aufforderung, true));
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien + f->stand.remis_partien, 0);
 }
 

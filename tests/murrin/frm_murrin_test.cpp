@@ -21,6 +21,8 @@
 #include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
 #include "frm_Geld.h"
 #include "frm_Murrin.h"
 #include "murrin_beschreibung.h"
@@ -445,40 +447,42 @@ TEST_F(MurrinWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_GT(steine(), 0);
-    struct Text {
+    struct Beschriftung {
         const char* name;
-        const char* englisch;
-        const char* deutsch;
+        kit::Text text;
     };
-    const std::vector<Text> menue{
-        {"mnu_Spiel", "&game", "&Spiel"},
-        {"mnu_neu", "&new", "&neu"},
-        {"mnu_exit", "&exit", "&Beenden"},
-        {"mnu_Optionen", "&options", "&Optionen"},
-        {"mnu_Statistik", "&statistics", "&Statistik"},
-        {"mnu_Regeln", "&rules", "&Regeln"},
-        {"mnu_BrenkWuerfel", "&Brenk'ian Dice", "&Brenk'sche Würfel"},
-        {"mnu_Geld", "&Money", "&Geld"},
-        {"mnu_Sprache", "&german", "&englisch"},
+    const std::vector<Beschriftung> menue{
+        {"mnu_Spiel", {"&Spiel", "&game"}},
+        {"mnu_neu", {"&neu", "&new"}},
+        {"mnu_exit", {"&Beenden", "&exit"}},
+        {"mnu_Optionen", {"&Optionen", "&options"}},
+        {"mnu_Statistik", {"&Statistik", "&statistics"}},
+        {"mnu_Regeln", {"&Regeln", "&rules"}},
+        {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
+        {"mnu_Geld", {"&Geld", "&Money"}},
+        {"mnu_Sprache", {"&englisch", "&german"}},
     };
-    for (bool englisch : {true, false}) {
-        SCOPED_TRACE(englisch ? "English" : "German again");
+    const kit::Text knopf{"Würfeln", "Throw Dice"};
+    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const kit::Text statistiktitel{"Statistik", "statistics"};
+    const kit::Text regeltitel{"Regeln", "rules"};
+    const kit::Text wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
+    const kit::Text einsatzlabel{"Einsatz", "bet"};
+    for (bool Tysk : {false, true}) {
+        SCOPED_TRACE(Tysk ? "German again" : "English");
         action("mnu_Sprache")->trigger();
-        EXPECT_EQ(f->stand.Tysk, !englisch);
-        for (const auto& t : menue)
-            EXPECT_EQ(action(t.name)->text(), QString::fromUtf8(englisch ? t.englisch : t.deutsch))
-                << t.name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(),
-                  englisch ? "Throw Dice" : "Würfeln");
-        EXPECT_EQ(message(), englisch ? "Play dice" : "Würfeln Sie endlich");
+        EXPECT_EQ(f->stand.Tysk, Tysk);
+        for (const auto& [name, erwartet] : menue)
+            EXPECT_EQ(action(name)->text(), qtext(erwartet, Tysk)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, Tysk));
+        EXPECT_EQ(message(), qtext(aufforderung, Tysk));
         EXPECT_EQ(steine(), 0);
         EXPECT_EQ(f->windowTitle(), "Murrin");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), englisch ? "statistics" : "Statistik");
-        EXPECT_EQ(f->regelfenster()->windowTitle(), englisch ? "rules" : "Regeln");
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(),
-                  englisch ? "Brenk'ian Dice" : "Brenk'sche Würfel");
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, Tysk));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), qtext(regeltitel, Tysk));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), qtext(wuerfeltitel, Tysk));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  englisch ? "bet" : "Einsatz");
+                  qtext(einsatzlabel, Tysk));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Murrin - Win");
         // The rules stay German in both languages.
         f->regelfenster()->malen();

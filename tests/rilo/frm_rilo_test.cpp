@@ -20,6 +20,8 @@
 #include "board_window.h"
 #include "canvas.h"
 #include "clock.h"
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
 #include "frm_Rilo.h"
 #include "rilo_beschreibung.h"
 #include "rilo_test_support.h"
@@ -495,33 +497,41 @@ TEST_F(RiloWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_TRUE(f->regeln.Spieler);
-    const std::vector<std::tuple<const char*, const char*, const char*>> captions{
-        {"mnu_Spiel", "&Spiel", "&game"},
-        {"mnu_neu", "&neu", "&new"},
-        {"mnu_exit", "&Beenden", "&exit"},
-        {"mnu_Optionen", "&Optionen", "&options"},
-        {"mnu_Option(1)", "&Randlos", "&borderless"},
-        {"mnu_Option(2)", "&T-Aufstellung", "&T-Setting up"},
-        {"mnu_Option(3)", "&Statistik", "&statistics"},
-        {"mnu_Regeln", "&Regeln", "&rules"},
-        {"mnu_BrenkWuerfel", "&Brenk'sche Würfel", "&Brenk'ian Dice"},
-        {"mnu_Geld", "&Geld", "&Money"},
-        {"mnu_Sprache", "&englisch", "&german"}};
+    struct Beschriftung {
+        const char* name;
+        kit::Text text;
+    };
+    const std::vector<Beschriftung> captions{
+        {"mnu_Spiel", {"&Spiel", "&game"}},
+        {"mnu_neu", {"&neu", "&new"}},
+        {"mnu_exit", {"&Beenden", "&exit"}},
+        {"mnu_Optionen", {"&Optionen", "&options"}},
+        {"mnu_Option(1)", {"&Randlos", "&borderless"}},
+        {"mnu_Option(2)", {"&T-Aufstellung", "&T-Setting up"}},
+        {"mnu_Option(3)", {"&Statistik", "&statistics"}},
+        {"mnu_Regeln", {"&Regeln", "&rules"}},
+        {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
+        {"mnu_Geld", {"&Geld", "&Money"}},
+        {"mnu_Sprache", {"&englisch", "&german"}}};
+    const kit::Text knopf{"Würfeln", "Throw Dice"};
+    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const kit::Text statistiktitel{"Statistik", "statistics"};
+    const kit::Text regeltitel{"Regeln", "rules"};
+    const kit::Text wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
+    const kit::Text einsatzlabel{"Einsatz", "bet"};
     for (bool Tysk : {false, true}) {
         action("mnu_Sprache")->trigger();
         EXPECT_EQ(f->stand.Tysk, Tysk);
-        for (const auto& [name, de, en] : captions)
-            EXPECT_EQ(action(name)->text(), QString::fromUtf8(Tysk ? de : en)) << name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(),
-                  QString::fromUtf8(Tysk ? "Würfeln" : "Throw Dice"));
-        EXPECT_EQ(message(), QString::fromUtf8(Tysk ? "Würfeln Sie endlich" : "Play dice"));
+        for (const auto& [name, erwartet] : captions)
+            EXPECT_EQ(action(name)->text(), qtext(erwartet, Tysk)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, Tysk));
+        EXPECT_EQ(message(), qtext(aufforderung, Tysk));
         EXPECT_EQ(f->windowTitle(), "Rilo");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), Tysk ? "Statistik" : "statistics");
-        EXPECT_EQ(f->regelfenster()->windowTitle(), Tysk ? "Regeln" : "rules");
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(),
-                  QString::fromUtf8(Tysk ? "Brenk'sche Würfel" : "Brenk'ian Dice"));
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, Tysk));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), qtext(regeltitel, Tysk));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), qtext(wuerfeltitel, Tysk));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  Tysk ? "Einsatz" : "bet");
+                  qtext(einsatzlabel, Tysk));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Rilo - Win");
         // The game is dropped: the red piece is back and the dice have the turn.
         EXPECT_EQ(f->regeln.rilo_zeile, 9);

@@ -19,6 +19,8 @@
 
 #include "canvas.h"
 #include "clock.h"
+#include "common/regeln/text.h"
+#include "common/toolkit/qtext.h"
 #include "flatbutton.h"
 #include "frm_Kastun.h"
 #include "frm_Murrin.h"
@@ -40,8 +42,7 @@ struct Environment {
 
 struct Name {
     const char* control;
-    const char* deutsch;
-    const char* englisch;
+    kit::Text text;
 };
 
 struct NamesCase {
@@ -58,19 +59,19 @@ std::unique_ptr<Brettfenster> board(Environment& e) {
 const NamesCase Cases[] = {
     {"Rilo",
      board<rilo::frm_Rilo>,
-     {{"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
-      {"Bild", "Reihe 9, Spalte 5: Rilo", "row 9, column 5: Rilo"}}},
+     {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+      {"Bild", {"Reihe 9, Spalte 5: Rilo", "row 9, column 5: Rilo"}}}},
     {"Kastun",
      board<kastun::frm_Kastun>,
-     {{"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
-      {"Bild", "Reihe 9, Spalte 1: leer", "row 9, column 1: empty"}}},
+     {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+      {"Bild", {"Reihe 9, Spalte 1: leer", "row 9, column 1: empty"}}}},
     {"Murrin",
      board<murrin::frm_Murrin>,
-     {{"cmd_Wuerfeln", "Würfeln", "Throw Dice"},
-      {"Bild", "Reihe 9, Spalte 1: leer", "row 9, column 1: empty"},
-      {"lbl_Murrin", "Rot gesamt", "red total"},
-      {"lbl_Stein_Anz", "Blau gesamt", "blue total"},
-      {"lbl_Punkte", "Punkte", "points"}}},
+     {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+      {"Bild", {"Reihe 9, Spalte 1: leer", "row 9, column 1: empty"}},
+      {"lbl_Murrin", {"Rot gesamt", "red total"}},
+      {"lbl_Stein_Anz", {"Blau gesamt", "blue total"}},
+      {"lbl_Punkte", {"Punkte", "points"}}}},
 };
 
 void PrintTo(const NamesCase& c, std::ostream* os) {
@@ -96,16 +97,15 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         }
         if (f->regelfenster()) {
             EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
-                      Tysk ? "Regeln" : "rules");
+                      qtext(kit::Text{"Regeln", "rules"}, Tysk));
         }
         for (const Name& n : GetParam().names) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName().toStdString(), Tysk ? n.deutsch : n.englisch)
-                << n.control;
+            EXPECT_EQ(w->accessibleName().toStdString(), n.text.in(Tysk)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
-                  Tysk ? QStringLiteral("&Kopieren") : QStringLiteral("&Copy"));
+                  qtext(kit::Text{"&Kopieren", "&Copy"}, Tysk));
     };
     // The shared windows, made once, follow too.
     {
