@@ -27,7 +27,7 @@ const Brettparameter Kastun_Fenster{
     .wurfknopf = {120, 4440, 1935, 12, true},
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {emblem, 450, 355, 7, rgb(255, 0, 0)},
+    .emblem_klein = {emblem, 450, 355, 7, Rot},
 };
 
 constexpr Brettbild Bildmass{};
@@ -39,7 +39,7 @@ frm_Kastun::frm_Kastun(Brettumgebung umgebung) : Brettspiel(Kastun_Fenster, std:
     setColours(lbl_Meldungen_, Gruen, rgb(192, 64, 0));
     setFontSize(lbl_Meldungen_, 9.75);
     lbl_Zug_ = makeLabel(client(), "lbl_Zug", QString(), 360, 5640, 2175, 255);
-    setColours(lbl_Zug_, Gruen, rgb(0, 0, 0));
+    setColours(lbl_Zug_, Gruen, Schwarz);
     setFontSize(lbl_Zug_, 9.75);
 
     starten();

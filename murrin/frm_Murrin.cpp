@@ -43,10 +43,10 @@ const Brettparameter Murrin_Fenster{
     .bild_hintergrund = Brettgrau,
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {emblem, 450, 370, 9, rgb(255, 0, 0)},
+    .emblem_klein = {emblem, 450, 370, 9, Rot},
 };
 
-constexpr Rgb Zahlgrau = rgb(192, 192, 192);
+constexpr Rgb Zahlgrau = Silber;
 
 QLabel* zaehllabel(QWidget* parent, const char* name, double left, double top, double width,
                    Rgb hintergrund, Rgb schrift, bool bold, Qt::Alignment ausrichtung) {
@@ -64,18 +64,18 @@ QLabel* zaehllabel(QWidget* parent, const char* name, double left, double top, d
 frm_Murrin::frm_Murrin(Brettumgebung umgebung)
     : Brettspiel(Murrin_Fenster, std::move(umgebung)), brett_(Bild()), wurfanzeige_(flaeche()) {
     lbl_Meldungen_ = meldungen_anlegen(240, 5160, 1815, 255);
-    setColours(lbl_Meldungen_, Gruen, rgb(0, 0, 0));
+    setColours(lbl_Meldungen_, Gruen, Schwarz);
     setFontSize(lbl_Meldungen_, 8.25);
     lbl_Zug_ = makeLabel(client(), "lbl_Zug", QString(), 240, 5400, 1815, 255);
-    setColours(lbl_Zug_, Gruen, rgb(0, 0, 0));
+    setColours(lbl_Zug_, Gruen, Schwarz);
     setFontSize(lbl_Zug_, 8.25);
 
-    lbl_Murrin_ = zaehllabel(client(), "lbl_Murrin", 2520, 5160, 375, rgb(255, 0, 0),
-                             rgb(0, 0, 192), false, Qt::AlignHCenter);
-    lbl_Stein_Anz_ = zaehllabel(client(), "lbl_Stein_Anz", 2520, 5640, 375, rgb(0, 0, 192),
-                                rgb(255, 0, 0), false, Qt::AlignHCenter);
-    lbl_Punkte_ = zaehllabel(client(), "lbl_Punkte", 240, 5640, 1815, rgb(0, 0, 0),
-                             rgb(255, 255, 255), true, Qt::AlignRight);
+    lbl_Murrin_ = zaehllabel(client(), "lbl_Murrin", 2520, 5160, 375, Rot, rgb(0, 0, 192), false,
+                             Qt::AlignHCenter);
+    lbl_Stein_Anz_ = zaehllabel(client(), "lbl_Stein_Anz", 2520, 5640, 375, rgb(0, 0, 192), Rot,
+                                false, Qt::AlignHCenter);
+    lbl_Punkte_ =
+        zaehllabel(client(), "lbl_Punkte", 240, 5640, 1815, Schwarz, Weiss, true, Qt::AlignRight);
 
     starten();
 }

@@ -17,7 +17,7 @@ inline constexpr kit::Brettbild Brettmass{};
 // background.
 inline constexpr kit::Rgb Diagonalgrau = kit::rgb(170, 170, 170);
 inline constexpr kit::Rgb Hellgrau = kit::rgb(220, 220, 220);
-inline constexpr kit::Rgb Brettgrau = kit::rgb(192, 192, 192);
+inline constexpr kit::Rgb Brettgrau = kit::Silber;
 
 // The field under a point of the picture's scale; nothing beyond the nine by nine fields
 // (the far edge of the picture would otherwise name row or column 10).

@@ -44,9 +44,9 @@ void GerahmteWurfanzeige::zeigen(const Wurf& wurf) {
                                 Wuerfelfarben[i]);
     }
     const int A = letzter_wurf_[0], B = letzter_wurf_[1], C = letzter_wurf_[2];
-    s_.rectangle(10, 10, 10 * A + 30, 10 * A + 30, rgb(255, 0, 0), 4);
-    s_.rectangle(20, 20, 10 * B + 20, 10 * B + 20, rgb(0, 255, 0), 4);
-    s_.rectangle(30, 30, 10 * C + 10, 10 * C + 10, rgb(0, 0, 255), 4);
+    s_.rectangle(10, 10, 10 * A + 30, 10 * A + 30, Rot, 4);
+    s_.rectangle(20, 20, 10 * B + 20, 10 * B + 20, Gruen, 4);
+    s_.rectangle(30, 30, 10 * C + 10, 10 * C + 10, Blau, 4);
     nummern_drucken();
     balken_zeichnen(s_, zaehler_, A, B, C);
 }

@@ -20,7 +20,7 @@ void gerahmte_augen_zeichnen(kit::Surface& s, int n, double x, double y, kit::Rg
 
 inline constexpr std::array<Ort, 3> Wuerfelorte{{{255, 345}, {295, 345}, {335, 345}}};
 // Die 1, 2 and 3.
-inline constexpr std::array<kit::Rgb, 3> Wuerfelfarben{kit::rgb(0, 0, 255), kit::rgb(255, 0, 0),
+inline constexpr std::array<kit::Rgb, 3> Wuerfelfarben{kit::Blau, kit::Rot,
                                                        kit::rgb(149, 149, 149)};
 // Where the column numbers stand over the board, and the row numbers beside it.
 inline constexpr std::array<double, 9> Spaltennummer_x{180, 213, 246, 279, 312, 345, 378, 410, 442};

@@ -20,12 +20,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb silber = rgb(192, 192, 192);
-constexpr Rgb gruen = rgb(0, 255, 0);
-constexpr Rgb rot = rgb(255, 0, 0);
-constexpr Rgb blau = rgb(0, 0, 255);
-constexpr Rgb grau = rgb(128, 128, 128);
-
 constexpr double spalten[] = {0, 240, 1440, 2640};
 constexpr double computer_spalten[] = {0, 5040, 6240, 7440};
 
@@ -47,13 +41,13 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setObjectName("frm_Olbrun");
     setWindowTitle("Olbrun");
     setClientSize(8730, 2850);
-    setBackground(silber);
+    setBackground(Silber);
 
     QWidget* c = client();
     fitText(makeLabel(c, "lbl_1", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:", 360, 240, 3495,
                       255));
     QLabel* frage = makeLabel(c, "lbl_2", "Wie sind die Spielregeln?", 4200, 120, 4455, 495);
-    setColours(frage, std::nullopt, blau);
+    setColours(frage, std::nullopt, Blau);
     QFont kursiv = frage->font();
     kursiv.setPointSizeF(18);
     kursiv.setItalic(true);
@@ -62,10 +56,10 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
 
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Spieler_[i] =
-            zahlenfeld(c, QString("txt_Zahl_Spieler(%1)").arg(i), spalten[i], gruen);
+            zahlenfeld(c, QString("txt_Zahl_Spieler(%1)").arg(i), spalten[i], Gruen);
         txt_Zahl_Spieler_[i]->setAccessibleName(QString("Ihre %1. Zahl").arg(i));
         txt_Zahl_Computer_[i] =
-            zahlenfeld(c, QString("txt_Zahl_Computer(%1)").arg(i), computer_spalten[i], rot);
+            zahlenfeld(c, QString("txt_Zahl_Computer(%1)").arg(i), computer_spalten[i], Rot);
         txt_Zahl_Computer_[i]->setAccessibleName(QString("%1. Zahl des Computers").arg(i));
         // The computer's numbers are shown, not typed.
         txt_Zahl_Computer_[i]->setReadOnly(true);
@@ -75,20 +69,20 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     cmd_Enter_ = makeButton(c, "cmd_Enter", "Enter", 3840, 720, 975, 1335);
 
     lbl_Gewinn_Spieler_ = makeLabel(c, "lbl_Gewinn_Spieler", "", 240, 1800, 3375, 255);
-    setColours(lbl_Gewinn_Spieler_, gruen);
+    setColours(lbl_Gewinn_Spieler_, Gruen);
     setFontSize(lbl_Gewinn_Spieler_, 9.75);
     lbl_Gewinn_Computer_ = makeLabel(c, "lbl_Gewinn_Computer", "", 5040, 1800, 3375, 255);
-    setColours(lbl_Gewinn_Computer_, rot);
+    setColours(lbl_Gewinn_Computer_, Rot);
     setFontSize(lbl_Gewinn_Computer_, 9.75);
 
     QPushButton* neu = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
     QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
-    setButtonColour(statistik, silber);
+    setButtonColour(statistik, Silber);
     txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
     txt_Spielausgang_->setAccessibleName("Spielausgang");
     txt_Spielausgang_->setReadOnly(true);
-    setColours(txt_Spielausgang_, grau, blau);
+    setColours(txt_Spielausgang_, Grau, Blau);
     setFontSize(txt_Spielausgang_, 13.5);
 
     // Return on a focused button presses it, as the space bar does.

@@ -44,20 +44,20 @@ const Brettparameter Rilo_Fenster{
     .wurfknopf = {240, 4320, 1935, 12, true},
     .bild_hintergrund = Brettfarbe,
     .dunkel_rand = 3,
-    .emblem_klein = {emblem, 440, 380, 7, rgb(255, 0, 0)},
+    .emblem_klein = {emblem, 440, 380, 7, Rot},
 };
 
 }  // namespace
 
 frm_Rilo::frm_Rilo(Brettumgebung umgebung) : Brettspiel(Rilo_Fenster, std::move(umgebung)) {
     lbl_Punkte_ = makeLabel(client(), "lbl_Punkte", QString(), 240, 5160, 1935, 375);
-    setColours(lbl_Punkte_, rgb(0, 0, 0), rgb(0, 255, 255));
+    setColours(lbl_Punkte_, Schwarz, rgb(0, 255, 255));
     setFontSize(lbl_Punkte_, 12, true);
     lbl_Punkte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_Punkte_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     lbl_Meldungen_ = meldungen_anlegen(240, 5640, 1935, 255);
-    setColours(lbl_Meldungen_, Gruen, rgb(255, 0, 0));
+    setColours(lbl_Meldungen_, Gruen, Rot);
     setFontSize(lbl_Meldungen_, 9.75);
 
     QAction* randlos = befehl("mnu_Option(1)");

@@ -33,13 +33,13 @@ constexpr kit::Sprachbeschriftung sprache[] = {
 constexpr kit::Statistikbeschriftung titel[] = {
     {"Label(0)", "gewonnene Spiele:", 120, 240, 2175, 255, kit::Farbe_gewonnen, 9.75, true},
     {"Label(1)", "verlorene Spiele:", 120, 720, 2175, 255, kit::Farbe_verloren, 9.75, true},
-    {"Label(2)", "gesamte Spiele:", 120, 1200, 2175, 255, kit::Farbe_schwarz, 9.75, true},
+    {"Label(2)", "gesamte Spiele:", 120, 1200, 2175, 255, kit::Schwarz, 9.75, true},
     {"Label(3)", "Prozent:", 120, 1680, 615, 255},
     {"Label(4)", "Punkte:", 2040, 1680, 615, 255}};
 constexpr kit::Statistikbeschriftung zahlen[] = {
     {"lbl_Anzahl(0)", "", 2520, 240, 1095, 255, kit::Farbe_gewonnen, 9.75, true},
     {"lbl_Anzahl(1)", "", 2520, 720, 1095, 255, kit::Farbe_verloren, 9.75, true},
-    {"lbl_Anzahl(2)", "", 2520, 1200, 1095, 255, kit::Farbe_schwarz, 9.75, true},
+    {"lbl_Anzahl(2)", "", 2520, 1200, 1095, 255, kit::Schwarz, 9.75, true},
     {"lbl_Anzahl(3)", "", 960, 1680, 615, 255},
     {"lbl_Anzahl(4)", "", 2880, 1680, 735, 255}};
 

@@ -35,7 +35,7 @@ const std::array<Tabelle, 2> tabellen{{
          {"", "", "", "", "- 18/216 = - 1/ 12"},
      }}},
     {"lbl_Felder_1_6",
-     rgb(0, 255, 0),
+     Gruen,
      2220,
      {{
          {"Felder [1] und [6]", "Formel", "Wahrscheinlichkeit", "Auszahlung", "Erwartung"},
@@ -77,7 +77,7 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
     setObjectName("frm_Erwart");
     setWindowTitle("Erwartung");
     setClientSize(10215, 3990);
-    setBackground(rgb(192, 192, 192));
+    setBackground(Silber);
 
     QLabel* hinweis = textzeile(
         client(), "lbl_Hinweis",
@@ -130,7 +130,7 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
         client(), "lbl_Pasch",
         "Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36",
         3600, 300);
-    setColours(pasch, rgb(255, 0, 0));
+    setColours(pasch, Rot);
     pasch->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

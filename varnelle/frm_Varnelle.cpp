@@ -16,9 +16,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb Schwarz = rgb(0, 0, 0);
-constexpr Rgb Gruen = rgb(0, 255, 0);
-constexpr Rgb Gelb = rgb(255, 255, 0);
 constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
 
 constexpr MenuEntry Menue[] = {
@@ -80,7 +77,7 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
         const Rgb farbe = Feldfarbe(i);
         setButtonColour(b, farbe);
         // Captions stay readable on the dark fields.
-        setColours(b, std::nullopt, farbe == Rot || farbe == Blau ? rgb(255, 255, 255) : Schwarz);
+        setColours(b, std::nullopt, farbe == Rot || farbe == Blau ? Weiss : Schwarz);
         setFontSize(b, 8.25, true);
         // The caption shows the stake; the name is the field's pair of numbers.
         b->setAccessibleName(QStringLiteral("%1-%2").arg(c).arg(r));

@@ -5,8 +5,6 @@
 namespace varnelle {
 
 inline constexpr kit::Rgb Fensterfarbe = kit::rgb(0, 0, 64);
-inline constexpr kit::Rgb Rot = kit::rgb(255, 0, 0);
-inline constexpr kit::Rgb Blau = kit::rgb(0, 0, 255);
 
 // The fixed colour of field `index` (0 to 80): red on the diagonal, blue for the pairs of
 // one die group, the others by the distance of their two numbers.

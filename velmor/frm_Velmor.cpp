@@ -16,12 +16,9 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb Filz = rgb(0, 128, 0);
 constexpr Rgb Gesetzt = rgb(149, 0, 149);
 constexpr Rgb Wurfknopf = rgb(128, 128, 255);
-constexpr Rgb Loeschknopf = rgb(255, 0, 0);
-constexpr Rgb Gagrot = rgb(255, 0, 0);
-constexpr Rgb Gaggelb = rgb(255, 255, 0);
+constexpr Rgb Loeschknopf = Rot;
 
 struct Flaeche {
     double links, oben, breite, hoehe;
@@ -34,9 +31,9 @@ constexpr Flaeche Tischflaechen[] = {
     {360, 360, 3495, 735, rgb(255, 0, 255)},     // 2W_10
     {4800, 360, 3495, 735, rgb(255, 0, 255)},    // 2W_5
     {360, 1320, 2895, 2655, rgb(192, 0, 0)},     // MQ_1
-    {3480, 1320, 1695, 2655, rgb(0, 0, 0)},      // 3W
+    {3480, 1320, 1695, 2655, Schwarz},           // 3W
     {5400, 1320, 2895, 2655, rgb(128, 0, 0)},    // MQ_2
-    {360, 4200, 7935, 735, rgb(255, 255, 0)},    // Seq
+    {360, 4200, 7935, 735, Gelb},                // Seq
     {360, 5160, 7935, 735, rgb(64, 0, 64)},      // Tinn
 };
 
@@ -47,10 +44,13 @@ struct Bereichsaussehen {
 
 // By Bereich: the stake labels carry their area's colour.
 constexpr Bereichsaussehen Aussehen[] = {
-    {"lbl_2W_10", rgb(255, 0, 255), rgb(0, 0, 0)},    {"lbl_2W_5", rgb(255, 0, 255), rgb(0, 0, 0)},
-    {"lbl_MQ_1", rgb(192, 0, 0), rgb(0, 0, 0)},       {"lbl_MQ_2", rgb(128, 0, 0), rgb(0, 0, 0)},
-    {"lbl_3W", rgb(0, 0, 0), rgb(255, 255, 255)},     {"lbl_seq", rgb(255, 255, 0), rgb(0, 0, 0)},
-    {"lbl_Tinn", rgb(64, 0, 64), rgb(255, 255, 255)},
+    {"lbl_2W_10", rgb(255, 0, 255), Schwarz},
+    {"lbl_2W_5", rgb(255, 0, 255), Schwarz},
+    {"lbl_MQ_1", rgb(192, 0, 0), Schwarz},
+    {"lbl_MQ_2", rgb(128, 0, 0), Schwarz},
+    {"lbl_3W", Schwarz, Weiss},
+    {"lbl_seq", Gelb, Schwarz},
+    {"lbl_Tinn", rgb(64, 0, 64), Weiss},
 };
 
 struct Platz {
@@ -212,8 +212,8 @@ void frm_Velmor::uebrige_anlegen() {
     f.setItalic(true);
     cmd_Wuerfeln_->setFont(f);
 
-    lbl_oben_ = makeTischlabel(client(), "lbl_oben", Aufforderung, 8760, 240, 2295, 975, Filz,
-                               rgb(0, 0, 0));
+    lbl_oben_ =
+        makeTischlabel(client(), "lbl_oben", Aufforderung, 8760, 240, 2295, 975, Filz, Schwarz);
     setFontSize(lbl_oben_, 13.5);
     lbl_oben_->setAlignment(Qt::AlignCenter);
     lbl_oben_->setWordWrap(true);
@@ -227,7 +227,7 @@ void frm_Velmor::uebrige_anlegen() {
     constexpr double w_links[3] = {8880, 9720, 10560};
     for (int k = 0; k < 3; ++k) {
         QLabel* l = makeTischlabel(client(), QStringLiteral("lbl_w%1").arg(k + 1), QString(),
-                                   w_links[k], 4080, 375, 615, Filz, rgb(0, 0, 0));
+                                   w_links[k], 4080, 375, 615, Filz, Schwarz);
         setFontSize(l, 24);
         l->setAlignment(Qt::AlignCenter);
         lbl_w_[static_cast<std::size_t>(k)] = l;
@@ -236,7 +236,7 @@ void frm_Velmor::uebrige_anlegen() {
     liste_anlegen();
 
     lbl_scala_ =
-        makeTischlabel(client(), "lbl_scala", QString(), 8760, 3840, 855, 255, Filz, rgb(0, 0, 0));
+        makeTischlabel(client(), "lbl_scala", QString(), 8760, 3840, 855, 255, Filz, Schwarz);
     setFontSize(lbl_scala_, 7);
 }
 
@@ -270,7 +270,7 @@ void frm_Velmor::gag() {
     // Not a busy operation: chips, clearing and a throw go on during the flash.
     if (busy_.active() || gag_blinkt_) return;
     gag_blinkt_ = true;
-    animation_->knopf_blinken(cmd_Gag_, Gagrot, Gaggelb, Wurfknopf, [this] { return gag_blinkt_; });
+    animation_->knopf_blinken(cmd_Gag_, Rot, Gelb, Wurfknopf, [this] { return gag_blinkt_; });
     gag_blinkt_ = false;
 }
 

@@ -10,7 +10,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb schwarz = rgb(0, 0, 0);
 constexpr Rgb hellgruen = rgb(128, 255, 128);
 constexpr double Schrift = 8.25;
 constexpr double kleinste_Schrift = 6;
@@ -23,7 +22,7 @@ frm_Regeln::frm_Regeln(QWidget* owner) : Form(owner) {
     setObjectName("frm_Regeln");
     setWindowTitle("ZANTOR Regeln");
     setOuterSize(4485, 6180);
-    setBackground(schwarz);
+    setBackground(Schwarz);
     Canvas& b = canvas();
     b.setTextColour(hellgruen);
     connect(&b, &Canvas::paintRequested, this, &frm_Regeln::Form_Paint);

@@ -27,8 +27,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb silber = rgb(192, 192, 192);
-constexpr Rgb rot = rgb(255, 0, 0);
 constexpr double Masstab = 8000;
 
 struct Kreis {
@@ -41,11 +39,16 @@ constexpr auto Oval = kit::Shape::Kind::Oval;
 constexpr auto Rund = kit::Shape::Kind::Circle;
 
 const Kreis Kreise[10] = {
-    {Oval, rgb(0, 255, 0), 4680, 0, 732, 492},      {Rund, rgb(128, 128, 0), 3120, 120, 252, 252},
-    {Oval, rgb(128, 128, 255), 360, 360, 372, 492}, {Rund, std::nullopt, 2160, 1800, 252, 252},
-    {Oval, rgb(192, 0, 192), 3360, 2400, 252, 372}, {Oval, rgb(0, 192, 0), 2160, 2880, 732, 252},
-    {Rund, rgb(64, 64, 0), 1320, 240, 132, 132},    {Oval, rgb(255, 0, 255), 360, 3840, 732, 612},
-    {Oval, rgb(0, 0, 192), 4800, 1320, 612, 252},   {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
+    {Oval, Gruen, 4680, 0, 732, 492},
+    {Rund, rgb(128, 128, 0), 3120, 120, 252, 252},
+    {Oval, rgb(128, 128, 255), 360, 360, 372, 492},
+    {Rund, std::nullopt, 2160, 1800, 252, 252},
+    {Oval, rgb(192, 0, 192), 3360, 2400, 252, 372},
+    {Oval, rgb(0, 192, 0), 2160, 2880, 732, 252},
+    {Rund, rgb(64, 64, 0), 1320, 240, 132, 132},
+    {Oval, rgb(255, 0, 255), 360, 3840, 732, 612},
+    {Oval, rgb(0, 0, 192), 4800, 1320, 612, 252},
+    {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
 };
 
 // The cursor's outline stands just outside a field's disc.
@@ -81,7 +84,7 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     setWindowTitle("ZANTOR Solitär");
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
-    setBackground(silber);
+    setBackground(Silber);
     // Zantor speaks German only.
     constexpr MenuEntry regeln = standard(Command::rules);
     setEntryShortcut(addCommand(nullptr, regeln.name, qtext(regeln.caption.deutsch),
@@ -123,7 +126,7 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
 
     lbl_tuut_ = makeLabel(c, "lbl_tuut", "", 4200, 4080, 1212, 252);
     setFontSize(lbl_tuut_, 9.75, true);
-    setColours(lbl_tuut_, std::nullopt, rot);
+    setColours(lbl_tuut_, std::nullopt, Rot);
 
     // Designed to stand partly below the client area; it is moved up into it.
     const double unten = units(c->height());

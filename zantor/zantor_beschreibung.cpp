@@ -11,8 +11,6 @@ using kit::Statistikfeld;
 using S = kit::Spielstand;
 using W = kit::Statistikwert;
 
-constexpr kit::Rgb silber = rgb(192, 192, 192);
-
 constexpr std::array<Statistikfeld, 3> felder{&S::gewonnene_partien, &S::verlorene_partien,
                                               &S::gesamte_partien};
 constexpr std::array<std::int32_t, 3> neu{0, 0, 0};
@@ -20,12 +18,12 @@ constexpr std::array anzeige{W::gewonnen, W::verloren, W::gesamt, W::anteil};
 constexpr kit::Statistikbeschriftung titel[] = {
     {"lbl_gew", "Gewonnene Partien", 120, 240, 1812, 252, kit::Farbe_gewonnen, 9.75},
     {"lbl_verl", "Verlorene Partien", 120, 720, 1812, 252, kit::Farbe_verloren, 9.75},
-    {"lbl_ges", "Gesamte Partien", 120, 1200, 1812, 252, kit::Farbe_schwarz, 9.75},
+    {"lbl_ges", "Gesamte Partien", 120, 1200, 1812, 252, kit::Schwarz, 9.75},
     {"lbl_Prozent", "Gewinn-Prozent", 120, 1920, 1812, 252, rgb(0, 64, 0), 9.75}};
 constexpr kit::Statistikbeschriftung zahlen[] = {
-    {"lbl_Anzahl(0)", "", 2160, 240, 1092, 252, kit::Farbe_gewonnen, 9.75, false, silber},
-    {"lbl_Anzahl(1)", "", 2160, 720, 1092, 252, kit::Farbe_verloren, 9.75, false, silber},
-    {"lbl_Anzahl(2)", "", 2160, 1200, 1092, 252, kit::Farbe_schwarz, 9.75, false, silber},
+    {"lbl_Anzahl(0)", "", 2160, 240, 1092, 252, kit::Farbe_gewonnen, 9.75, false, kit::Silber},
+    {"lbl_Anzahl(1)", "", 2160, 720, 1092, 252, kit::Farbe_verloren, 9.75, false, kit::Silber},
+    {"lbl_Anzahl(2)", "", 2160, 1200, 1092, 252, kit::Schwarz, 9.75, false, kit::Silber},
     {"lbl_Anzahl(3)", "", 2160, 1920, 1092, 252, rgb(64, 64, 0), 9.75}};
 
 }  // namespace

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "spielbeschreibung.h"
-#include "statistik_layout.h"
-#include "symbol.h"
-#include "zeichnen.h"
 
 namespace zantor {
 
-// Who Zantor Solo is to the desktop, and its icon.
 inline constexpr kit::Programmkennung kennung{
     "org.brenkgames.ZantorSolo", "Zantor Solo", {{192, 192, 192}, {0, 0, 0}, {255, 255, 255}, 1}};
-
 // Zantor's statistics: won and lost games, German only.
 extern const kit::Statistiklayout statistik;
-
 // The emblem: strokes moved and the circle set higher.
 inline constexpr kit::Emblemvariante emblem{8, -10, 0, 10, 4, 20, 25, -25, 14};
-
-// The game as the kit knows it.
 extern const kit::Spielbeschreibung beschreibung;
 
 }  // namespace zantor

@@ -12,11 +12,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Rgb schwarz = rgb(0, 0, 0);
-constexpr Rgb weiss = rgb(255, 255, 255);
-constexpr Rgb rot = rgb(255, 0, 0);
-constexpr Rgb gruen = rgb(0, 255, 0);
-constexpr Rgb blau = rgb(0, 0, 255);
 constexpr Rgb Zentrumgrau = rgb(124, 124, 124);
 constexpr Rgb Nummerngrau = rgb(126, 126, 126);
 constexpr Rgb Emblemfarbe = rgb(126, 10, 255);
@@ -33,7 +28,7 @@ struct Dreieck {
     Rgb farbe;
     int a, b, c;
 };
-constexpr Dreieck Dreiecke[] = {{blau, 1, 4, 7}, {gruen, 3, 6, 9}, {rot, 2, 5, 8}};
+constexpr Dreieck Dreiecke[] = {{Blau, 1, 4, 7}, {Gruen, 3, 6, 9}, {Rot, 2, 5, 8}};
 constexpr int Scheibenfolge[] = {5, 2, 8, 3, 6, 9, 7, 4, 1};
 
 void Linie(Surface& s, int a, int b, Rgb farbe) {
@@ -48,21 +43,21 @@ void Ring(Surface& s, int feld, Rgb farbe) {
 
 Rgb Klassenfarbe(int feld) {
     if (feld == Zentrum) return Zentrumgrau;
-    static constexpr Rgb farben[] = {blau, rot, gruen};
+    static constexpr Rgb farben[] = {Blau, Rot, Gruen};
     return farben[(feld - 1) % 3];
 }
 
 void Fenster_malen(Surface& s, bool gezeichnet, const std::array<std::uint8_t, 10>& Nummer,
                    const std::array<Stein, 10>& Belegung) {
-    for (const auto& [a, b] : Sternlinien) Linie(s, a, b, schwarz);
+    for (const auto& [a, b] : Sternlinien) Linie(s, a, b, Schwarz);
     for (const Dreieck& d : Dreiecke) {
         Linie(s, d.a, d.b, d.farbe);
         Linie(s, d.b, d.c, d.farbe);
         Linie(s, d.c, d.a, d.farbe);
     }
-    s.circle(Feld_X[Zentrum], Feld_Y[Zentrum], Feldradius, schwarz, 3, Zentrumgrau);
+    s.circle(Feld_X[Zentrum], Feld_Y[Zentrum], Feldradius, Schwarz, 3, Zentrumgrau);
     for (const int k : Scheibenfolge)
-        s.circle(Feld_X[k], Feld_Y[k], Feldradius, schwarz, 3, Klassenfarbe(k));
+        s.circle(Feld_X[k], Feld_Y[k], Feldradius, Schwarz, 3, Klassenfarbe(k));
     if (gezeichnet) {
         Nummern_schreiben(s, Nummer);
         Steine_zeichnen(s, Belegung);
@@ -80,7 +75,7 @@ void Nummern_zeichnen(Surface& s, const std::array<std::uint8_t, 10>& Nummer) {
 }
 
 void Nummern_schreiben(Surface& s, const std::array<std::uint8_t, 10>& Nummer) {
-    s.setTextColour(schwarz);
+    s.setTextColour(Schwarz);
     for (int k = 1; k <= Ringfelder; ++k) {
         s.setPrintPosition(Feld_X[k] - 250, Feld_Y[k] - 250);
         std::string text = " ";  // the blank a number is written with
@@ -91,19 +86,19 @@ void Nummern_schreiben(Surface& s, const std::array<std::uint8_t, 10>& Nummer) {
 
 void Steine_zeichnen(Surface& s, const std::array<Stein, 10>& Belegung) {
     for (int k = 0; k <= Ringfelder; ++k) {
-        if (Belegung[k] == Stein::schwarz) Ring(s, k, schwarz);
-        if (Belegung[k] == Stein::Pirk) Ring(s, k, weiss);
+        if (Belegung[k] == Stein::schwarz) Ring(s, k, Schwarz);
+        if (Belegung[k] == Stein::Pirk) Ring(s, k, Weiss);
     }
 }
 
 void Pirkzug_zeichnen(Surface& s, int von, int nach) {
-    Ring(s, nach, weiss);
+    Ring(s, nach, Weiss);
     Ring(s, von, Klassenfarbe(von));
 }
 
 void Schwarzzug_zeichnen(Surface& s, int von, int nach) {
     Ring(s, von, Klassenfarbe(von));
-    Ring(s, nach, schwarz);
+    Ring(s, nach, Schwarz);
 }
 
 }  // namespace zantor

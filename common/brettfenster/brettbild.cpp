@@ -50,9 +50,9 @@ void wurf_zeigen(Surface& fenster, Wurfanzeige& anzeige, const Wurf& wurf, const
 
     const int w1 = wurf.Zahl(1), w2 = wurf.Zahl(2), w3 = wurf.Zahl(3);
     const int d1 = wurf.Wuerfel(1), d2 = wurf.Wuerfel(2), d3 = wurf.Wuerfel(3);
-    fenster.rectangle(10 * (d1 + 1), 10 * (d1 + 1), 10 * w1 + 30, 10 * w1 + 30, rgb(255, 0, 0), 4);
-    fenster.rectangle(10 * (d2 + 2), 10 * (d2 + 2), 10 * w2 + 20, 10 * w2 + 20, rgb(0, 255, 0), 4);
-    fenster.rectangle(10 * (d3 + 3), 10 * (d3 + 3), 10 * w3 + 10, 10 * w3 + 10, rgb(0, 0, 255), 4);
+    fenster.rectangle(10 * (d1 + 1), 10 * (d1 + 1), 10 * w1 + 30, 10 * w1 + 30, Rot, 4);
+    fenster.rectangle(10 * (d2 + 2), 10 * (d2 + 2), 10 * w2 + 20, 10 * w2 + 20, Gruen, 4);
+    fenster.rectangle(10 * (d3 + 3), 10 * (d3 + 3), 10 * w3 + 10, 10 * w3 + 10, Blau, 4);
 
     balken_zeichnen(fenster, anzeige.zaehler, w1, w2, w3);
 

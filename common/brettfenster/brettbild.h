@@ -23,9 +23,8 @@
 
 namespace kit {
 
-inline constexpr Rgb Schwarz = rgb(0, 0, 0);
-inline constexpr Rgb Steinrot = rgb(255, 0, 0);
-inline constexpr Rgb Steinblau = rgb(0, 0, 255);
+inline constexpr Rgb Steinrot = Rot;
+inline constexpr Rgb Steinblau = Blau;
 inline constexpr double Steinradius = 180;
 
 // A field of a board: row 1 at the top, column 1 at the left.

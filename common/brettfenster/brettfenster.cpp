@@ -26,7 +26,7 @@ constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Comman
 constexpr MenuEntry Optionenmenue{
     "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
 constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
-constexpr Rgb Meldungsrot = rgb(255, 0, 0);
+constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
 

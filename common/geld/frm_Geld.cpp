@@ -16,8 +16,6 @@ namespace kit {
 namespace {
 
 constexpr Rgb Grund = rgb(0, 0, 64);
-constexpr Rgb Grau = rgb(128, 128, 128);
-constexpr Rgb Schwarz = rgb(0, 0, 0);
 constexpr double Links_vom_Hauptfenster = 2700;
 
 constexpr Text Regelnbefehl{"&Spiel-Regeln", "&game-rules"};
@@ -80,9 +78,9 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     lbl_Meldg_ =
         geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12, true);
     lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", qtext(Einsatztext, stand_.Tysk), 240, 240, 855, 255,
-                             rgb(255, 0, 0), 12, false);
+                             Rot, 12, false);
     lbl_Kredit_ = geldlabel(c, "lbl_Kredit", qtext(Kredittext, stand_.Tysk), 240, 1200, 735, 255,
-                            rgb(255, 0, 0), 12, false);
+                            Rot, 12, false);
     // Read-only but enabled: a disabled box would grey the numbers.
     txt_Einsatz_ = makeDisplayBox(c, "txt_Einsatz", 240, 600, 1695, 495,
                                   Qt::AlignRight | Qt::AlignVCenter, Grau, Schwarz);

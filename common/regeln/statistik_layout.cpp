@@ -31,13 +31,13 @@ constexpr Sprachbeschriftung remis_sprache[] = {
 constexpr Statistikbeschriftung remis_titel[] = {
     {"lbl_Spiele(1)", "gewonnen:", 120, 120, 1095, 255, Farbe_gewonnen, 9.75, true},
     {"lbl_Spiele(2)", "verloren:", 120, 360, 1095, 255, Farbe_verloren, 9.75, true},
-    {"lbl_Spiele(3)", "remis:", 120, 600, 1095, 255, Farbe_schwarz, 9.75, true},
+    {"lbl_Spiele(3)", "remis:", 120, 600, 1095, 255, Schwarz, 9.75, true},
     {"lbl_Spiele(4)", "Spiele:", 120, 960, 1095, 255, rgb(0, 128, 0), 9.75, true},
     {"lbl_Spiele(5)", "Prozent:", 120, 1440, 1095, 255}};
 constexpr Statistikbeschriftung remis_zahlen[] = {
     {"lbl_Anzahl(0)", "", 1320, 120, 735, 255, Farbe_gewonnen, 9.75, true, std::nullopt, true},
     {"lbl_Anzahl(1)", "", 1320, 360, 735, 255, Farbe_verloren, 9.75, true, std::nullopt, true},
-    {"lbl_Anzahl(2)", "", 1320, 600, 735, 255, Farbe_schwarz, 9.75, true, std::nullopt, true},
+    {"lbl_Anzahl(2)", "", 1320, 600, 735, 255, Schwarz, 9.75, true, std::nullopt, true},
     {"lbl_Anzahl(3)", "", 1320, 960, 735, 255, rgb(128, 128, 0), 9.75, true, std::nullopt, true},
     {"lbl_Anzahl(4)", "", 1320, 1440, 735, 255, std::nullopt, 0, false, std::nullopt, true}};
 

@@ -32,11 +32,9 @@ struct Sprachbeschriftung {
     Text text;
 };
 
-// The colours of won and lost games in every statistics window and its chart, and of the
-// count beside them.
-inline constexpr Rgb Farbe_gewonnen = rgb(255, 0, 0);
-inline constexpr Rgb Farbe_verloren = rgb(0, 0, 255);
-inline constexpr Rgb Farbe_schwarz = rgb(0, 0, 0);
+// The colours of won and lost games in every statistics window and its chart.
+inline constexpr Rgb Farbe_gewonnen = Rot;
+inline constexpr Rgb Farbe_verloren = Blau;
 
 // A label of the statistics window; places and sizes in units.
 struct Statistikbeschriftung {

@@ -21,7 +21,6 @@ namespace kit {
 
 namespace {
 
-constexpr Rgb schwarz = rgb(0, 0, 0);
 constexpr Rgb bildfarbe = rgb(128, 255, 255);
 
 QLabel* beschriftung_setzen(QWidget* eltern, const Statistikbeschriftung& b) {
@@ -61,7 +60,7 @@ frm_Statistik::frm_Statistik(const Statistiklayout& layout, Spielstand& stand, Q
         auto* linie = new QWidget(client());
         linie->setObjectName("Line1");
         linie->setGeometry(px(v.linie->x1), px(v.linie->y), px(v.linie->x2 - v.linie->x1), 1);
-        setColours(linie, schwarz);
+        setColours(linie, Schwarz);
     }
     QPushButton* ok = knopf_setzen(client(), v.ok);
     QPushButton* loeschen = knopf_setzen(client(), v.loeschen);

@@ -25,7 +25,7 @@ struct Textfensterparameter {
     bool einpassen = false;
     const char* name = "frm_Werbung";
     const char* label = "lbl_Werbung";  // the paragraphs: label(erste), label(erste + 1), ...
-    Rgb hintergrund = rgb(0, 255, 0);
+    Rgb hintergrund = Gruen;
     Rgb hervorhebung = rgb(255, 128, 0);
 };
 

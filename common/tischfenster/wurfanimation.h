@@ -23,7 +23,7 @@ struct Wuerfelbild {
 };
 
 inline constexpr Rgb Blinkfarbe_1 = rgb(200, 0, 200);
-inline constexpr Rgb Blinkfarbe_2 = rgb(255, 255, 0);
+inline constexpr Rgb Blinkfarbe_2 = Gelb;
 inline constexpr double Blinkschritt = 0.1;  // seconds per colour of a flash, per half blink
 
 inline const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");

@@ -19,15 +19,14 @@ Wurflistenanzeige::Wurflistenanzeige(QWidget* client, const Listenparameter& p) 
             zeile[static_cast<std::size_t>(k - 1)] =
                 makeDisplayBox(client, name, p.links[static_cast<std::size_t>(k - 1)],
                                p.oben + p.zeilenabstand * (r - 1), p.breite, p.hoehe,
-                               Qt::AlignCenter, Listenweiss, rgb(0, 0, 0));
+                               Qt::AlignCenter, Listenweiss, Schwarz);
             zeile[static_cast<std::size_t>(k - 1)]->setAccessibleName(
                 QStringLiteral("Wurf %1, Würfel %2").arg(r).arg(k));
         }
         boxen_.push_back(zeile);
     }
-    spiel_nr_ =
-        makeDisplayBox(client, "txt_Spiel_Nr", p.nr_links, p.nr_oben, p.nr_breite, p.nr_hoehe,
-                       Qt::AlignRight | Qt::AlignVCenter, Listenweiss, rgb(0, 0, 0));
+    spiel_nr_ = makeDisplayBox(client, "txt_Spiel_Nr", p.nr_links, p.nr_oben, p.nr_breite,
+                               p.nr_hoehe, Qt::AlignRight | Qt::AlignVCenter, Listenweiss, Schwarz);
     spiel_nr_->setAccessibleName(QStringLiteral("Anzahl der Würfe"));
 }
 

@@ -21,7 +21,7 @@ struct Listenparameter {
     double nr_links, nr_oben, nr_breite, nr_hoehe;
 };
 
-inline constexpr Rgb Listenweiss = rgb(255, 255, 255);
+inline constexpr Rgb Listenweiss = Weiss;
 inline constexpr Rgb Listenmarke = rgb(200, 100, 200);
 
 // The boxes of the recent-throws list and txt_Spiel_Nr, showing a Wurfliste.

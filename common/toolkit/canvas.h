@@ -80,8 +80,8 @@ class Canvas : public QWidget, public Surface {
     QObject* watchedWindow_ = nullptr;
     bool paintQueued_ = false;
     bool pressed_ = false;
-    Rgb background_ = rgb(255, 255, 255);
-    Rgb textColour_ = rgb(0, 0, 0);
+    Rgb background_ = Weiss;
+    Rgb textColour_ = Schwarz;
     QFont font_;
     bool customScale_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;

@@ -50,7 +50,7 @@ class RecordingSurface final : public Surface {
     double lineHeight = 200;
 
   private:
-    Rgb background_ = rgb(255, 255, 255);
+    Rgb background_ = Weiss;
     Rgb textColour_{};
     double left_ = 0, top_ = 0;
     double x_ = 0, y_ = 0;

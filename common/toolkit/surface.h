@@ -26,6 +26,17 @@ inline constexpr Rgb c5 = rgb(128, 0, 128);
 inline constexpr Rgb c12 = rgb(255, 0, 0);
 }  // namespace classic
 
+// The plain colours the games draw with; a colour with a role in a game is named for that
+// role and defined from these.
+inline constexpr Rgb Schwarz = rgb(0, 0, 0);
+inline constexpr Rgb Weiss = rgb(255, 255, 255);
+inline constexpr Rgb Rot = rgb(255, 0, 0);
+inline constexpr Rgb Gruen = rgb(0, 255, 0);
+inline constexpr Rgb Blau = rgb(0, 0, 255);
+inline constexpr Rgb Gelb = rgb(255, 255, 0);
+inline constexpr Rgb Silber = rgb(192, 192, 192);
+inline constexpr Rgb Grau = rgb(128, 128, 128);
+
 // The few drawing primitives the games draw with. Coordinates are in the surface's user
 // scale; by default that is units of 1/1440 inch from the top left corner, y downwards.
 // Line widths are in pixels. Texts are UTF-8.

@@ -48,7 +48,7 @@ class SvgSurface final : public Surface {
     int width_, height_;
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     bool customScale_ = false;
-    Rgb background_ = rgb(255, 255, 255);
+    Rgb background_ = Weiss;
     Rgb textColour_{};
     double pointSize_ = 8.25;
     bool bold_ = false;

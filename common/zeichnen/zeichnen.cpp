@@ -97,7 +97,7 @@ void balken_zeichnen(Surface& s, Balkenzaehler& z, int w1, int w2, int w3) {
         if (doppel > 0) s.line(b, 260, b, 260 - 10.0 * doppel, rgb(149, 0, 149), 3);
     }
 
-    s.line(7, 260, 7, 160, rgb(0, 0, 0), 3);
+    s.line(7, 260, 7, 160, Schwarz, 3);
     for (int i = 1; i <= 10; ++i) {
         const double y = 260 - 10 * i;
         s.line(7, y, 150, y, rgb(14, 0, 14), 1);

@@ -33,7 +33,6 @@ struct Balkenzaehler {
     std::array<std::int16_t, 10> pasch_zaehler{};
 };
 
-inline constexpr Rgb Gruen = rgb(0, 255, 0);
 inline constexpr Rgb Dunkel = classic::c1;
 
 // Counts a throw's three numbers and redraws the chart of numbers and doubles. The chart's

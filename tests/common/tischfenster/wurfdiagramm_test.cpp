@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "recording_surface.h"
-#include "varnelle_beschreibung.h"
-#include "velmor_beschreibung.h"
+#include "varnelle_diagramm.h"
+#include "velmor_diagramm.h"
 #include "wurfdiagramm.h"
 
 using namespace kit;

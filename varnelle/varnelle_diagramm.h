@@ -1,0 +1,47 @@
+#pragma once
+
+// How Varnelle draws its dice and its chart of numbers and doubles; no Qt.
+
+#include "wurfdiagramm.h"
+#include "zeichnen.h"
+
+namespace varnelle {
+
+// The pip style of the dice.
+inline constexpr kit::Augenstil Varnellestil{true, 15, 30};
+
+// The chart of numbers and doubles, in units.
+constexpr kit::Rgb varnelle_balkenfarbe(int) {
+    return kit::Rot;
+}
+
+inline constexpr kit::Diagrammparameter Varnelle_Diagramm{
+    .achsenfarbe = kit::Gruen,
+    .waagrechte_achse = {250, 5500, 1500, 5500},
+    .senkrechte_achse = {250, 5500, 250, 1400},
+    .xmarken_x0 = 250,
+    .xmarken_dx = 134,
+    .xmarken_anzahl = 9,
+    .xmarken_y1 = 5500,
+    .xmarken_y2 = 5450,
+    .ymarken_y0 = 5500,
+    .ymarken_dy = 90,
+    .ymarken_anzahl = 45,
+    .ymarken_x1 = 240,
+    .ymarken_x2 = 290,
+    .gitter_jede = 5,
+    .gitter_x1 = 240,
+    .gitter_x2 = 1500,
+    .balken_x0 = 250,
+    .balken_dx = 134,
+    .balken_y0 = 5500,
+    .balken_hoehe = 90,
+    .balkenfarbe = varnelle_balkenfarbe,
+    .hoechstzahl = 44,
+    .wisch_y0 = 5450,
+    .wisch_hoehe = 100,
+    .neu_y1 = 5450,
+    .neu_y2 = 950,
+};
+
+}  // namespace varnelle
