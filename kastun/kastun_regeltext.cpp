@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/regeln/zeilen.h"
+
 namespace kastun {
 
 namespace {
@@ -50,12 +52,7 @@ constexpr std::string_view Zeilen[] = {
 }  // namespace
 
 std::string kastun_regeltext() {
-    std::string text;
-    for (std::string_view z : Zeilen) {
-        text += z;
-        text += "\r\n";
-    }
-    return text;
+    return kit::zeilen_text(Zeilen);
 }
 
 }  // namespace kastun

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/regeln/zeilen.h"
+
 namespace murrin {
 
 namespace {
@@ -67,12 +69,7 @@ constexpr std::array Zeilen = std::to_array<std::string_view>({
 }  // namespace
 
 std::string murrin_regeltext() {
-    std::string text;
-    for (std::string_view zeile : Zeilen) {
-        text += zeile;
-        text += "\r\n";
-    }
-    return text;
+    return kit::zeilen_text(Zeilen);
 }
 
 }  // namespace murrin
