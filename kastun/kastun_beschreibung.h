@@ -6,6 +6,7 @@ namespace kastun {
 
 inline constexpr kit::Programmkennung kennung{
     "org.brenkgames.Kastun", "Kastun", {{0, 0, 128}, {0, 0, 255}, {255, 255, 255}, 5}};
+
 // Kastun's statistics: won, lost and drawn games, stake, credit and points.
 extern const kit::Statistiklayout statistik;
 extern const kit::Infobeschreibung info;

@@ -6,6 +6,7 @@ namespace rilo {
 
 inline constexpr kit::Programmkennung kennung{
     "org.brenkgames.Rilo", "Rilo", {{0, 0, 64}, {255, 0, 0}, {255, 255, 255}, 3}};
+
 // Rilo's statistics: its file, its counters and points, its window in both languages.
 extern const kit::Statistiklayout statistik;
 extern const kit::Infobeschreibung info;

@@ -1,7 +1,8 @@
 #pragma once
 
 // A game's description: what the kit needs to know of a game, held once in the game's own
-// folder as a plain constant (rilo::beschreibung, for example). It links no Qt.
+// folder as a plain constant (rilo::beschreibung, for example). It links no Qt, and it
+// brings every kit type a game's description header declares.
 
 #include "infobeschreibung.h"
 #include "statistik_layout.h"
