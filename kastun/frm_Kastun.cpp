@@ -104,10 +104,6 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
     wurf_anzeigen(wurf);
 }
 
-void frm_Kastun::meldung_zeigen(std::string_view text) {
-    lbl_Meldungen_->setText(qtext(text));
-}
-
 void frm_Kastun::zug_zeigen(std::string_view text) {
     lbl_Zug_->setText(qtext(text));
 }

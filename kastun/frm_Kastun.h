@@ -18,7 +18,6 @@ class frm_Kastun : public kit::Brettspiel<KastunRegeln, KastunAnzeige> {
     // KastunAnzeige
     void neues_spiel_zeigen() override;
     void wurf_zeigen(const kit::Wurf& wurf) override;
-    void meldung_zeigen(std::string_view text) override;
     void zug_zeigen(std::string_view text) override;
     void stein_zeichnen(Feld feld, Steinfarbe farbe) override;
     void linie_durchstreichen(const Lauf& lauf) override;

@@ -77,8 +77,7 @@ class KastunAnzeige : public virtual kit::Brettanzeige {
     virtual void neues_spiel_zeigen() {}
     // Dice picture, chart and column marks of a new throw.
     virtual void wurf_zeigen(const kit::Wurf& /*wurf*/) {}
-    virtual void meldung_zeigen(std::string_view /*text*/) {}  // lbl_Meldungen
-    virtual void zug_zeigen(std::string_view /*text*/) {}      // lbl_Zug
+    virtual void zug_zeigen(std::string_view /*text*/) {}  // lbl_Zug
     virtual void stein_zeichnen(Feld /*feld*/, Steinfarbe /*farbe*/) {}
     virtual void linie_durchstreichen(const Lauf& /*lauf*/) {}
 };

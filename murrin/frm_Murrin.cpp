@@ -151,10 +151,6 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
     lbl_Punkte_->setText(QString::number(Punkte));
 }
 
-void frm_Murrin::meldung_zeigen(std::string_view text) {
-    lbl_Meldungen_->setText(qtext(text));
-}
-
 void frm_Murrin::zug_zeigen(std::string_view text) {
     lbl_Zug_->setText(qtext(text));
 }

@@ -23,7 +23,6 @@ class frm_Murrin : public kit::Brettspiel<MurrinRegeln, MurrinAnzeige> {
     void stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) override;
     void gefangen_zeigen(int zeile, int spalte) override;
     void zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t Punkte) override;
-    void meldung_zeigen(std::string_view text) override;
     void zug_zeigen(std::string_view text) override;
 
   protected:

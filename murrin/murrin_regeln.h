@@ -33,8 +33,7 @@ class MurrinAnzeige : public virtual kit::Brettanzeige {
     // The three count labels.
     virtual void zaehlung_zeigen(int /*rot_gesamt*/, int /*blau_gesamt*/, std::int32_t /*Punkte*/) {
     }
-    // The message line and the turn line.
-    virtual void meldung_zeigen(std::string_view /*text*/) {}
+    // The turn line (the message line is the kit's).
     virtual void zug_zeigen(std::string_view /*text*/) {}
 };
 

@@ -168,10 +168,6 @@ void frm_Rilo::brett_zeichnen() {
     if (Bild().isVisible()) bild_malen();
 }
 
-void frm_Rilo::meldung_zeigen(std::string_view text) {
-    lbl_Meldungen_->setText(qtext(text));
-}
-
 void frm_Rilo::punkte_zeigen(std::string_view text) {
     lbl_Punkte_->setText(qtext(text));
 }

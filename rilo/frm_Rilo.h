@@ -21,7 +21,6 @@ class frm_Rilo : public kit::Brettspiel<RiloRegeln, RiloAnzeige> {
     void anzeige_zuruecksetzen() override;
     void aufstellung_beschriften(bool y_aufstellung) override;
     void brett_zeichnen() override;
-    void meldung_zeigen(std::string_view text) override;
     void punkte_zeigen(std::string_view text) override;
     void wurf_zeigen(const kit::Wurf& wurf) override;
     void stein_bewegt(int spalte, int alte_zeile, int neue_zeile) override;

@@ -46,8 +46,6 @@ class RiloAnzeige : public virtual kit::Brettanzeige {
     virtual void aufstellung_beschriften(bool /*y_aufstellung*/) {}
     // The whole board with every piece.
     virtual void brett_zeichnen() {}
-    // The message line shows the text (empty clears it).
-    virtual void meldung_zeigen(std::string_view /*text*/) {}
     // The points label shows the text.
     virtual void punkte_zeigen(std::string_view /*text*/) {}
 

@@ -270,6 +270,7 @@ ClickableLabel* Brettfenster::meldungen_anlegen(double links, double oben, doubl
                                                 double hoehe) {
     ClickableLabel* l =
         makeClickableLabel(client(), "lbl_Meldungen", QString(), links, oben, breite, hoehe);
+    meldungen_ = l;
     connect(l, &ClickableLabel::clicked, this, [this] {
         ausfuehren([this] {
             emblem_zeichnen(flaeche(), {p_.emblem_klein.variante, Gross_x, Gross_y, Gross_groesse,
@@ -344,6 +345,10 @@ void Brettfenster::sprache_wechseln() {
 
 void Brettfenster::geldmenue_freigeben(bool frei) {
     if (QAction* a = befehl(QStringLiteral("mnu_Geld"))) a->setEnabled(frei);
+}
+
+void Brettfenster::meldung_zeigen(std::string_view t) {
+    if (meldungen_) meldungen_->setText(qtext(t));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {

@@ -176,6 +176,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
 
     // Brettanzeige: the shared windows and the file.
     void geldmenue_freigeben(bool frei) override;
+    void meldung_zeigen(std::string_view text) override;
     void geldmeldung_zeigen(std::string_view text) override;
     void kredit_zeigen(std::int32_t Kredit) override;
     void geldfenster_zeigen(Fensterart art) override;
@@ -197,7 +198,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     // The end of construction: the statistics file read (or made), the money object shared
     // with the money window, the window placed, the first new game.
     void starten(Geldregeln& geld);
-    // lbl_Meldungen: the message line; a click draws the large emblem.
+    // lbl_Meldungen: the message line, which meldung_zeigen writes; a click draws the large
+    // emblem.
     ClickableLabel* meldungen_anlegen(double links, double oben, double breite, double hoehe);
 
     // A throw on the window (Rilo, Kastun).
@@ -252,6 +254,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     std::vector<MenuEntry> menue_;
     QHash<QString, QAction*> befehle_;
     QPushButton* wurfknopf_ = nullptr;
+    QLabel* meldungen_ = nullptr;
     OnFirstUse<frm_Statistik> statistik_;
     OnFirstUse<frm_Geld> geld_;
     OnFirstUse<frm_BRK> brk_;

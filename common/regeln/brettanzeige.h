@@ -27,6 +27,8 @@ class Brettanzeige {
   public:
     virtual ~Brettanzeige() = default;
 
+    // The message line (lbl_Meldungen) shows the text; empty clears it.
+    virtual void meldung_zeigen(std::string_view /*text*/) {}
     // The money command (mnu_Geld): enabled between games.
     virtual void geldmenue_freigeben(bool /*frei*/) {}
     // The money window's message label (lbl_Meldg).
