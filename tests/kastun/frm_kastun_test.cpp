@@ -270,20 +270,7 @@ TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 2, 3);
     ASSERT_EQ(steine(), 3);
-    struct Beschriftung {
-        const char* name;
-        kit::Text text;
-    };
-    const std::vector<Beschriftung> menue{
-        {"mnu_Spiel", {"&Spiel", "&game"}},
-        {"mnu_neu", {"&neu", "&new"}},
-        {"mnu_exit", {"&Beenden", "&exit"}},
-        {"mnu_Optionen", {"&Optionen", "&options"}},
-        {"mnu_Statistik", {"&Statistik", "&statistics"}},
-        {"mnu_Regeln", {"&Regeln", "&rules"}},
-        {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
-        {"mnu_Geld", {"&Geld", "&Money"}},
-        {"mnu_Sprache", {"&englisch", "&german"}}};
+    const std::vector<MenuCaption>& menue = boardMenuCaptions;
     const kit::Text knopf{"Würfeln", "Throw Dice"};
     const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
     const kit::Text statistiktitel{"Statistik", "statistics"};

@@ -447,21 +447,7 @@ TEST_F(MurrinWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_GT(steine(), 0);
-    struct Beschriftung {
-        const char* name;
-        kit::Text text;
-    };
-    const std::vector<Beschriftung> menue{
-        {"mnu_Spiel", {"&Spiel", "&game"}},
-        {"mnu_neu", {"&neu", "&new"}},
-        {"mnu_exit", {"&Beenden", "&exit"}},
-        {"mnu_Optionen", {"&Optionen", "&options"}},
-        {"mnu_Statistik", {"&Statistik", "&statistics"}},
-        {"mnu_Regeln", {"&Regeln", "&rules"}},
-        {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
-        {"mnu_Geld", {"&Geld", "&Money"}},
-        {"mnu_Sprache", {"&englisch", "&german"}},
-    };
+    const std::vector<MenuCaption>& menue = boardMenuCaptions;
     const kit::Text knopf{"Würfeln", "Throw Dice"};
     const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
     const kit::Text statistiktitel{"Statistik", "statistics"};

@@ -497,11 +497,7 @@ TEST_F(RiloWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     action("mnu_BrenkWuerfel")->trigger();
     wuerfeln(1, 3, 2);
     ASSERT_TRUE(f->regeln.Spieler);
-    struct Beschriftung {
-        const char* name;
-        kit::Text text;
-    };
-    const std::vector<Beschriftung> captions{
+    const std::vector<MenuCaption> captions{
         {"mnu_Spiel", {"&Spiel", "&game"}},
         {"mnu_neu", {"&neu", "&new"}},
         {"mnu_exit", {"&Beenden", "&exit"}},

@@ -8,11 +8,32 @@
 #include <QTest>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "brettfenster.h"
 #include "clock.h"
+#include "common/regeln/text.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
+
+// A menu entry's caption as the player reads it in each language.
+struct MenuCaption {
+    const char* name;
+    kit::Text text;
+};
+
+// The board menu as a board game without options of its own shows it.
+inline const std::vector<MenuCaption> boardMenuCaptions{
+    {"mnu_Spiel", {"&Spiel", "&game"}},
+    {"mnu_neu", {"&neu", "&new"}},
+    {"mnu_exit", {"&Beenden", "&exit"}},
+    {"mnu_Optionen", {"&Optionen", "&options"}},
+    {"mnu_Statistik", {"&Statistik", "&statistics"}},
+    {"mnu_Regeln", {"&Regeln", "&rules"}},
+    {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
+    {"mnu_Geld", {"&Geld", "&Money"}},
+    {"mnu_Sprache", {"&englisch", "&german"}},
+};
 
 // A board game's window as its program opens it, with a scripted random source, a fake clock,
 // an empty data folder and every modal window closed as soon as it opens. `ended` counts the
