@@ -93,6 +93,18 @@ std::string grid(const Steine& rot, const Steine& blau, bool Spieler) {
     return s.str();
 }
 
+// Kastun and Murrin: red and blue stones on the 9 x 9 grid, and whose turn it is.
+template <class F>
+Board stone_grid_board(RandomSource& r, Clock& c, const QString& d) {
+    auto f = std::make_unique<F>(Brettumgebung{r, c, d, [] {}});
+    auto* w = f.get();
+    Board b = grid_board(std::move(f));
+    b.pieces = [w] {
+        return grid(w->regeln.rote_steine, w->regeln.blaue_steine, w->regeln.Spieler);
+    };
+    return b;
+}
+
 std::vector<int> all_grid_fields() {
     std::vector<int> v;
     for (int z = 9; z >= 1; --z)
@@ -173,28 +185,10 @@ const BoardCase Cases[] = {
          return v;
      }(),
      1, true, mixed({{9, 1, 4}, {2, 5, 8}, {3, 6, 7}, {1, 2, 3}})},
-    {"Kastun",
-     [](RandomSource& r, Clock& c, const QString& d) {
-         auto f = std::make_unique<kastun::frm_Kastun>(Brettumgebung{r, c, d, [] {}});
-         auto* w = f.get();
-         Board b = grid_board(std::move(f));
-         b.pieces = [w] {
-             return grid(w->regeln.rote_steine, w->regeln.blaue_steine, w->regeln.Spieler);
-         };
-         return b;
-     },
-     all_grid_fields(), 2, true, mixed({{3, 5, 7}, {4, 6, 2}, {5, 5, 8}, {1, 2, 3}})},
-    {"Murrin",
-     [](RandomSource& r, Clock& c, const QString& d) {
-         auto f = std::make_unique<murrin::frm_Murrin>(Brettumgebung{r, c, d, [] {}});
-         auto* w = f.get();
-         Board b = grid_board(std::move(f));
-         b.pieces = [w] {
-             return grid(w->regeln.rote_steine, w->regeln.blaue_steine, w->regeln.Spieler);
-         };
-         return b;
-     },
-     all_grid_fields(), 2, true, ordered({{1, 3, 2}, {2, 3, 4}, {5, 5, 7}, {5, 5, 8}})},
+    {"Kastun", stone_grid_board<kastun::frm_Kastun>, all_grid_fields(), 2, true,
+     mixed({{3, 5, 7}, {4, 6, 2}, {5, 5, 8}, {1, 2, 3}})},
+    {"Murrin", stone_grid_board<murrin::frm_Murrin>, all_grid_fields(), 2, true,
+     ordered({{1, 3, 2}, {2, 3, 4}, {5, 5, 7}, {5, 5, 8}})},
     {"Zantor",
      [](RandomSource& r, Clock&, const QString& d) {
          auto f = std::make_unique<zantor::frm_ZANTOR_Solo>(r, d);
