@@ -6,6 +6,7 @@
 #include "flatbutton.h"
 #include "kastun_beschreibung.h"
 #include "kastun_regeltext.h"
+#include "vorlesen.h"
 
 namespace kastun {
 
@@ -105,7 +106,7 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
 }
 
 void frm_Kastun::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(qtext(text));
+    meldung_setzen(lbl_Zug_, qtext(text));
 }
 
 void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {

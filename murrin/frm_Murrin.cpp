@@ -7,6 +7,7 @@
 #include "murrin_beschreibung.h"
 #include "murrin_regeltext.h"
 #include "steps.h"
+#include "vorlesen.h"
 
 namespace murrin {
 
@@ -128,6 +129,7 @@ QString frm_Murrin::regeltext() const {
 
 void frm_Murrin::wurf_zeigen(const Wurf& wurf) {
     wurfanzeige_.zeigen(wurf);
+    wurf_ansagen(wurf);
 }
 
 void frm_Murrin::stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) {
@@ -152,7 +154,7 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(qtext(text));
+    meldung_setzen(lbl_Zug_, qtext(text));
 }
 
 }  // namespace murrin

@@ -139,6 +139,8 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
 
 void frm_ZANTOR_Solo::cursor_anlegen() {
     Canvas& bild = canvas();
+    // Its fields have names of their own.
+    bild.setAccessibleName(QStringLiteral("Spielbrett"));
     cursor_ = new Feldcursor(
         bild,
         {.ziel = [this](int feld, int taste) { return cursorziel(feld, taste, regeln_.Nummer); },
@@ -165,6 +167,12 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
                      QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
                  if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
                  return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
+             },
+         .felder =
+             [] {
+                 std::vector<int> f{Zentrum};
+                 for (int k = 1; k <= Ringfelder; ++k) f.push_back(k);
+                 return f;
              }},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();

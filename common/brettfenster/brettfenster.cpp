@@ -17,6 +17,7 @@
 #include "shortcuts.h"
 #include "statistik_datei.h"
 #include "units.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -26,6 +27,8 @@ constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Comman
 constexpr MenuEntry Optionenmenue{
     "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
 constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+// The board picture as a screen reader names it; its fields have their own names.
+constexpr Text Spielbrett{"Spielbrett", "board"};
 constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
@@ -136,7 +139,8 @@ void Brettfenster::cursor_anlegen() {
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
                  return feldname(f, feldinhalt(f), stand.Tysk, p_.titel);
-             }},
+             },
+         .felder = [this] { return cursor_raster().felder(); }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
 }
 
@@ -212,12 +216,19 @@ void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
 
 void Brettfenster::ausfuehren(const std::function<void()>& operation) {
     if (busy_.active() || beendet_) return;
+    // What the operation brings about is said at its end, as one utterance.
+    const Ansagen_sammeln sammeln(this);
+    const std::vector<Feldinhalt> vorher = belegung();
+    neu_begonnen_ = false;
     {
         const auto halten = busy_.hold();
         operation();
     }
     // The board may have changed under the cursor: its name tells what stands there now.
-    if (!beendet_) cursor_->aktualisieren();
+    if (!beendet_) {
+        cursor_->aktualisieren();
+        if (!neu_begonnen_) aenderung_ansagen(vorher);
+    }
     if (schliessen_vorgemerkt_) Programm_beenden();
 }
 
@@ -252,6 +263,7 @@ void Brettfenster::starten(Geldregeln& geld) {
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(qtext(b.text, true));
+    Bild_->setAccessibleName(qtext(Spielbrett, true));
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -290,12 +302,44 @@ void Brettfenster::bild_platzieren() {
 
 void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
     wurf_zeigen(flaeche(), wurfanzeige_, wurf, Wurfparameter{p_.bild_x, randlos});
+    wurf_ansagen(wurf);
+}
+
+void Brettfenster::wurf_ansagen(const Wurf& wurf) {
+    static constexpr Text Gewuerfelt{"Wurf %1, %2, %3", "throw %1, %2, %3"};
+    ansagen_zuerst(
+        this, qtext(Gewuerfelt, stand.Tysk).arg(wurf.Zahl(1)).arg(wurf.Zahl(2)).arg(wurf.Zahl(3)));
+}
+
+std::vector<Feldinhalt> Brettfenster::belegung() const {
+    std::vector<Feldinhalt> b;
+    for (int f : cursor_raster().felder()) b.push_back(feldinhalt(Cursorraster::feld(f)));
+    return b;
+}
+
+void Brettfenster::aenderung_ansagen(const std::vector<Feldinhalt>& vorher) {
+    const std::vector<Feldinhalt> nachher = belegung();
+    std::vector<Brettfeld> felder;
+    for (int f : cursor_raster().felder()) felder.push_back(Cursorraster::feld(f));
+    std::vector<std::size_t> anders;
+    for (std::size_t i = 0; i < nachher.size() && i < vorher.size(); ++i)
+        if (nachher[i] != vorher[i]) anders.push_back(i);
+    if (anders.empty()) return;
+    // A stone set on the cursor's field while the board has the focus: the listener knows
+    // where, only what is new.
+    const Brettfeld hier = Cursorraster::feld(cursor_->feld());
+    if (anders.size() == 1 && Bild_->hasFocus() && felder[anders[0]] == hier) {
+        ansagen_zuerst(this, inhaltsname(nachher[anders[0]], stand.Tysk, p_.titel));
+        return;
+    }
+    ansagen_zuerst(this, aenderung(felder, vorher, nachher, stand.Tysk, p_.titel));
 }
 
 void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
     flaeche().clear();
     wurfanzeige_.neues_spiel(zaehler_zuruecksetzen);
     cursor_->zuruecksetzen();
+    neu_begonnen_ = true;
 }
 
 void Brettfenster::fenster_malen() {
@@ -328,6 +372,7 @@ void Brettfenster::beschriften() {
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(qtext(b.text, Tysk));
+    Bild_->setAccessibleName(qtext(Spielbrett, Tysk));
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
@@ -348,7 +393,7 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 }
 
 void Brettfenster::meldung_zeigen(std::string_view t) {
-    if (meldungen_) meldungen_->setText(qtext(t));
+    meldung_setzen(meldungen_, qtext(t));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {

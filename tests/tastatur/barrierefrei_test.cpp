@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "canvas.h"
@@ -28,6 +29,7 @@
 #include "frm_Velmor.h"
 #include "frm_ZANTOR_Solo.h"
 #include "modal_closer.h"
+#include "screen_reader.h"
 #include "scripted_random.h"
 
 namespace {
@@ -102,7 +104,10 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         for (const Name& n : GetParam().names) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName().toStdString(), n.text.in(Tysk)) << n.control;
+            // The board is heard by the field the cursor stands on.
+            const QString name =
+                std::string_view(n.control) == "Bild" ? cursorFieldName(*w) : w->accessibleName();
+            EXPECT_EQ(name.toStdString(), n.text.in(Tysk)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
                   qtext(kit::Text{"&Kopieren", "&Copy"}, Tysk));
@@ -134,10 +139,10 @@ TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     e.random.pushGemischt(1, 2, 3);
     QTest::mouseClick(f.findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 9, Spalte 1: blauer Stein");
+    EXPECT_EQ(cursorFieldName(f.Bild()), "Reihe 9, Spalte 1: blauer Stein");
     f.Bild().setFocus();
     QTest::keyClick(&f.Bild(), Qt::Key_Up);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 8, Spalte 1: leer");
+    EXPECT_EQ(cursorFieldName(f.Bild()), "Reihe 8, Spalte 1: leer");
 }
 
 TEST(BoardName, ZantorTellsTheDiscsNumberAndItsStone) {
@@ -145,11 +150,11 @@ TEST(BoardName, ZantorTellsTheDiscsNumberAndItsStone) {
     zantor::frm_ZANTOR_Solo f(e.random, e.dir.path());
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    EXPECT_EQ(f.canvas().accessibleName(), "Mitte: Pirk");
+    EXPECT_EQ(cursorFieldName(f.canvas()), "Mitte: Pirk");
     f.canvas().setFocus();
     const int nummer = f.regeln().Nummer[2];
     QTest::keyClick(&f.canvas(), static_cast<Qt::Key>(Qt::Key_0 + nummer));
-    EXPECT_EQ(f.canvas().accessibleName(),
+    EXPECT_EQ(cursorFieldName(f.canvas()),
               QStringLiteral("Scheibe %1: schwarzer Stein").arg(nummer));
 }
 
