@@ -177,14 +177,10 @@ void frm_Velmor::felder_anlegen() {
         setFontSize(k, 12, true);
         k->setToolTip(tooltip(f));
     }
-    // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
-    // tooltips tell them apart.
-    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
-        FlatButton* k = feld(nr);
-        int gleich = 0;
-        for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
-        if (gleich > 1) k->setAccessibleName(k->toolTip());
-    }
+    // A field is named by what it pays, as its tooltip says: a bare "6" or "= 15" (twice)
+    // tells a listener nothing.
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr)
+        feld(nr)->setAccessibleName(feld(nr)->toolTip());
     // The stake labels come after the buttons, so they lie above their edges.
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         const Velmorfeld f = VelmorRegeln::feld(nr);

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             kit::Brettumgebung{zufall, kit::systemClock(), ordner});
     } else if (spiel == QLatin1String("velmor")) {
         // Two dice that sum to 3: the first field wins.
-        zufall.pushGeordnet(1, 2, 5);
+        zufall.pushGeordnet(1, 4, 2);
         fenster = std::make_unique<velmor::frm_Velmor>(zufall, kit::systemClock());
     } else {
         std::fputs("unknown game\n", stderr);

@@ -103,11 +103,11 @@ hoeren_anfang() {
     fail "Orca did not say anything starting: $anfang"
 }
 
-# Each of these texts was said exactly once in the whole run.
+# Each of these texts was said exactly once in the whole run, alone or within an utterance.
 einmal() {
     local text c
     for text in "$@"; do
-        c=$(gesagt | grep -c -x -F -- "$text" || true)
+        c=$(gesagt | grep -o -F -- "$text" | wc -l)
         [ "$c" = 1 ] || fail "Orca said '$text' $c times, not once"
     done
 }
@@ -169,5 +169,35 @@ taste shift+Tab
 hoeren "Würfeln push button."
 taste space
 hoeren "Wurf 4, 8, 9. Sie haben verloren!"
-hoeren_anfang "Statistik"
-einmal "Sie haben verloren!" "Reihe 9, Spalte 4: leer." "Reihe 9, Spalte 5: leer."
+# The statistics window that follows is read in full.
+hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
+hoeren "OK push button."
+taste space
+hoeren "Kastun frame."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+
+# --- Velmor: a chip on the first field, which the throw wins.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" velmor "$TMP/spiel" \
+    >"$TMP/velmor.out" 2>&1 &
+pids+=($!)
+hoeren "Velmor frame."
+hoeren "Würfeln push button."
+taste Tab
+hoeren "Einsätze löschen push button."
+taste Tab
+hoeren "Summe zweier Würfel = 3: Gewinn = 10 * Einsatz push button."
+hoeren "kein Einsatz."
+taste space
+hoeren "Einsatz 10 Euro. Einsatz: 10."
+taste shift+Tab
+hoeren "Einsätze löschen push button."
+taste shift+Tab
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 1, 4, 2. Gewinn: 100. Kredit: 50090."
+# The name that flashes after a throw is decoration; every change was told once.
+[ "$(gesagt | grep -c -x -F "Velmor.")" = 0 ] || fail "the flashing name was spoken"
+einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4: leer." \
+    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog" "Gewinn: 100."
