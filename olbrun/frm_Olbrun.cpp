@@ -13,6 +13,7 @@
 #include "programm_beenden.h"
 #include "shortcuts.h"
 #include "statistik_datei.h"
+#include "vorlesen.h"
 
 namespace olbrun {
 
@@ -154,6 +155,14 @@ void frm_Olbrun::cmd_Enter_Click() {
     txt_Spielausgang_->setText(qtext(Olbrun::ausgang_text(*ausgang)));
     lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
     lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
+    // A listener hears the round as a player reads it: the computer's numbers, the outcome,
+    // both gains.
+    QStringList computer;
+    for (int i = 1; i <= 3; ++i) computer.append(txt_Zahl_Computer_[i]->text());
+    ansagen(this, QStringLiteral("Computer: %1").arg(computer.join(QStringLiteral(", "))));
+    ansagen(this, txt_Spielausgang_->text());
+    ansagen(this, lbl_Gewinn_Spieler_->text());
+    ansagen(this, lbl_Gewinn_Computer_->text());
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     // Every game is kept at once, as the other games keep theirs.

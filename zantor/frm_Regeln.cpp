@@ -1,5 +1,7 @@
 #include "frm_Regeln.h"
 
+#include <QStringList>
+
 #include "canvas.h"
 #include "units.h"
 #include "zantor_regeltext.h"
@@ -41,6 +43,11 @@ void frm_Regeln::einpassen() {
             schrift_ <= kleinste_Schrift)
             break;
     }
+    // What is printed is what a screen reader reads of the window.
+    QStringList text;
+    for (const std::string& z : zeilen_)
+        if (!z.empty()) text.append(QString::fromStdString(z).simplified());
+    setAccessibleDescription(text.join(QLatin1Char(' ')));
 }
 
 void frm_Regeln::Form_Paint() {

@@ -18,6 +18,7 @@
 #include "shortcuts.h"
 #include "statistik_datei.h"
 #include "units.h"
+#include "vorlesen.h"
 #include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
 
@@ -194,9 +195,15 @@ void frm_ZANTOR_Solo::Form_Paint() {
 
 void frm_ZANTOR_Solo::Form_MouseDown(double x, double y) {
     const bool lief = regeln_.Spiel_laeuft;
+    const std::array<Stein, 10> vorher = regeln_.Belegung;
     regeln_.Maustaste(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     if (lief && !regeln_.Spiel_laeuft) Spielende();
     cursor_->aktualisieren();
+    // A move tells a listener where the stones stand now: the fields it changed.
+    for (int k = 0; k <= Ringfelder; ++k)
+        if (regeln_.Belegung[std::size_t(k)] != vorher[std::size_t(k)] &&
+            regeln_.Belegung[std::size_t(k)] != Stein{})
+            ansagen_zuerst(this, cursor_->brett().name(k));
 }
 
 void frm_ZANTOR_Solo::cmd_Start_Click() {
@@ -251,12 +258,12 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 }
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
-    lbl_Text_->setText(qtext(t));
+    meldung_setzen(lbl_Text_, qtext(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
-    lbl_tuut_->setText(qtext(wort));
+    meldung_setzen(lbl_tuut_, qtext(wort));
     fitText(lbl_tuut_);
 }
 

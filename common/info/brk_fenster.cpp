@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QStringList>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
@@ -15,6 +16,12 @@ constexpr Text BRK_Titel{"Brenk'sche Würfel", "Brenk'ian Dice"};
 void drucken(Form& fenster, Wuerfeltext text) {
     Canvas& c = fenster.canvas();
     wuerfeltext_drucken(c, text, units(c.width()), units(c.height()), fenster.font().pointSizeF());
+    // What is printed is what a screen reader reads of the window.
+    QStringList zeilen;
+    for (std::string_view z : wuerfeltext_zeilen(text))
+        if (!z.empty())
+            zeilen.append(QString::fromUtf8(z.data(), qsizetype(z.size())).simplified());
+    fenster.setAccessibleDescription(zeilen.join(QLatin1Char(' ')));
 }
 
 }  // namespace

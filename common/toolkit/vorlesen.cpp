@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -185,10 +186,14 @@ QString beschriftungen(const QWidget* fenster) {
         QString text;
     };
     std::vector<Stelle> labels;
-    for (const QLabel* l : fenster->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(fenster) || l->text().isEmpty()) continue;
-        labels.push_back({QRect(l->mapTo(fenster, QPoint(0, 0)), l->size()), l->text()});
-    }
+    const auto aufnehmen = [&](const QWidget* w, const QString& text) {
+        if (w->isVisibleTo(fenster) && !text.isEmpty())
+            labels.push_back({QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()), text});
+    };
+    for (const QLabel* l : fenster->findChildren<QLabel*>()) aufnehmen(l, l->text());
+    // The boxes the program writes its numbers into read like labels.
+    for (const QLineEdit* e : fenster->findChildren<QLineEdit*>())
+        if (e->isReadOnly()) aufnehmen(e, e->text());
     std::sort(labels.begin(), labels.end(),
               [](const Stelle& a, const Stelle& b) { return a.r.center().y() < b.r.center().y(); });
     QStringList reihen;
