@@ -5,6 +5,8 @@
 #   the desktop conventions put it, with entries and metadata that the validators accept.
 # package: builds the Debian package and checks its files, version and dependencies, and that
 #   lintian finds no error and no warning in it.
+# tools: packaging on a system without the tools that find the programs' libraries stops, and
+#   says which Debian package to install.
 set -eu
 mode=$1
 build=$2
@@ -96,7 +98,7 @@ package_check() {
     logged=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
     [ "$logged" = "$VERSION" ] || fail "the changelog's last entry is $logged, not $VERSION"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
         echo "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
@@ -109,8 +111,29 @@ package_check() {
     echo "package $(basename "$deb") holds $# games"
 }
 
+# Each tool is hidden in a mount namespace of its own, as if its package were not installed.
+tools_check() {
+    cpack=$(command -v cpack)
+    user=
+    [ "$(id -u)" -eq 0 ] || user=-r
+    for pair in dpkg-shlibdeps=dpkg-dev file=file; do
+        tool=${pair%%=*}
+        package=${pair#*=}
+        path=$(command -v "$tool") || fail "$tool is not installed here"
+        if out=$(cd "$build" && unshare $user -m sh -c 'mount --bind /dev/null "$1" && shift &&
+            exec "$@"' sh "$path" "$cpack" -G DEB -B "$tmp/$tool" 2>&1); then
+            fail "cpack made a package without $tool"
+        fi
+        echo "$out" | grep -qx " *sudo apt install $package" ||
+            fail "without $tool, cpack does not name $package: $out"
+        if ls "$tmp/$tool"/*.deb >/dev/null 2>&1; then fail "without $tool, a .deb was made"; fi
+    done
+    echo "packaging stops without dpkg-shlibdeps or file, naming their packages"
+}
+
 case "$mode" in
     install) install_check "$@" ;;
     package) package_check "$@" ;;
+    tools) tools_check ;;
     *) fail "unknown mode $mode" ;;
 esac
