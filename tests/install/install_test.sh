@@ -106,6 +106,22 @@ package_check() {
         echo "$report" >&2
         fail "lintian finds errors or warnings"
     fi
+    # Debian's hardening: every program binds its symbols at start behind read-only
+    # relocations, and an optimised build calls libc's fortified functions.
+    if hardening=$(lintian -I "$deb" 2>&1 | grep -- '-hardening-\|hardening-no-'); then
+        fail "lintian's hardening tags: $hardening"
+    fi
+    for entry in "$@"; do
+        program=$tmp/root/usr/games/${entry%%=*}
+        readelf -d "$program" | grep -q 'FLAGS.*NOW' || fail "${entry%%=*} is not linked with -z now"
+        readelf -l "$program" | grep -q GNU_RELRO || fail "${entry%%=*} has no read-only relocations"
+        readelf -h "$program" | grep -q 'DYN (Position-Independent' ||
+            fail "${entry%%=*} is not a position-independent program"
+        if [ "$BUILD_TYPE" != Debug ]; then
+            readelf --dyn-syms -W "$program" | grep -q '__[a-z_]*_chk@' ||
+                fail "${entry%%=*} calls no fortified function"
+        fi
+    done
     echo "package $(basename "$deb") holds $# games"
 }
 
