@@ -21,10 +21,15 @@ install_check() {
     [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
     [ -f "$tmp/share/doc/brenk-games/copyright" ] || fail "no copyright file"
     [ -f "$tmp/share/man/man6/brenk-games-start.6.gz" ] || fail "no manual page of the start script"
+    [ -f "$tmp/share/man/man6/brenk-games.6.gz" ] || fail "no manual page of the collection"
     for entry in "$@"; do
         program=${entry%%=*}
         id=${entry#*=}
         [ -x "$tmp/bin/$program" ] || fail "no program bin/$program"
+        zcat "$tmp/share/man/man6/$program.6.gz" | grep -q '^\.BR brenk-games (6)' ||
+            fail "$program's manual page does not refer to brenk-games(6)"
+        zcat "$tmp/share/man/man6/brenk-games.6.gz" | grep -q "^\.BR $program (6)\$" ||
+            fail "brenk-games(6) does not name $program"
         desktop=$tmp/share/applications/$id.desktop
         metainfo=$tmp/share/metainfo/$id.metainfo.xml
         [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
