@@ -14,9 +14,17 @@ const char* version() {
 
 QImage iconImage(const Symbolbild& b, int pixels) {
     Canvas c;
-    c.resize(pixels, pixels);
-    symbol_zeichnen(c, b, pixels);
-    return c.image().copy();
+    if (symbolGerastert(pixels)) {
+        c.resize(pixels, pixels);
+        symbol_zeichnen(c, b, pixels);
+        return c.image().copy();
+    }
+    // Larger icons are drawn four times over and averaged down, so that the pips' circles
+    // have smooth edges as the scalable picture has; the games' own drawing stays crisp.
+    constexpr int mal = 4;
+    c.resize(pixels * mal, pixels * mal);
+    symbol_zeichnen(c, b, pixels * mal);
+    return c.image().scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void registerProgram(QApplication& app, const Programmkennung& id) {

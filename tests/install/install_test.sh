@@ -51,6 +51,8 @@ install_check() {
         svg=$tmp/share/icons/hicolor/scalable/apps/$id.svg
         [ -f "$svg" ] || fail "no scalable icon $id.svg"
         grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$id.svg is no SVG"
+        symbolic=$tmp/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
+        [ -f "$symbolic" ] || fail "no symbolic icon $id-symbolic.svg"
         for size in 16 22 24 32 48 64 128 256; do
             icon=$tmp/share/icons/hicolor/${size}x${size}/apps/$id.png
             [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
@@ -85,7 +87,8 @@ package_check() {
         id=${entry#*=}
         for f in ./usr/games/$program ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
-            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz; do
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz \
+            ./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg; do
             echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
         done
     done
