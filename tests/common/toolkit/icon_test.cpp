@@ -63,6 +63,17 @@ TEST_P(LargeIcon, FadesFromAPipIntoTheDieOverMoreThanOneStep) {
     EXPECT_FALSE(greens.empty());
 }
 
+TEST_P(LargeIcon, KeepsTheFrameAsWideAsAPixel) {
+    const int size = GetParam();
+    // The frame around the pips is a line of one pixel at every size; drawn large and
+    // averaged down it faded to a quarter of its colour.
+    const QImage i = kit::iconImage(bild(5), size);
+    int darkest = 255;
+    for (int x = size * 15 / 100; x < size * 26 / 100; ++x)
+        darkest = std::min(darkest, i.pixelColor(x, size / 2).green());
+    EXPECT_LT(darkest, 128);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programm, LargeIcon, testing::Values(48, 64, 128, 256));
 
 // The symbolic icon is the freedesktop kind: 16 by 16, a single colour the desktop can
