@@ -128,8 +128,8 @@ const Tischsteuerung Steuerung{
     .wuerfeln = {"cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735, Wurfknopf, 13.5, true, true},
     .loeschen = {"cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495, Loeschknopf},
     .oben = {8760, 240, 2295, 975, Filz, Schwarz, 13.5},
-    .werte_links = {8880, 9720, 10560},
-    .werte = {0, 4080, 375, 615, Filz, Schwarz, 24},
+    .werte = {8880, 4080, 375, 615, Filz, Schwarz, 24},
+    .werte_abstand = 840,
     .skala = {8760, 3840, 855, 255, Filz, Schwarz, 7},
     .skalatext = "123456789",
 };

@@ -95,8 +95,9 @@ void Tischfenster::steuerung_anlegen() {
     lbl_oben_ = label_anlegen(client(), "lbl_oben", s.oben.links, s.oben, Qt::AlignCenter);
     lbl_oben_->setWordWrap(true);
     for (std::size_t k = 0; k < 3; ++k)
-        lbl_w_[k] = label_anlegen(client(), QStringLiteral("lbl_w%1").arg(k + 1), s.werte_links[k],
-                                  s.werte, Qt::AlignCenter);
+        lbl_w_[k] = label_anlegen(client(), QStringLiteral("lbl_w%1").arg(k + 1),
+                                  s.werte.links + s.werte_abstand * static_cast<double>(k), s.werte,
+                                  Qt::AlignCenter);
     liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
     lbl_scala_ = label_anlegen(client(), "lbl_scala", s.skala.links, s.skala,
                                Qt::AlignLeft | Qt::AlignVCenter);

@@ -106,9 +106,10 @@ struct Tischsteuerung {
     Knopfbild wuerfeln;  // cmd_Wuerfeln
     Knopfbild loeschen;  // the clear button
     Labelbild oben;      // lbl_oben: prompts and messages, centred, wrapped
-    // lbl_w1 to lbl_w3, the dice's values, centred; only their left edges differ.
-    std::array<double, 3> werte_links;
+    // lbl_w1 to lbl_w3, the dice's values, centred: lbl_w1 at its place, the others each
+    // werte_abstand further right.
     Labelbild werte;
+    double werte_abstand;
     // lbl_scala: its text once a throw is counted, laid out so that digit v (the character at
     // erstes + (v - 1) * schritt) stands under the chart's bar of v.
     Labelbild skala;

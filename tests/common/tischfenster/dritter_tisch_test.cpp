@@ -80,8 +80,8 @@ const Tischsteuerung Steuerung{
     .wuerfeln = {"cmd_Wuerfeln", "Würfeln", 5400, 2800, 1335, 495},
     .loeschen = {"cmd_Loesch", "Löschen", 5400, 3400, 1335, 375, Gruen},
     .oben = {5400, 300, 1335, 495, Tuch, Weiss, 8},
-    .werte_links = {200, 700, 1200},
-    .werte = {0, 4300, 375, 375, Tuch, Weiss, 12},
+    .werte = {200, 4300, 375, 375, Tuch, Weiss, 12},
+    .werte_abstand = 500,
     .skala = {200, 3100, 1400, 255, Tuch, Weiss, 8},
     .skalatext = "123456789",
 };
