@@ -104,6 +104,8 @@ ProgramInstance::ProgramInstance(const QString& id, const QString& folder)
             }
             // Gone or replaced: whoever holds the file now is asked anew.
             ::close(lockFd_);
+            lockFd_ = -1;
+            if (std::chrono::steady_clock::now() > deadline) break;
             lockFd_ = openLock(path);
             asked = -1;
             continue;
