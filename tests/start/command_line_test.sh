@@ -75,6 +75,9 @@ for how in env option; do
         [ $i -lt 600 ] || fail "$how: the game did not start in 30 s"
         sleep 0.05
     done
+    # Its window is up once it brings it forward for a second start.
+    QT_QPA_PLATFORM=offscreen timeout 20 "$game" --data-folder "$folder" 2>/dev/null ||
+        fail "$how: a second start found no window"
     kill -TERM $pid
     status=0
     wait $pid || status=$?

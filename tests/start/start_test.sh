@@ -42,6 +42,8 @@ start() {
         [ $i -lt 600 ] || fail "the game did not start in 30 s"
         sleep 0.05
     done
+    # Its window is up once it brings it forward for a second start.
+    timeout 20 "$game" --data-folder "$where" 2>/dev/null || fail "a second start found no window"
 }
 # Ends it the normal way.
 stop() {
@@ -177,6 +179,8 @@ StartsAtOnceMoveTheOldFileOnceAndQuietly)
             done
             if [ "$(head -n 1 "$new/.$id.lock" 2>/dev/null)" = "$p" ]; then
                 first=$p
+                timeout 20 "$game" --data-folder "$new" 2>/dev/null ||
+                    fail "$n at once: a later start found no window"
             else
                 wait "$p" || fail "$n at once: a second start ended with status $?"
                 ended=$((ended + 1))

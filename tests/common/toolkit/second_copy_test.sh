@@ -42,6 +42,10 @@ start() {
     running="$running $started"
     runs "$started"
 }
+# Its window is up once it brings it forward for a second start.
+shown() {
+    [ "$(second)" = 0 ] || fail "a second start found no window"
+}
 # A copy that must end within seconds; its exit status is printed.
 second() {
     timeout 10 "$game" --data-folder "$dir" 2>/dev/null && echo 0 || echo $?
@@ -49,6 +53,7 @@ second() {
 
 start
 first=$started
+shown
 [ -e "$dir/$file" ] || fail "the first copy made no $file"
 before=$(stat -c '%i %s %Y' "$dir/$file")
 content=$(cat "$dir/$file")
@@ -66,6 +71,7 @@ wait "$first" || status=$?
 
 # A copy killed outright leaves its lock; the next start takes it over.
 start
+shown
 kill -9 "$started"
 wait "$started" 2>/dev/null || true
 [ -e "$lock" ] || fail "a killed copy left no lock to test with"
@@ -88,6 +94,7 @@ until [ $(( 0x$(sed -n 's/^ShdPnd:\t*//p' "/proc/$first/status") & 0x200 )) != 0
 done
 kill -9 "$first"
 runs "$late"
+shown
 [ ! -s "$dir/err" ] || fail "the start that took over said: $(cat "$dir/err")"
 kill -TERM "$late"
 wait "$late" || fail "SIGTERM ended the game with status $?"
