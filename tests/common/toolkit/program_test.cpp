@@ -196,7 +196,8 @@ TEST_P(DataFolderFinding, NeverOutsideTheFolderOfTheId) {
             EXPECT_TRUE(QFileInfo(expected).isDir());
             EXPECT_EQ(said, "");
         } else {
-            EXPECT_TRUE(folder.path().startsWith(root.filePath("tmp") + '/')) << folder.path().toStdString();
+            EXPECT_TRUE(folder.path().startsWith(root.filePath("tmp") + '/'))
+                << folder.path().toStdString();
             EXPECT_NE(said.find("statistics will not be kept"), std::string::npos) << said;
         }
     }
