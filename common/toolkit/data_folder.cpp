@@ -14,9 +14,10 @@ namespace kit {
 
 namespace {
 
+// Never destroyed: the saves at the end of a session may run from exit().
 QString& current() {
-    static QString folder;
-    return folder;
+    static auto* folder = new QString;
+    return *folder;
 }
 
 void say(const QString& text) {
