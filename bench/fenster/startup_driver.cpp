@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,14 +75,6 @@ int main(int argc, char** argv) {
         static char dir[] = "/tmp/runtime-XXXXXX";
         if (mkdtemp(dir)) setenv("XDG_RUNTIME_DIR", dir, 1);
     }
-    // The games keep their files in their data folder: one of the run's own, so that a game the
-    // player has open is not brought forward instead of started, and their statistics stay.
-    static char data[] = "/tmp/bench-data-XXXXXX";
-    if (!mkdtemp(data)) return 1;
-    setenv("XDG_DATA_HOME", data, 1);
-    struct Remove {
-        ~Remove() { std::filesystem::remove_all(data); }
-    } remove;
     const int runs = std::max(1, std::atoi(argv[1]));
     const std::vector<std::string> exes(argv + 2, argv + argc);
     const size_t n = exes.size();
