@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -533,9 +534,10 @@ TEST_F(KastunWindow, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoesO
 TEST(KastunOhneAnzeige, TheDisplayGoingAwayKeepsWhatChanged) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr const char* uebergabe = "KASTUN_TEST_ORDNER";
-    QTemporaryDir eigener;
-    const QString ordner =
-        qEnvironmentVariableIsSet(uebergabe) ? qEnvironmentVariable(uebergabe) : eigener.path();
+    // Made by this program only: the one started afresh ends by exit(), which removes nothing.
+    std::optional<QTemporaryDir> eigener;
+    if (!qEnvironmentVariableIsSet(uebergabe)) eigener.emplace();
+    const QString ordner = eigener ? eigener->path() : qEnvironmentVariable(uebergabe);
     qputenv(uebergabe, ordner.toUtf8());
     // What the windows hold when exit() takes them down is no leak, and fontconfig keeps
     // pointers where the leak check cannot see them: that program checks for none.
