@@ -13,6 +13,8 @@ build=$2
 shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# Lintian leaves files behind in the temporary folder: they go with ours.
+export TMPDIR="$tmp"
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -111,8 +113,8 @@ package_check() {
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
     # Debian's rules, checked as Debian checks them; an override goes into the package only
-    # with its reason beside it. Lintian leaves files in the temporary folder: ours goes.
-    if ! report=$(TMPDIR="$tmp" lintian --fail-on error,warning "$deb" 2>&1); then
+    # with its reason beside it.
+    if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
         echo "$report" >&2
         fail "lintian finds errors or warnings"
     fi
