@@ -45,6 +45,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
@@ -71,6 +72,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QString verzeichnis_;
     bool gezeichnet_ = false;
     QPushButton* cmd_Start_ = nullptr;
+    bool start_per_taste_ = true;  // the last press on Start came from the keyboard
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
