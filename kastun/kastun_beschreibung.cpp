@@ -2,10 +2,10 @@
 
 namespace kastun {
 
-const kit::Statistiklayout statistik = kit::remis_statistik("Hurlo_.dat");
+const kit::Statistiklayout statistik = kit::remis_statistik(spiel::statistikdatei);
 
 const kit::Infobeschreibung info{};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info};
 
 }  // namespace kastun

@@ -45,7 +45,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 
 }  // namespace
 
-const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
+const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
                                      .felder = felder,
                                      .neue_werte = neu,
                                      .loeschen = loeschen,
@@ -66,6 +66,6 @@ const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
 
 const kit::Infobeschreibung info{};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info};
 
 }  // namespace rilo

@@ -28,7 +28,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 
 }  // namespace
 
-const kit::Statistiklayout statistik{.datei = "ZANTOR_s.dat",
+const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
                                      .felder = felder,
                                      .neue_werte = neu,
                                      .loeschen = felder,
@@ -45,6 +45,6 @@ const kit::Statistiklayout statistik{.datei = "ZANTOR_s.dat",
                                                  2172,
                                                  2892}};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, nullptr, emblem};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, nullptr};
 
 }  // namespace zantor

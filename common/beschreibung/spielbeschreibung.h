@@ -12,14 +12,12 @@
 namespace kit {
 
 struct Spielbeschreibung {
-    // Who the game is to the desktop (application id, name) and its icon.
+    // Who the game is to the desktop (application id, name, from its spiel.ini) and its icon.
     Programmkennung kennung;
     // The statistics file and window; none: the game keeps no statistics.
     const Statistiklayout* statistik = nullptr;
     // The rules and dice information windows the kit makes; none: the game has its own.
     const Infobeschreibung* info = nullptr;
-    // The emblem's strokes; where it stands is the window's.
-    Emblemvariante emblem = {};
 };
 
 }  // namespace kit
