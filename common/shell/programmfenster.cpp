@@ -5,10 +5,9 @@
 #include <array>
 
 #include "command_menu.h"
-#include "end_program.h"
+#include "programm_beenden.h"
 #include "qt_language.h"
 #include "statistik_datei.h"
-#include "statistik_format.h"
 
 namespace kit {
 
@@ -105,21 +104,25 @@ void Programmfenster::Programm_beenden() {
     if (beendet_) return;
     beendet_ = true;
     schliessen_vorgemerkt_ = false;
-    sichern_wenn_geaendert();
-    if (umgebung_.beenden) {
-        closeAllWindows();
-        umgebung_.beenden();
-    } else {
-        endProgram();
+    if (!spiel_.statistik) {
+        Programm_schliessen(umgebung_.beenden);
+        return;
     }
+    // The total as it is, not as the statistics window last painted it.
+    if (gesamt_beim_beenden())
+        Programm_mit_Endstand_beenden(spielstand(), *spiel_.statistik, umgebung_.verzeichnis,
+                                      umgebung_.beenden);
+    else
+        kit::Programm_beenden(spielstand(), *spiel_.statistik, umgebung_.verzeichnis,
+                              umgebung_.beenden);
 }
 
 void Programmfenster::sichern_wenn_geaendert() {
     if (!spiel_.statistik) return;
-    // The total as it is, not as the statistics window last painted it.
-    Spielstand& stand = spielstand();
-    if (gesamt_beim_beenden()) gesamte_partien_setzen(stand, *spiel_.statistik);
-    Statistik_speichern_wenn_geaendert(stand, *spiel_.statistik, umgebung_.verzeichnis);
+    if (gesamt_beim_beenden())
+        Endstand_sichern(spielstand(), *spiel_.statistik, umgebung_.verzeichnis);
+    else
+        Statistik_speichern_wenn_geaendert(spielstand(), *spiel_.statistik, umgebung_.verzeichnis);
 }
 
 void Programmfenster::statistik_laden() {
@@ -127,11 +130,9 @@ void Programmfenster::statistik_laden() {
 }
 
 void Programmfenster::partie_sichern() {
-    if (!spiel_.statistik) return;
-    Spielstand& stand = spielstand();
-    gesamte_partien_setzen(stand, *spiel_.statistik);
-    Statistik_speichern(stand, *spiel_.statistik, umgebung_.verzeichnis);
-    if (auto* f = statistik_.ifExists(); f && f->isVisible()) f->aktualisieren();
+    if (spiel_.statistik)
+        Partie_sichern(spielstand(), *spiel_.statistik, umgebung_.verzeichnis,
+                       statistik_.ifExists());
 }
 
 frm_Statistik& Programmfenster::statistik_machen() {
