@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "command_menu.h"
 #include "programm_beenden.h"
@@ -14,8 +15,12 @@ namespace kit {
 namespace {
 
 // The commands every program has, after the game's own entries: on the menu bar, or as keys
-// of a window without a menu.
-constexpr std::array<MenuEntry, 0> Programmbefehle{};
+// of a window without a menu. Each runs its own step, under the busy guard.
+struct Programmbefehl {
+    MenuEntry eintrag;
+    void (*ausfuehren)(Programmfenster& fenster);
+};
+constexpr std::array<Programmbefehl, 0> Programmbefehle{};
 
 }  // namespace
 
@@ -38,8 +43,14 @@ void Programmfenster::menue_bauen(std::span<const MenuEntry> eintraege) {
     menue_.assign(eintraege.begin(), eintraege.end());
     const bool mit_menue =
         std::any_of(menue_.begin(), menue_.end(), [](const MenuEntry& e) { return !e.key_only; });
-    for (const MenuEntry& e : Programmbefehle) menue_.push_back(mit_menue ? e : e.asKey(e.name));
-    befehle_ = buildMenu(*this, menue_, [this](const MenuEntry& e) { kommando(e.command); });
+    for (const Programmbefehl& b : Programmbefehle)
+        menue_.push_back(mit_menue ? b.eintrag : b.eintrag.asKey(b.eintrag.name));
+    befehle_ = buildMenu(*this, menue_, [this](const MenuEntry& e) {
+        for (const Programmbefehl& b : Programmbefehle)
+            if (std::string_view(b.eintrag.name) == e.name)
+                return ausfuehren([this, &b] { b.ausfuehren(*this); });
+        kommando(e.command);
+    });
 }
 
 void Programmfenster::kommando(Command k) {

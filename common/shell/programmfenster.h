@@ -40,9 +40,13 @@
 //   (end_program.h), or by Programmumgebung::beenden where a test keeps its application.
 // - Language: sprache_wechseln() inverts stand.Tysk, sets Qt's own texts, the menu's captions
 //   and the statistics window's, then calls sprache_angewandt().
-// - Places for what every program will have: a new standard command is one entry of
-//   StandardEntries (standard_commands.h), one case of kommando() and, where every program has
-//   it, one entry of Programmbefehle (programmfenster.cpp), which every menu gets.
+// - Places for what every program will have: a command of every program (the About window, the
+//   help with the keys) is one entry of Programmbefehle (programmfenster.cpp) with its step;
+//   every window gets it after its own entries, on the menu bar or, in a window without a menu,
+//   as a key entry. A standard command that only some games list is one entry of
+//   StandardEntries (standard_commands.h) and one case of kommando(). eintraege() lists the
+//   window's entries with their keys, for a window that tells them. The command line and the
+//   data folder are settled in run_program() (run_program.h) before the window is made.
 
 #include <QHash>
 #include <QString>
@@ -79,8 +83,9 @@ class Programmfenster : public Form {
     ~Programmfenster() override;
 
     const Spielbeschreibung& spiel() const { return spiel_; }
-    // A menu entry or key entry by object name.
+    // A menu entry or key entry by object name, and all of them in the menu's order.
     QAction* befehl(const QString& name) const { return befehle_.value(name); }
+    std::span<const MenuEntry> eintraege() const { return menue_; }
     // The statistics window, once made.
     frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
 
