@@ -46,12 +46,10 @@
 //   cursor_anfang(). Its accessible name tells the field and feldinhalt().
 //   Shortcuts: Ctrl+N new, Ctrl+Q exit, F1 rules, on the menu entries themselves.
 
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "brettanzeige.h"
 #include "brettbild.h"

@@ -2,12 +2,12 @@
 
 // The main window of every program, all but what its game does: the program shell. The board
 // kit (brettfenster.h) and the table kit (tischfenster.h) sit on it, and so does a game of a
-// kind of its own (Zantor Solo, Olbrun):
+// kind of its own, which has its window made from this shell directly:
 //
 //   class frm_Spiel : public kit::Programmfenster {
 //     public:
 //       frm_Spiel(kit::RandomSource& zufall, kit::Programmumgebung umgebung)
-//           : Programmfenster(spiel::beschreibung, std::move(umgebung)) {
+//           : Programmfenster(spiel_x::beschreibung, std::move(umgebung)) {
 //           menue_bauen(Menue);           // standard entries by standard(), the game's own
 //           ... controls ...
 //           statistik_laden();            // the file read (or made), where the game keeps one
@@ -38,8 +38,8 @@
 //   exit meanwhile is noted and carried out once the operation has settled.
 // - Close: the window's close and the exit save and end the program by the kit's one exit path
 //   (end_program.h), or by Programmumgebung::beenden where a test keeps its application.
-// - Language: sprache_wechseln() inverts stand.Tysk, sets Qt's own texts, the menu's captions
-//   and the statistics window's, then calls sprache_angewandt().
+// - Language: sprache_wechseln() inverts spielstand().Tysk, sets Qt's own texts, the menu's
+//   captions and the statistics window's, then calls sprache_angewandt().
 // - Places for what every program will have: a command of every program (the About window, the
 //   help with the keys) is one entry of Programmbefehle (programmfenster.cpp) with its step;
 //   every window gets it after its own entries, on the menu bar or, in a window without a menu,

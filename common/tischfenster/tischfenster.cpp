@@ -1,7 +1,6 @@
 #include "tischfenster.h"
 
 #include <QAction>
-#include <QMenu>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"

@@ -25,7 +25,6 @@
 // menu from Tischparameter::menue; the side windows beside the table, hidden by a click on its
 // free background; the paint (prompt and emblem).
 
-#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <array>
