@@ -6,6 +6,6 @@ const kit::Statistiklayout statistik = kit::remis_statistik(spiel::statistikdate
 
 const kit::Infobeschreibung info{};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
 
 }  // namespace kastun

@@ -8,6 +8,6 @@ const kit::Partieende partieende{statistik, kit::Fensterart::modal, true};
 
 const kit::Infobeschreibung info{};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
 
 }  // namespace murrin

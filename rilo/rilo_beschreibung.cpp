@@ -66,6 +66,6 @@ const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
 
 const kit::Infobeschreibung info{};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, &info, emblem};
 
 }  // namespace rilo

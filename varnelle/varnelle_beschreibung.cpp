@@ -12,6 +12,6 @@ constexpr kit::Brkform brk{
 
 const kit::Infobeschreibung info{6660, 4995, 6375, 4695, true, &brk};
 
-const kit::Spielbeschreibung beschreibung{kennung, nullptr, &info};
+const kit::Spielbeschreibung beschreibung{kennung, nullptr, &info, emblem};
 
 }  // namespace varnelle

@@ -17,6 +17,6 @@ constexpr kit::Brkform brk{"Die Brenk'schen Würfel",
 
 const kit::Infobeschreibung info{6960, 6255, 6735, 6015, true, &brk};
 
-const kit::Spielbeschreibung beschreibung{kennung, nullptr, &info};
+const kit::Spielbeschreibung beschreibung{kennung, nullptr, &info, emblem};
 
 }  // namespace velmor

@@ -45,6 +45,6 @@ const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
                                                  2172,
                                                  2892}};
 
-const kit::Spielbeschreibung beschreibung{kennung, &statistik, nullptr};
+const kit::Spielbeschreibung beschreibung{kennung, &statistik, nullptr, emblem};
 
 }  // namespace zantor

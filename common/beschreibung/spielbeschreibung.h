@@ -18,6 +18,8 @@ struct Spielbeschreibung {
     const Statistiklayout* statistik = nullptr;
     // The rules and dice information windows the kit makes; none: the game has its own.
     const Infobeschreibung* info = nullptr;
+    // The emblem's strokes; where it stands is the window's.
+    Emblemvariante emblem = {};
 };
 
 }  // namespace kit
