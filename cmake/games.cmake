@@ -26,7 +26,8 @@ set(GAME_LIST
 #                                    ~/.brenk-games and the start script moves; empty: none
 # The C++ takes id, name and statistics from the header the build makes of them,
 # <program>_spiel.h (namespace <program>::spiel: id, name and, where there is one,
-# statistikdatei), so the program and the build cannot name two different ones.
+# statistikdatei, empty where there is none), so the program and the build cannot name two
+# different ones; a test compares every description's statistics file with it.
 #   bench           GAME_BENCH       its rules benchmark's folder in bench/; empty: none
 #   category        GAME_CATEGORY    the desktop category besides Game
 #   gambling        GAME_GAMBLING    the AppStream rating of money gambling (none, mild, ...)
@@ -138,9 +139,8 @@ foreach(_folder IN LISTS GAME_LIST)
   string(APPEND _spiel "// say of the game.\nnamespace ${GAME_PROGRAM}::spiel {\n\n")
   string(APPEND _spiel "inline constexpr char id[] = \"${GAME_ID}\";\n")
   string(APPEND _spiel "inline constexpr char name[] = \"${GAME_NAME}\";\n")
-  if(NOT GAME_STATISTICS STREQUAL "")
-    string(APPEND _spiel "inline constexpr char statistikdatei[] = \"${GAME_STATISTICS}\";\n")
-  endif()
+  string(APPEND _spiel "// Empty: the game keeps no statistics file.\n")
+  string(APPEND _spiel "inline constexpr char statistikdatei[] = \"${GAME_STATISTICS}\";\n")
   string(APPEND _spiel "\n}  // namespace ${GAME_PROGRAM}::spiel\n")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/${GAME_PROGRAM}/${GAME_PROGRAM}_spiel.h
        CONTENT "${_spiel}" @ONLY)
@@ -228,16 +228,19 @@ function(add_game_registry)
   set(GAME_INCLUDES)
   set(GAME_KENNUNGEN)
   set(GAME_BESCHREIBUNGEN)
+  set(GAME_STATISTIKDATEIEN)
   set(rules)
   foreach(program IN LISTS GAME_PROGRAMS)
     string(APPEND GAME_INCLUDES "#include \"${program}_beschreibung.h\"\n")
     string(APPEND GAME_KENNUNGEN "    ${program}::kennung,\n")
     string(APPEND GAME_BESCHREIBUNGEN "    &${program}::beschreibung,\n")
+    string(APPEND GAME_STATISTIKDATEIEN "    ${program}::spiel::statistikdatei,\n")
     list(APPEND rules ${program}_regeln)
   endforeach()
   string(REGEX REPLACE "\n$" "" GAME_INCLUDES "${GAME_INCLUDES}")
   string(REGEX REPLACE "\n$" "" GAME_KENNUNGEN "${GAME_KENNUNGEN}")
   string(REGEX REPLACE "\n$" "" GAME_BESCHREIBUNGEN "${GAME_BESCHREIBUNGEN}")
+  string(REGEX REPLACE "\n$" "" GAME_STATISTIKDATEIEN "${GAME_STATISTIKDATEIEN}")
   set(dir ${CMAKE_BINARY_DIR}/generated)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/alle_spiele.h.in ${dir}/alle_spiele.h @ONLY)
   add_library(alle_spiele INTERFACE)
