@@ -16,7 +16,7 @@ namespace olbrun {
 
 // The game window: the player's three numbers, Enter, the computer's numbers, the points
 // and the outcome. It routes events to the rules and shows what they report. The
-// statistics file lives in `verzeichnis` (empty: the working directory); the rest of the
+// statistics file lives in `verzeichnis` (empty: the program's data folder); the rest of the
 // program around it is the shell's (programmfenster.h).
 class frm_Olbrun : public kit::Programmfenster {
     Q_OBJECT

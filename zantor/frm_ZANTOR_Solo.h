@@ -24,7 +24,7 @@ class frm_Regeln;
 // The game window: the ring board in an 8000 x 8000 scale over the client area, the start
 // button, the result word and the message line, and the celebration shapes of a won game.
 // It turns presses of any mouse button into Pirk's moves and draws what the rules report.
-// The statistics file lives in `verzeichnis` (empty: the working directory); the rest of the
+// The statistics file lives in `verzeichnis` (empty: the program's data folder); the rest of the
 // program around it is the shell's (programmfenster.h).
 class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     Q_OBJECT

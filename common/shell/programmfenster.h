@@ -68,7 +68,7 @@ class QCloseEvent;
 namespace kit {
 
 // What a program's window is given from outside: where the statistics file lives (empty: the
-// working directory) and how the program ends (empty: the application quits; tests keep theirs
+// program's data folder) and how the program ends (empty: the application quits; tests keep theirs
 // running).
 struct Programmumgebung {
     QString verzeichnis = QString();

@@ -1,8 +1,9 @@
 #pragma once
 
 // A game's main(): the game's description and a way to make its window, nothing else. The
-// application is set up as every program of the collection, one copy runs per data folder,
-// and the window is made from a clock-seeded random source, shown and ended with the session:
+// command line is read, the application set up as every program of the collection, the data
+// folder found, one copy runs per data folder, and the window is made from a clock-seeded
+// random source, shown and ended with the session:
 //
 //     int main(int argc, char** argv) {
 //         return kit::run_program(argc, argv, kastun::beschreibung, [](kit::RandomSource& zufall) {
@@ -14,6 +15,8 @@
 
 #include "common/regeln/zufall.h"
 #include "common/toolkit/app.h"
+#include "common/toolkit/command_line.h"
+#include "common/toolkit/data_folder.h"
 #include "common/toolkit/program.h"
 #include "common/toolkit/program_instance.h"
 #include "spielbeschreibung.h"
@@ -22,13 +25,21 @@ namespace kit {
 
 template <class MakeWindow>
 int run_program(int argc, char** argv, const Spielbeschreibung& spiel, MakeWindow make_window) {
+    const Programmkennung& kennung = spiel.kennung;
+    CommandLine options;
+    if (const auto end = readCommandLine(argc, argv, kennung, options)) return *end;
     prepareScale();
     QApplication app(argc, argv);
     setUpApplication(app);
-    registerProgram(app, spiel.kennung);
-    ProgramInstance instance(spiel.kennung.id);
+    registerProgram(app, kennung);
+    const DataFolder folder(QString::fromUtf8(kennung.id), options.dataFolder);
+    ProgramInstance instance(QString::fromUtf8(kennung.id), folder.path());
     // Before the window reads its file.
-    if (instance.runsElsewhere()) return 0;
+    if (instance.runsElsewhere()) return instance.exitStatus();
+    if (spiel.statistik)
+        folder.takeOverOldFiles({QString::fromLatin1(spiel.statistik->datei.data(),
+                                                     qsizetype(spiel.statistik->datei.size()))});
+    setDataFolder(folder.path());
     ClockSeededRandom zufall;
     const auto window = make_window(zufall);
     window->show();
