@@ -50,6 +50,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     void neues_spiel() override;
     void regeln_zeigen() override;
     void statistik_zeigen_befehl(kit::frm_Statistik& fenster) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
@@ -73,6 +74,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     ZantorRegeln regeln_;
     bool gezeichnet_ = false;
     QPushButton* cmd_Start_ = nullptr;
+    bool start_per_taste_ = true;  // the last press on Start came from the keyboard
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};

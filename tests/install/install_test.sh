@@ -13,6 +13,8 @@ build=$2
 shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# Lintian leaves files behind in the temporary folder: they go with ours.
+export TMPDIR="$tmp"
 fail() {
     echo "FAIL: $*" >&2
     exit 1
