@@ -1,8 +1,9 @@
 #pragma once
 
-// A game's main(): the command line read, the application set up as every program of the
-// collection, the data folder found, one running copy per data folder, the game's window made
-// from a clock-seeded random source and shown:
+// A game's main(): the game's description and a way to make its window, nothing else. The
+// command line is read, the application set up as every program of the collection, the data
+// folder found, one copy runs per data folder, and the window is made from a clock-seeded
+// random source, shown and ended with the session:
 //
 //     int main(int argc, char** argv) {
 //         return kit::run_program(argc, argv, kastun::beschreibung, [](kit::RandomSource& zufall) {
