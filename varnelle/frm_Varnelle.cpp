@@ -69,7 +69,7 @@ const Tischparameter Varnelle_Tisch{
     .breite = 9480,
     .hoehe = 7365,
     .hintergrund = Fensterfarbe,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Varnelle_Bild,
     .diagramm = Varnelle_Diagramm,

@@ -145,7 +145,7 @@ const Tischparameter Velmor_Tisch{
     .breite = 11250,
     .hoehe = 7305,
     .hintergrund = Filz,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Velmor_Bild,
     .diagramm = Velmor_Diagramm,
@@ -237,10 +237,6 @@ void frm_Velmor::vor_dem_wurf() {
         gag_blinkt_ = false;
         setButtonColour(cmd_Gag_, Wurfknopf);
     }
-}
-
-void frm_Velmor::nach_gezaehltem_wurf() {
-    cmd_Gag_->setFocus();
 }
 
 void frm_Velmor::gag() {

@@ -26,7 +26,6 @@ class frm_Velmor : public kit::Tischfenster {
   protected:
     void feld_zeigen(int feld) override;
     void vor_dem_wurf() override;
-    void nach_gezaehltem_wurf() override;
 
   private:
     void tisch_aufbauen();

@@ -1,15 +1,12 @@
 #include "tischfenster.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <algorithm>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
-#include "end_program.h"
-#include "shortcuts.h"
 
 namespace kit {
 
@@ -34,16 +31,16 @@ void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
 
 Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
                            Clock& uhr, QWidget* owner)
-    : Form(owner),
+    : Programmfenster(p.spiel, {}, owner),
       diagramm_(p.diagramm),
       p_(p),
       tisch_(regeln, zufall),
       uhr_(uhr),
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
-      brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
+      brk_([this] { return std::make_unique<frm_brk>(*p_.spiel.info->brk, this); }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
+              *p_.spiel.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
@@ -108,21 +105,9 @@ void Tischfenster::steuerung_anlegen() {
 }
 
 void Tischfenster::menue_anlegen() {
-    QHash<QString, QMenu*> menues;
-    for (const MenuEntry& b : p_.menue) {
-        const QString caption = qtext(b.startCaption());
-        if (b.command == Command::submenu) {
-            QMenu* m = addMenu(b.name, caption);
-            menues.insert(b.name, m);
-            befehle_.insert(b.name, m->menuAction());
-            continue;
-        }
-        const Command k = b.command;
-        QAction* a = addCommand(b.menu ? menues.value(b.menu) : nullptr, b.name, caption,
-                                [this, k] { kommando(k); });
-        setEntryShortcut(a, b);
-        befehle_.insert(b.name, a);
-    }
+    // The standard commands a table carries out: new game, exit, rules and dice; of its own
+    // entries the kit connects those of the side windows, the game any other.
+    menue_bauen(p_.menue);
     for (std::size_t i = 0; i < p_.seitenfenster.size(); ++i) {
         QAction* a = befehl(p_.seitenfenster[i].befehl);
         Q_ASSERT_X(a, p_.name, "a side window without its menu entry");
@@ -132,29 +117,12 @@ void Tischfenster::menue_anlegen() {
     }
 }
 
-void Tischfenster::kommando(Command k) {
-    switch (k) {
-        case Command::newGame:
-            neues_spiel();
-            break;
-        case Command::quit:
-            endProgram();
-            break;
-        case Command::rules:
-            regeln_fenster_.get().showBeside();
-            break;
-        case Command::dice:
-            brk_.get().showBeside();
-            break;
-        // A table has neither statistics nor money window, nor a language switch; its own
-        // entries the game connects.
-        case Command::statistics:
-        case Command::money:
-        case Command::language:
-        case Command::submenu:
-        case Command::own:
-            break;
-    }
+void Tischfenster::regeln_zeigen() {
+    regeln_fenster_.get().showBeside();
+}
+
+void Tischfenster::wuerfel_zeigen() {
+    brk_.get().showBeside();
 }
 
 FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QString& text,
@@ -227,7 +195,6 @@ void Tischfenster::neues_spiel_anzeigen() {
 }
 
 void Tischfenster::neues_spiel() {
-    if (busy_.active()) return;
     tisch_.neues_Spiel();
     neues_spiel_anzeigen();
 }
@@ -265,7 +232,11 @@ void Tischfenster::reduzieren(int nr) {
 void Tischfenster::wuerfeln() {
     if (busy_.active()) return;
     vor_dem_wurf();
-    auto hold = busy_.hold();
+    // Under the busy guard: a close meanwhile is carried out once the throw has settled.
+    ausfuehren([this] { wurf_ausspielen(); });
+}
+
+void Tischfenster::wurf_ausspielen() {
     const Auswertung& a = tisch_.wuerfeln();
     if (a.ergebnis == Ergebnis::zu_hoch) {
         lbl_oben_->setText(meldung(a.ergebnis));
@@ -305,13 +276,6 @@ void Tischfenster::seitenfenster_verbergen() {
     fenster.push_back(brk_.ifExists());
     for (Form* f : fenster)
         if (f) f->hide();
-}
-
-void Tischfenster::closeEvent(QCloseEvent* event) {
-    // The table is the program: closing it ends the run, as the exit command does; a plain
-    // hide would leave it running with no window.
-    event->accept();
-    endProgram();
 }
 
 }  // namespace kit

@@ -16,16 +16,16 @@
 //       nach_neuem_spiel() ...
 //   };
 //
-// What the kit does: it makes the controls every table has from the parameters (the throw and
-// clear buttons, the top label, the dice's values, the scale, the money boxes and the list);
-// the table state and the busy guard around every input; a left click on a field lays a chip,
-// a right press takes one back, the clear button clears, the throw button throws (the
-// animation, the win, the list and the chart); the menu from Tischparameter::menue with the
-// standard shortcuts; the side windows of the parameters beside the table, hidden by a click
-// on its free background; the arrow keys on a grid of fields; the paint (prompt and emblem);
-// the exit on close.
+// What the kit does, on the program shell (programmfenster.h), which holds the menu's commands,
+// the busy guard and the close path: it makes the controls every table has from the parameters
+// (the throw and clear buttons, the top label, the dice's values, the scale, the money boxes
+// and the list); the table state and the busy guard around every input; a left click on a
+// field lays a chip, a right press takes one back, the clear button clears, the throw button
+// throws (the animation, the win, the list and the chart); the menu from
+// Tischparameter::menue; the side windows of the parameters beside the table, hidden by a
+// click on its free background; the arrow keys on a grid of fields; the paint (prompt and
+// emblem).
 
-#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <array>
@@ -36,21 +36,21 @@
 #include <string>
 #include <vector>
 
-#include "busy.h"
 #include "clock.h"
 #include "common/toolkit/form.h"
 #include "common/toolkit/standard_commands.h"
 #include "flatbutton.h"
 #include "geldanzeige.h"
 #include "info_fenster.h"
+#include "programmfenster.h"
+#include "spielbeschreibung.h"
+#include "spielstand.h"
 #include "surface.h"
 #include "tisch.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"
 #include "wurflistenanzeige.h"
 #include "zeichnen.h"
-
-class QCloseEvent;
 
 namespace kit {
 
@@ -129,7 +129,8 @@ struct Tischparameter {
     const char* titel;     // the caption, also blinking in the top label
     double breite, hoehe;  // the client size, in units
     Rgb hintergrund;
-    const Infobeschreibung& info;  // the rules window and the dice window
+    // The game's description: its rules window and dice window; a table keeps no statistics.
+    const Spielbeschreibung& spiel;
     // The tables speak German only: their entries show the German caption. Of the standard
     // commands they carry out new game, exit, rules and dice; of their own entries the kit
     // connects those of the side windows below, the game any other.
@@ -153,7 +154,7 @@ struct Tischparameter {
     Nachbarfeld nachbar = nullptr;
 };
 
-class Tischfenster : public Form {
+class Tischfenster : public Programmfenster {
     Q_OBJECT
   public:
     // The animation's waits take their time from `uhr`.
@@ -167,9 +168,6 @@ class Tischfenster : public Form {
     Wurfanimation& animation() { return *animation_; }
     const Wurfdiagramm& diagramm() const { return diagramm_; }
     const Wurflistenanzeige& wurfliste() const { return *liste_; }
-
-    // A menu entry by object name.
-    QAction* befehl(const QString& name) const { return befehle_.value(name); }
 
     // The side windows of the parameters, in their order, made the first time they are shown.
     OnFirstUse<Form>& seitenfenster(std::size_t i) { return *seitenfenster_[i]; }
@@ -194,17 +192,18 @@ class Tischfenster : public Form {
     virtual void nach_gezaehltem_wurf() {}
     virtual void nach_neuem_spiel() {}
 
-    void closeEvent(QCloseEvent* event) override;
+    // The shell's hooks: a new game, the rules and the dice window beside the table.
+    void neues_spiel() override;
+    void regeln_zeigen() override;
+    void wuerfel_zeigen() override;
+    Spielstand& spielstand() override { return stand_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Wurfdiagramm diagramm_;
-    BusyGuard busy_;
 
   private:
     void steuerung_anlegen();
     void menue_anlegen();
-    void kommando(Command k);
-    void neues_spiel();
     void einsaetze_loeschen();
     void einsaetze_loeschen_anzeigen();
     void setzen(int feld);
@@ -214,14 +213,16 @@ class Tischfenster : public Form {
     // the message alone, or the counted throw: the scale's text, the chart's axes,
     // txt_Spiel_Nr, the list, the chart's bars.
     void wuerfeln();
+    void wurf_ausspielen();
     void seitenfenster_verbergen();
     void wurf_fokus();
 
     const Tischparameter& p_;
+    // The tables keep no counts and speak German only; the shell's state holds the language.
+    Spielstand stand_;
     Tisch tisch_;
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
-    QHash<QString, QAction*> befehle_;
 
     FlatButton* cmd_Wuerfeln_ = nullptr;
     FlatButton* cmd_Loesch_ = nullptr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "alle_fenster.h"
+#include "brett_tastatur.h"
 #include "brettfenster.h"
 #include "canvas.h"
 #include "clock.h"
@@ -138,5 +139,34 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(boards()),
                          [](const auto& info) { return spiele::testname(info.param); });
+
+// What a listener hears of each piece, in the language shown: the board's name on a field
+// with the piece, reached by the arrow keys.
+TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
+    std::size_t pieces = 0;
+    for (const tastatur::BoardCase& c : tastatur::boardCases())
+        for (const tastatur::BoardCase::Piece& p : c.pieces) {
+            ++pieces;
+            Environment e;
+            tastatur::Board b = c.open(e.random, e.clock, e.dir.path());
+            auto* f = dynamic_cast<Brettfenster*>(b.window.get());
+            ASSERT_NE(f, nullptr) << c.name;
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            for (const bool Tysk : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " " + p.what + (Tysk ? " German" : " English"));
+                // The switch starts a new game on an empty board.
+                f->sprache_wechseln();
+                ASSERT_EQ(f->stand.Tysk, Tysk);
+                const Qt::Key key = p.place(*f);
+                f->cursor().zuruecksetzen();
+                f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
+                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName().toStdString(),
+                          p.name.in(Tysk));
+            }
+        }
+    EXPECT_GE(pieces, 6u) << "the boards' pieces, each on its own";
+}
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "brettfenster.h"
 #include "canvas.h"
 #include "clock.h"
+#include "common/regeln/text.h"
 #include "feldcursor.h"
 #include "scripted_random.h"
 
@@ -50,6 +51,14 @@ struct BoardCase {
     // none: the case only plays.
     int cursor_start = -1;
     std::vector<std::pair<Qt::Key, int>> walk = {};
+    // What a listener hears of each piece: the piece put on a field next to the cursor's
+    // start (the key returned leads there), and the board's name on that field.
+    struct Piece {
+        const char* what;
+        std::function<Qt::Key(QWidget& window)> place;
+        kit::Text name;
+    };
+    std::vector<Piece> pieces = {};
 };
 
 // Registers a board's case; one static object per game file.

@@ -30,7 +30,16 @@ const BoardRegistration fall{
      true,
      mixed({{9, 1, 4}, {2, 5, 8}, {3, 6, 7}, {1, 2, 3}}),
      Cursorraster::nummer({9, 5}),
-     {{Qt::Key_Down, 905}, {Qt::Key_Left, 904}, {Qt::Key_Up, 804}, {Qt::Key_Right, 805}}}};
+     {{Qt::Key_Down, 905}, {Qt::Key_Left, 904}, {Qt::Key_Up, 804}, {Qt::Key_Right, 805}},
+     {{"blue",
+       [](QWidget& w) {
+           static_cast<rilo::frm_Rilo&>(w).regeln.stein_zeile[4] = 9;
+           return Qt::Key_Left;
+       },
+       {"Reihe 9, Spalte 4: blauer Stein", "row 9, column 4: blue stone"}},
+      {"empty",
+       [](QWidget&) { return Qt::Key_Up; },
+       {"Reihe 8, Spalte 5: leer", "row 8, column 5: empty"}}}}};
 
 // The borderless board: the margins beside columns 1 and 9 are fields of the cursor, and
 // a step onto one goes over the edge. The red piece starts beside the left margin.

@@ -87,6 +87,10 @@ const Tischsteuerung Steuerung{
 };
 
 const Infobeschreibung Info{};
+const Spielbeschreibung Spiel{
+    {"org.brenkgames.Dritter", "Dritter", {{0, 64, 0}, {255, 255, 255}, {0, 0, 0}, 3}},
+    nullptr,
+    &Info};
 
 const Tischparameter Dritter_Tisch{
     .name = "frm_Dritter",
@@ -94,7 +98,7 @@ const Tischparameter Dritter_Tisch{
     .breite = 7500,
     .hoehe = 4800,
     .hintergrund = Tuch,
-    .info = Info,
+    .spiel = Spiel,
     .menue = Menue,
     .bild = Bild,
     .diagramm = Diagramm,
