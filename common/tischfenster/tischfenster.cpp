@@ -136,9 +136,10 @@ FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QStrin
 }
 
 bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !p_.nachbar) return Form::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || !p_.nachbar)
+        return Programmfenster::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier) return Form::eventFilter(watched, event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return Programmfenster::eventFilter(watched, event);
     Richtung r{};
     switch (key->key()) {
         case Qt::Key_Left:
@@ -154,10 +155,10 @@ bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
             r = Richtung::runter;
             break;
         default:
-            return Form::eventFilter(watched, event);
+            return Programmfenster::eventFilter(watched, event);
     }
     const auto von = std::find(felder_.begin(), felder_.end(), watched);
-    if (von == felder_.end()) return Form::eventFilter(watched, event);
+    if (von == felder_.end()) return Programmfenster::eventFilter(watched, event);
     // At the grid's edge the focus stays: a step out of it would land on a control far away.
     const int nach = p_.nachbar(static_cast<int>(von - felder_.begin()), r);
     if (nach >= 0 && nach < static_cast<int>(felder_.size()))
