@@ -1,6 +1,5 @@
 #include "frm_Olbrun.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,9 +9,6 @@
 #include "controls.h"
 #include "flatbutton.h"
 #include "olbrun_beschreibung.h"
-#include "programm_beenden.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 #include "vorlesen.h"
 
 namespace olbrun {
@@ -32,13 +28,17 @@ QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb fa
     return t;
 }
 
+// No menu: Ctrl+N presses the new-game button, Ctrl+Q ends the program as the close box
+// does.
+constexpr MenuEntry Tasten[] = {
+    standard(Command::newGame).asKey("kuerzel_neu"),
+    standard(Command::quit).asKey("kuerzel_beenden"),
+};
+
 }  // namespace
 
 frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* parent)
-    : Form(parent), regeln_(zufall), verzeichnis_(std::move(verzeichnis)), statistik_([this] {
-          return std::make_unique<frm_Statistik>(olbrun::statistik, regeln_.stand, verzeichnis_,
-                                                 this);
-      }) {
+    : Programmfenster(olbrun::beschreibung, {std::move(verzeichnis)}, parent), regeln_(zufall) {
     setObjectName("frm_Olbrun");
     setWindowTitle("Olbrun");
     setClientSize(8730, 2850);
@@ -76,7 +76,7 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setColours(lbl_Gewinn_Computer_, Rot);
     setFontSize(lbl_Gewinn_Computer_, 9.75);
 
-    QPushButton* neu = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
+    QPushButton* neu = cmd_neu_ = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
     QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
     setButtonColour(statistik, Silber);
@@ -90,11 +90,8 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     for (QPushButton* b : {cmd_Enter_, neu, statistik}) b->setAutoDefault(true);
     connect(cmd_Enter_, &QPushButton::clicked, this, &frm_Olbrun::cmd_Enter_Click);
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
-    // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
-    // does.
-    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [neu] { neu->click(); });
-    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
-    connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
+    menue_bauen(Tasten);
+    connect(statistik, &QPushButton::clicked, this, [this] { kommando(Command::statistics); });
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);
     setTabOrder(txt_Zahl_Spieler_[2], txt_Zahl_Spieler_[3]);
@@ -105,7 +102,7 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
 }
 
 void frm_Olbrun::Form_Load() {
-    Statistik_laden(regeln_.stand, olbrun::statistik, verzeichnis_);
+    statistik_laden();
     centreOnScreen();
 }
 
@@ -166,7 +163,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     // Every game is kept at once, as the other games keep theirs.
-    Partie_sichern(regeln_.stand, olbrun::statistik, verzeichnis_, statistik_.ifExists());
+    partie_sichern();
 }
 
 void frm_Olbrun::cmd_neu_Click() {
@@ -184,20 +181,8 @@ void frm_Olbrun::cmd_neu_Click() {
     fokus_setzen(Fokus::Zahl_Spieler_1);
 }
 
-void frm_Olbrun::cmd_Statistik_Click() {
-    statistik_.get().showBeside();
-}
-
-void frm_Olbrun::closeEvent(QCloseEvent* event) {
-    // The games of this run are kept, and closing the game window ends the program, by
-    // itself rather than by Qt's quit on the last window: an open context menu can hold that
-    // up and leave the program running with no window.
-    event->accept();
-    Programm_mit_Endstand_beenden(regeln_.stand, olbrun::statistik, verzeichnis_);
-}
-
-void frm_Olbrun::sitzungsende_sichern() {
-    Endstand_sichern(regeln_.stand, olbrun::statistik, verzeichnis_);
+void frm_Olbrun::neues_spiel() {
+    cmd_neu_->click();
 }
 
 }  // namespace olbrun

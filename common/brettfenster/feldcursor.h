@@ -3,9 +3,10 @@
 // The keyboard's way onto a board: a board picture that takes the focus by Tab and shows a
 // cursor on one field while it has it. The board says where each key leads, where a field
 // lies, what a press on it does and what stands on it; the cursor keeps the field, draws its
-// outline over the picture (never into it, so it goes without a trace). A screen reader sees
-// the board as a list of its fields, one named child each, and hears the cursor's field
-// whenever the cursor moves.
+// outline over the picture (never into it, so it goes without a trace). The outline shows only
+// while the focus came by the keyboard: handed over by the game after a click, the focus shows
+// none until a key. A screen reader sees the board as a list of its fields, one named child
+// each, and hears the cursor's field whenever the cursor moves.
 //
 //   Feldcursor cursor(Bild, {
 //       .ziel = [](int feld, int taste) { ... the field the key leads to, or nothing },
@@ -51,6 +52,9 @@ class Feldcursor : public QObject {
     // What stands on the fields or the language changed: a screen reader learns the new
     // names, and the outline follows a board whose fields have moved.
     void aktualisieren();
+    // The game hands the focus to the board (its button goes out of use): with the outline
+    // when the player's last press was a key, without it after a click.
+    void fokus_geben(bool mit_rahmen);
 
     // For the board's accessible interface.
     const Brett& brett() const { return b_; }
@@ -70,6 +74,8 @@ class Feldcursor : public QObject {
     std::function<int()> anfang_;
     std::optional<int> feld_;
     QWidget* rahmen_;
+    // The focus stands here by a click: no outline until a key is pressed on the board.
+    bool ohne_rahmen_ = false;
 };
 
 // A board of rows and columns: the field (zeile, spalte) as one number for the cursor, and

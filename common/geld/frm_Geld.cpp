@@ -1,6 +1,7 @@
 #include "frm_Geld.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -38,6 +39,11 @@ constexpr std::array<Text, 7> Hilfetext{{
     {"Ist Ihr Kredit erschöpft, dann...", "If your credit is empty, then..."},
 }};
 
+// A box written anew with the value it shows still tells a screen reader of a change.
+void schreiben(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
 // Both windows open where the main window's left edge was, moved 2700 units to the left.
 void neben_hauptfenster(Form& fenster, QWidget* hauptfenster) {
     if (const auto* haupt = dynamic_cast<const Form*>(hauptfenster))
@@ -50,6 +56,10 @@ QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double
     setColours(l, Grund, schrift);
     setFontSize(l, punkte, fett);
     return l;
+}
+
+bool ist_enter(const QKeyEvent& taste) {
+    return taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter;
 }
 
 FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, double links,
@@ -106,6 +116,7 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     connect(cmd_Einsatz_, &FlatButton::rightPressed, this, [this] { einsatz_rechts(); });
     connect(cmd_Loeschen_, &QPushButton::clicked, this, [this] { loeschen_Click(); });
     connect(cmd_OK_, &QPushButton::clicked, this, [this] { OK_Click(); });
+    cmd_Einsatz_->installEventFilter(this);
 
     neben_hauptfenster(*this, hauptfenster);
 }
@@ -114,12 +125,40 @@ frm_Geld::~frm_Geld() = default;
 
 void frm_Geld::showEvent(QShowEvent* event) {
     Form::showEvent(event);
+    // Enter closes the window as a dialog's does, instead of raising the stake.
+    cmd_OK_->setFocus(Qt::OtherFocusReason);
     anzeigen();
 }
 
+void frm_Geld::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to the stake button's two mouse buttons.
+    if (event->key() == Qt::Key_Plus) {
+        einsatz_Click();
+    } else if (event->key() == Qt::Key_Minus) {
+        einsatz_rechts();
+    } else if (ist_enter(*event) && !event->isAutoRepeat()) {
+        OK_Click();
+    } else {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool frm_Geld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmd_Einsatz_ && event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (ist_enter(*taste) && (taste->modifiers() & Qt::ShiftModifier)) {
+            if (!taste->isAutoRepeat()) einsatz_rechts();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
 void frm_Geld::anzeigen() {
-    txt_Einsatz_->setText(QString::number(stand_.Einsatz));
-    txt_Kredit_->setText(QString::number(stand_.Kredit));
+    schreiben(txt_Einsatz_, QString::number(stand_.Einsatz));
+    schreiben(txt_Kredit_, QString::number(stand_.Kredit));
     meldung_zeigen(QString::fromStdString(geld_.Meldg));
 }
 
@@ -129,7 +168,7 @@ void frm_Geld::meldung_zeigen(const QString& text) {
 }
 
 void frm_Geld::kredit_zeigen(std::int32_t Kredit) {
-    txt_Kredit_->setText(QString::number(Kredit));
+    schreiben(txt_Kredit_, QString::number(Kredit));
 }
 
 void frm_Geld::sprache_anwenden() {

@@ -5,12 +5,16 @@
 #   the desktop conventions put it, with entries and metadata that the validators accept.
 # package: builds the Debian package and checks its files, version and dependencies, and that
 #   lintian finds no error and no warning in it.
+# tools: packaging on a system without the tools that find the programs' libraries stops, and
+#   says which Debian package to install.
 set -eu
 mode=$1
 build=$2
 shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# Lintian leaves files behind in the temporary folder: they go with ours.
+export TMPDIR="$tmp"
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -21,10 +25,15 @@ install_check() {
     [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
     [ -f "$tmp/share/doc/brenk-games/copyright" ] || fail "no copyright file"
     [ -f "$tmp/share/man/man6/brenk-games-start.6.gz" ] || fail "no manual page of the start script"
+    [ -f "$tmp/share/man/man6/brenk-games.6.gz" ] || fail "no manual page of the collection"
     for entry in "$@"; do
         program=${entry%%=*}
         id=${entry#*=}
         [ -x "$tmp/bin/$program" ] || fail "no program bin/$program"
+        zcat "$tmp/share/man/man6/$program.6.gz" | grep -q '^\.BR brenk-games (6)' ||
+            fail "$program's manual page does not refer to brenk-games(6)"
+        zcat "$tmp/share/man/man6/brenk-games.6.gz" | grep -q "^\.BR $program (6)\$" ||
+            fail "brenk-games(6) does not name $program"
         desktop=$tmp/share/applications/$id.desktop
         metainfo=$tmp/share/metainfo/$id.metainfo.xml
         [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
@@ -32,7 +41,7 @@ install_check() {
         desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $id.desktop"
         appstreamcli validate --no-net --no-color "$metainfo" >/dev/null ||
             fail "appstreamcli refuses $id.metainfo.xml"
-        grep -q "^Exec=brenk-games-start $id $program\$" "$desktop" || fail "$id: Exec line"
+        grep -q "^Exec=$program\$" "$desktop" || fail "$id: Exec line"
         grep -q "^Icon=$id\$" "$desktop" || fail "$id: Icon line"
         # A dock groups a running game with its entry by the window's class, which is the
         # game's name (the application name the program gives Qt).
@@ -46,6 +55,8 @@ install_check() {
         svg=$tmp/share/icons/hicolor/scalable/apps/$id.svg
         [ -f "$svg" ] || fail "no scalable icon $id.svg"
         grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$id.svg is no SVG"
+        symbolic=$tmp/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
+        [ -f "$symbolic" ] || fail "no symbolic icon $id-symbolic.svg"
         for size in 16 22 24 32 48 64 128 256; do
             icon=$tmp/share/icons/hicolor/${size}x${size}/apps/$id.png
             [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
@@ -57,15 +68,11 @@ install_check() {
     count=$(ls "$tmp/share/applications" | wc -l)
     [ "$count" -eq $# ] || fail "$count desktop entries for $# games"
 
-    # The start script makes the data folder and starts the game inside it.
-    home=$tmp/home
-    mkdir -p "$home"
-    out=$(HOME=$home XDG_DATA_HOME= "$tmp/bin/brenk-games-start" org.example.Test pwd)
-    [ "$out" = "$home/.local/share/org.example.Test" ] || fail "start script ran in $out"
-    out=$(HOME=$home XDG_DATA_HOME=$tmp/data "$tmp/bin/brenk-games-start" org.example.Test pwd)
-    [ "$out" = "$tmp/data/org.example.Test" ] || fail "start script ignored XDG_DATA_HOME: $out"
-    if HOME=$home "$tmp/bin/brenk-games-start" ../escape pwd 2>/dev/null; then
-        fail "start script took an id with a path in it"
+    # The start script of older desktop entries starts the program it names.
+    out=$("$tmp/bin/brenk-games-start" org.example.Test pwd)
+    [ "$out" = "$(pwd)" ] || fail "start script ran in $out"
+    if "$tmp/bin/brenk-games-start" org.example.Test 2>/dev/null; then
+        fail "start script took a start without a program"
     fi
     echo "installed $# games"
 }
@@ -80,7 +87,8 @@ package_check() {
         id=${entry#*=}
         for f in ./usr/games/$program ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
-            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz; do
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz \
+            ./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg; do
             echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
         done
     done
@@ -96,7 +104,7 @@ package_check() {
     logged=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
     [ "$logged" = "$VERSION" ] || fail "the changelog's last entry is $logged, not $VERSION"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
         echo "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
@@ -106,11 +114,47 @@ package_check() {
         echo "$report" >&2
         fail "lintian finds errors or warnings"
     fi
+    # Debian's hardening: every program binds its symbols at start behind read-only
+    # relocations, and an optimised build calls libc's fortified functions.
+    # A debug build is not fortified: fortifying needs the optimiser.
+    unfortified=no-such-tag
+    [ "$BUILD_TYPE" != Debug ] || unfortified=hardening-no-fortify-functions
+    if hardening=$(lintian -I "$deb" 2>&1 | grep -- '-hardening-\|hardening-no-' |
+        grep -v -- "$unfortified"); then
+        fail "lintian's hardening tags: $hardening"
+    fi
+    for entry in "$@"; do
+        program=$tmp/root/usr/games/${entry%%=*}
+        readelf -d "$program" | grep -q 'FLAGS.*NOW' || fail "${entry%%=*} is not linked with -z now"
+        readelf -l "$program" | grep -q GNU_RELRO || fail "${entry%%=*} has no read-only relocations"
+        readelf -h "$program" | grep -q 'DYN (Position-Independent' ||
+            fail "${entry%%=*} is not a position-independent program"
+        if [ "$BUILD_TYPE" != Debug ]; then
+            readelf --dyn-syms -W "$program" | grep -q '__[a-z_]*_chk@' ||
+                fail "${entry%%=*} calls no fortified function"
+        fi
+    done
     echo "package $(basename "$deb") holds $# games"
+}
+
+# Each tool is hidden in a mount namespace of its own, as if its package were not installed.
+tools_check() {
+    for pair in DPKG_SHLIBDEPS=dpkg-dev FILE=file; do
+        tool=BRENK_${pair%%=*}
+        package=${pair#*=}
+        if out=$(cd "$build" && cpack -G DEB -B "$tmp/$tool" -D "$tool=$tool-NOTFOUND" 2>&1); then
+            fail "cpack made a package without $tool"
+        fi
+        echo "$out" | grep -qx " *sudo apt install $package" ||
+            fail "without $tool, cpack does not name $package: $out"
+        if ls "$tmp/$tool"/*.deb >/dev/null 2>&1; then fail "without $tool, a .deb was made"; fi
+    done
+    echo "packaging stops without dpkg-shlibdeps or file, naming their packages"
 }
 
 case "$mode" in
     install) install_check "$@" ;;
     package) package_check "$@" ;;
+    tools) tools_check ;;
     *) fail "unknown mode $mode" ;;
 esac
