@@ -4,8 +4,16 @@
 # Everything runs on its own: an X server, a window manager, a session bus, the
 # accessibility bus and Orca, whose speech goes to its debug log instead of a synthesiser.
 # Each step waits for what it needs in the log, so a slow machine only runs longer.
+#   orca_test.sh --ohne-orca TEST_PROGRAM
+# runs a test program in the same surroundings without Orca: where Qt's accessibility is
+# switched on, as it is only with the accessibility bus.
 set -euo pipefail
 spiel=$1
+modus=orca
+if [ "$1" = --ohne-orca ]; then
+    modus=ohne
+    spiel=$2
+fi
 
 if [ "${1:-}" != --innen ]; then
     tmp=$(mktemp -d)
@@ -39,7 +47,7 @@ if [ "${1:-}" != --innen ]; then
     mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/spiel"
     chmod 700 "$tmp/laufzeit"
     env HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/laufzeit" DISPLAY=":$display" \
-        LANG=C.UTF-8 TMP="$tmp" ORCA_SPIEL="$spiel" \
+        LANG=C.UTF-8 TMP="$tmp" ORCA_SPIEL="$spiel" ORCA_MODUS="$modus" \
         dbus-run-session -- bash "$0" --innen
     exit $?
 fi
@@ -124,8 +132,22 @@ for _ in $(seq 100); do
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
     sleep 0.1
 done
-openbox >"$TMP/openbox.log" 2>&1 &
+# The registry, which the first program would otherwise start while its window waits.
+a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.freedesktop.DBus.Peer.Ping >/dev/null
+# Ready once it runs its start-up command: a window shown earlier may go unmanaged.
+openbox --startup "touch $TMP/openbox-bereit" >"$TMP/openbox.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do
+    [ -e "$TMP/openbox-bereit" ] && break
+    sleep 0.1
+done
+if [ "$ORCA_MODUS" = ohne ]; then
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL"
+    exit $?
+fi
 mkdir -p "$TMP/orca"
 # The log is read while Orca writes it: each line goes out at once, not when a buffer fills.
 cat >"$TMP/orca/orca-customizations.py" <<'EOF'
