@@ -59,29 +59,43 @@ TEST(ScreenReader, HearsAThrowOnceAsOneUtteranceThoughTheBoardRepaints) {
                           "Spalte 2; Reihe 9, Spalte 3. Sie müssen ziehen. Erster Zug"});
 }
 
-TEST(ScreenReader, HearsEachCursorMoveOnceAndTheStoneSetThere) {
+TEST(ScreenReader, HearsEachMoveOnceAndTheLostGameBeforeItsStatistics) {
     ScreenReaderEvents heard;
     KastunGame g;
     g.throwDice(1, 2, 3);
     heard.clear();
     g.window.Bild().setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    for (int i = 0; i < 3; ++i) QTest::keyClick(&g.window.Bild(), Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&g.window.Bild(), Qt::Key_Right);
     // The board's own focus comes first, then its field: the last focus is the one heard.
     const auto focus = heard.of(QAccessible::Focus);
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back().role, QAccessible::ListItem);
     EXPECT_EQ(names(focus, QAccessible::ListItem),
               (QStringList{"Reihe 9, Spalte 1: blauer Stein", "Reihe 9, Spalte 2: blauer Stein",
-                           "Reihe 9, Spalte 3: blauer Stein", "Reihe 9, Spalte 4: leer"}));
+                           "Reihe 9, Spalte 3: blauer Stein", "Reihe 9, Spalte 4: leer",
+                           "Reihe 9, Spalte 5: leer"}));
     heard.clear();
     QTest::keyClick(&g.window.Bild(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(heard.said(), QStringList{"roter Stein. Zweiter Zug"});
     // The field's new name, for a screen reader that keeps names; no move, no second word.
     EXPECT_EQ(names(heard.of(QAccessible::NameChanged), QAccessible::ListItem),
-              QStringList{"Reihe 9, Spalte 4: roter Stein"});
+              QStringList{"Reihe 9, Spalte 5: roter Stein"});
     EXPECT_TRUE(heard.of(QAccessible::Focus).empty());
+    for (int i = 0; i < 2; ++i) QTest::keyClick(&g.window.Bild(), Qt::Key_Right);
+    QTest::keyClick(&g.window.Bild(), Qt::Key_Return);
+    heard.clear();
+    // Four blue in row 9. The game lets its events run before the message; what stood in the
+    // message line meanwhile is no news, and the result comes before the statistics window.
+    ModalCloser modal;
+    QStringList vor_der_statistik;
+    modal.whileOpen = [&](QWidget*) { vor_der_statistik = heard.said(); };
+    g.throwDice(4, 8, 9);
+    EXPECT_EQ(vor_der_statistik, QStringList{"Wurf 4, 8, 9. Sie haben verloren!"});
+    // Then the new game's prompt, once.
+    EXPECT_EQ(heard.said(),
+              (QStringList{"Wurf 4, 8, 9. Sie haben verloren!", "Würfeln Sie endlich"}));
 }
 
 TEST(ScreenReader, FindsTheGameAFrameAndTheStatisticsADialogToReadInFull) {
