@@ -1,6 +1,7 @@
 #include "frm_Olbrun.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
+#include "hilfe.h"
 #include "olbrun_beschreibung.h"
 #include "programm_beenden.h"
 #include "shortcuts.h"
@@ -99,6 +101,23 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setTabOrder(txt_Zahl_Spieler_[2], txt_Zahl_Spieler_[3]);
     setTabOrder(txt_Zahl_Spieler_[3], cmd_Enter_);
     txt_Zahl_Spieler_[1]->setFocus();
+
+    static constexpr kit::Text Zahlen{"Zahlen", "numbers"};
+    static constexpr KeyRange Ziffern[] = {{Qt::Key_0, Qt::Key_9}};
+    static constexpr KeyBinding Zahlentasten[] = {
+        {Ziffern, {"in Ihren Feldern: Ihre drei Zahlen", "in your boxes: your three numbers"}}};
+    hilfe_ = new Hilfe(
+        *this, {.kennung = olbrun::kennung,
+                .Tysk = Nur_deutsch,
+                .statistik =
+                    [this] {
+                        return Statistikort{
+                            QFileInfo(statistikpfad(olbrun::statistik, verzeichnis_)).absolutePath()};
+                    },
+                .eigene_tasten = [](bool Tysk) {
+                    return std::vector<Tastengruppe>{
+                        {qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
+                }});
 
     Form_Load();
 }

@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kit {
+class Hilfe;
+}
+
 namespace olbrun {
 
 // The game window: the player's three numbers, Enter, the computer's numbers, the points
@@ -27,6 +31,8 @@ class frm_Olbrun : public kit::Form {
     const Olbrun& regeln() const { return regeln_; }
     // The statistics window, once it has been shown.
     kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    // The keys and About windows, by F1 and the window's context menu.
+    kit::Hilfe& hilfe() const { return *hilfe_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +53,7 @@ class frm_Olbrun : public kit::Form {
     QLabel* lbl_Gewinn_Spieler_ = nullptr;
     QLabel* lbl_Gewinn_Computer_ = nullptr;
     QLineEdit* txt_Spielausgang_ = nullptr;
+    kit::Hilfe* hilfe_ = nullptr;
     bool schreibt_ = false;  // the window is writing the boxes itself
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
     // What changed is written when the session ends without the window's close.

@@ -46,6 +46,7 @@ const Tischparameter Varnelle_Tisch{
     .werbung_befehl = "mnu_Werbung",
     .regeltext = varnelle_regeltext,
     .fokus_zum_wurf = true,
+    .kennung = &kennung,
 };
 
 const VarnelleRegeln Regeln;

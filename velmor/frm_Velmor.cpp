@@ -142,6 +142,7 @@ const Tischparameter Velmor_Tisch{
     .werbung_befehl = "mnu_Velmor",
     .regeltext = velmor_regeltext,
     .gewinn_null = true,
+    .kennung = &kennung,
 };
 
 const VelmorRegeln Regeln;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -12,6 +13,7 @@
 #include "controls.h"
 #include "feldcursor.h"
 #include "frm_Regeln.h"
+#include "hilfe.h"
 #include "placement.h"
 #include "programm_beenden.h"
 #include "shape.h"
@@ -57,6 +59,15 @@ constexpr double Cursorweite = 560;
 // The arrows walk the ring: Right and Down clockwise, Left and Up the other way; from the
 // centre they enter the ring at field 1 or field 9. The digits go to the disc that shows
 // the number, 0 to the centre.
+constexpr KeyRange Ring_vor[] = {oneKey(Qt::Key_Right), oneKey(Qt::Key_Down)};
+constexpr KeyRange Ring_zurueck[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Up)};
+constexpr KeyRange Ring_Zahlen[] = {{Qt::Key_1, Qt::Key_9}};
+constexpr KeyRange Ring_Mitte[] = {oneKey(Qt::Key_0)};
+constexpr KeyBinding Ringtasten[] = {
+    {Ring_vor, {"die Marke im Uhrzeigersinn weiter", "the cursor on clockwise"}},
+    {Ring_zurueck, {"die Marke gegen den Uhrzeigersinn", "the cursor on anticlockwise"}},
+    {Ring_Zahlen, {"zur Scheibe mit dieser Zahl", "to the disc showing that number"}},
+    {Ring_Mitte, {"zur Mitte", "to the centre"}}};
 std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
     const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
     const bool zurueck = taste == Qt::Key_Left || taste == Qt::Key_Up;
@@ -134,6 +145,21 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     setFontSize(lbl_Text_, 8.25, true);
 
     cursor_anlegen();
+    static constexpr MenuEntry Menue[] = {regeln, statistik};
+    static constexpr kit::Text Ring{"Ring", "ring"};
+    hilfe_ = new Hilfe(
+        *this, {.kennung = zantor::kennung,
+                .Tysk = Nur_deutsch,
+                .menue = Menue,
+                .statistik =
+                    [this] {
+                        return Statistikort{
+                            QFileInfo(statistikpfad(zantor::statistik, verzeichnis_)).absolutePath()};
+                    },
+                .eigene_tasten = [this](bool Tysk) {
+                    return std::vector<Tastengruppe>{
+                        {qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+                }});
     Form_Load();
 }
 
@@ -165,7 +191,8 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
                      QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
                  if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
                  return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
-             }},
+             },
+         .schritte = Ringtasten},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 namespace kit {
 class Feldcursor;
+class Hilfe;
 class RandomSource;
 class Shape;
 }  // namespace kit
@@ -42,6 +43,8 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
     // The ring's field cursor.
     kit::Feldcursor& cursor() const { return *cursor_; }
+    // The "?" menu with the keys and About windows.
+    kit::Hilfe& hilfe() const { return *hilfe_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +78,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
     kit::Feldcursor* cursor_ = nullptr;
+    kit::Hilfe* hilfe_ = nullptr;
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
     // What changed is written when the session ends without the window's close.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -94,6 +95,40 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     cursor_anlegen();
     f.setFont(8.25, true);
     wurfknopf_anlegen();
+    std::optional<Text> wuerfel;
+    for (const MenuEntry& e : menue_)
+        if (e.command == Command::dice) wuerfel = e.caption;
+    hilfe_ = std::make_unique<Hilfe>(
+        *this,
+        Hilfeangaben{.kennung = p_.spiel.kennung,
+                     .Tysk = stand.Tysk,
+                     .menue = menue_,
+                     .wuerfelbefehl = wuerfel,
+                     .statistik =
+                         [this] {
+                             return Statistikort{QFileInfo(statistikpfad(*p_.spiel.statistik,
+                                                                         umgebung_.verzeichnis))
+                                                     .absolutePath()};
+                         },
+                     .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
+                     .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
+}
+
+std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
+    static constexpr Text Brett{"Spielbrett", "board"};
+    static constexpr Text Geld{"Geldfenster", "money window"};
+    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
+                                 "on “click”: lower the bet by 10"};
+    static constexpr Text Druecken{"drücken den Knopf mit dem Fokus", "press the focused button"};
+    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+    // The money window's menu as it stands, and its buttons' keys.
+    frm_Geld& geld = geld_.get();
+    std::vector<Tastenzeile> z;
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
+    g.push_back({qtext(Geld, Tysk), z});
+    return g;
 }
 
 void Brettfenster::wurfknopf_anlegen() {
@@ -332,6 +367,7 @@ void Brettfenster::beschriften() {
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
+    hilfe_->sprache_anwenden();
 }
 
 void Brettfenster::sprache_wechseln() {

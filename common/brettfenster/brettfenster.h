@@ -66,6 +66,7 @@
 #include "feldcursor.h"
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
+#include "hilfe.h"
 #include "info_fenster.h"
 #include "session_end.h"
 #include "spielbeschreibung.h"
@@ -165,6 +166,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     frm_Geld* geldfenster() const { return geld_.ifExists(); }
     frm_BRK* wuerfelfenster() const { return brk_.ifExists(); }
     frm_Regeln* regelfenster() const { return regeln_.ifExists(); }
+    // The "?" menu with the keys and About windows.
+    Hilfe& hilfe() { return *hilfe_; }
 
     // Runs an operation under the busy guard; returns at once while another one runs.
     void ausfuehren(const std::function<void()>& operation);
@@ -259,6 +262,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     OnFirstUse<frm_Geld> geld_;
     OnFirstUse<frm_BRK> brk_;
     OnFirstUse<frm_Regeln> regeln_;
+    std::unique_ptr<Hilfe> hilfe_;
+    std::vector<Tastengruppe> eigene_tasten(bool Tysk);
     // What changed is written when the session ends without the window's close.
     SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
     void sitzungsende_sichern();

@@ -55,6 +55,12 @@ int Feldcursor::feld() {
     return *feld_;
 }
 
+std::vector<KeyBinding> Feldcursor::tasten() const {
+    std::vector<KeyBinding> t(b_.schritte.begin(), b_.schritte.end());
+    t.push_back(Feldwahl);
+    return t;
+}
+
 bool Feldcursor::sichtbar() const {
     return rahmen_->isVisible();
 }
@@ -96,17 +102,14 @@ bool Feldcursor::eventFilter(QObject* watched, QEvent* event) {
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
             const int taste = k->key();
-            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+            if (takesKey(Feldwahltasten, taste)) {
                 if (!k->isAutoRepeat()) b_.waehlen(feld());
                 return true;
             }
-            if (const std::optional<int> z = b_.ziel(feld(), taste)) {
-                gehen(*z);
-                return true;
-            }
-            // Arrows at the edge stay here rather than move the focus elsewhere.
-            return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up ||
-                   taste == Qt::Key_Down;
+            if (!takesKey(b_.schritte, taste)) return false;
+            // A move at the edge stays here rather than move the focus elsewhere.
+            if (const std::optional<int> z = b_.ziel(feld(), taste)) gehen(*z);
+            return true;
         }
         default:
             break;

@@ -48,6 +48,7 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
     setObjectName(p.name);
     setWindowTitle(p.titel);
     menue_anlegen();
+    hilfe_anlegen();
     setClientSize(p.breite, p.hoehe);
     setBackground(p.hintergrund);
 }
@@ -74,6 +75,28 @@ void Tischfenster::menue_anlegen() {
             [this] { erwart_.get().showBeside(); });
     connect(befehl(p_.werbung_befehl), &QAction::triggered, this,
             [this] { werbung_.get().showBeside(); });
+}
+
+void Tischfenster::hilfe_anlegen() {
+    static constexpr Text Tisch{"Tisch", "table"};
+    static constexpr KeyBinding Chips[] = {
+        {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
+        {FlatButtonRightKeys,
+         {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
+    std::optional<Text> wuerfel;
+    for (const MenuEntry& e : p_.menue)
+        if (e.command == Command::dice) wuerfel = Text{e.caption.deutsch, e.caption.deutsch};
+    hilfe_ = std::make_unique<Hilfe>(
+        *this, Hilfeangaben{.kennung = *p_.kennung,
+                            .Tysk = Nur_deutsch,
+                            .menue = p_.menue,
+                            .wuerfelbefehl = wuerfel,
+                            // A table keeps nothing between runs.
+                            .statistik = {},
+                            .eigene_tasten = [](bool Tysk) {
+                                return std::vector<Tastengruppe>{
+                                    {qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+                            }});
 }
 
 void Tischfenster::kommando(Command k) {

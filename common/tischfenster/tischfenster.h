@@ -40,6 +40,7 @@
 #include "common/toolkit/standard_commands.h"
 #include "flatbutton.h"
 #include "geldanzeige.h"
+#include "hilfe.h"
 #include "info_fenster.h"
 #include "surface.h"
 #include "tisch.h"
@@ -104,6 +105,8 @@ struct Tischparameter {
     // A chip laid, the last chip of a field taken back and clearing give the throw button the
     // focus back (Varnelle).
     bool fokus_zum_wurf = false;
+    // Who the game is, for its About window.
+    const Programmkennung* kennung = nullptr;
 };
 
 class Tischfenster : public Form {
@@ -128,6 +131,8 @@ class Tischfenster : public Form {
     OnFirstUse<Form>& erwart() { return erwart_; }
     OnFirstUse<Form>& werbung() { return werbung_; }
     OnFirstUse<frm_brk>& brk() { return brk_; }
+    // The "?" menu with the keys and About windows.
+    Hilfe& hilfe() { return *hilfe_; }
     OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
 
   protected:
@@ -165,6 +170,7 @@ class Tischfenster : public Form {
 
   private:
     void menue_anlegen();
+    void hilfe_anlegen();
     void kommando(Command k);
     void neues_spiel();
     void einsaetze_loeschen();
@@ -189,6 +195,7 @@ class Tischfenster : public Form {
     OnFirstUse<Form> werbung_;
     OnFirstUse<frm_brk> brk_;
     OnFirstUse<frm_Regeln> regeln_fenster_;
+    std::unique_ptr<Hilfe> hilfe_;
 };
 
 }  // namespace kit

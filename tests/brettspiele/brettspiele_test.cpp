@@ -64,7 +64,7 @@ const Captions KastunMurrinSwitchedBack{
 
 constexpr const char* StandardMenuBar =
     "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Statistik] mnu_Regeln mnu_BrenkWuerfel "
-    "mnu_Geld mnu_Sprache";
+    "mnu_Geld mnu_Sprache mnu_Hilfe[mnu_Tastatur,mnu_Ueber]";
 
 const BoardGame Games[] = {
     {"Rilo",
@@ -74,7 +74,7 @@ const BoardGame Games[] = {
      495,
      400,
      "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Option(1),mnu_Option(2),mnu_Option(3)] "
-     "mnu_Regeln mnu_BrenkWuerfel mnu_Geld mnu_Sprache",
+     "mnu_Regeln mnu_BrenkWuerfel mnu_Geld mnu_Sprache mnu_Hilfe[mnu_Tastatur,mnu_Ueber]",
      {{"", "Statistik"},
       {"Label(0)", "gewonnene Spiele:"},
       {"Label(1)", "verlorene Spiele:"},

@@ -1,0 +1,48 @@
+#pragma once
+
+// The keys a control handles itself, as data: its key handler takes a key only when its table
+// holds it, and the keys window lists the same table, so the list can neither name a key that
+// does nothing nor miss one that acts.
+
+#include <QtCore/qnamespace.h>
+#include <span>
+
+#include "common/regeln/text.h"
+
+namespace kit {
+
+// Qt::Key values from first to last (the digits as one run), without modifiers.
+struct KeyRange {
+    int first;
+    int last;
+
+    constexpr bool holds(int key) const { return key >= first && key <= last; }
+};
+
+// One key alone, as a range.
+constexpr KeyRange oneKey(int key) {
+    return {key, key};
+}
+
+constexpr bool takesKey(std::span<const KeyRange> keys, int key) {
+    for (const KeyRange& r : keys)
+        if (r.holds(key)) return true;
+    return false;
+}
+
+// Return and Enter press the focused button, as Space does.
+inline constexpr KeyRange EnterKeys[] = {oneKey(Qt::Key_Return), oneKey(Qt::Key_Enter)};
+
+// A table of keys and what they do, as the keys window lists it.
+struct KeyBinding {
+    std::span<const KeyRange> keys;
+    Text effect;
+};
+
+constexpr bool takesKey(std::span<const KeyBinding> table, int key) {
+    for (const KeyBinding& b : table)
+        if (takesKey(b.keys, key)) return true;
+    return false;
+}
+
+}  // namespace kit
