@@ -107,17 +107,19 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     static constexpr KeyBinding Zahlentasten[] = {
         {Ziffern, {"in Ihren Feldern: Ihre drei Zahlen", "in your boxes: your three numbers"}}};
     hilfe_ = new Hilfe(
-        *this, {.kennung = olbrun::kennung,
-                .Tysk = Nur_deutsch,
-                .statistik =
-                    [this] {
-                        return Statistikort{
-                            QFileInfo(statistikpfad(olbrun::statistik, verzeichnis_)).absolutePath()};
-                    },
-                .eigene_tasten = [](bool Tysk) {
-                    return std::vector<Tastengruppe>{
-                        {qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
-                }});
+        *this,
+        {.kennung = olbrun::kennung,
+         .Tysk = Nur_deutsch,
+         .statistik =
+             [this] {
+                 return Statistikort{
+                     QFileInfo(statistikpfad(olbrun::statistik, verzeichnis_)).absolutePath()};
+             },
+         .eigene_tasten =
+             [](bool Tysk) {
+                 return std::vector<Tastengruppe>{
+                     {qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
+             }});
 
     Form_Load();
 }

@@ -148,18 +148,20 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     static constexpr MenuEntry Menue[] = {regeln, statistik};
     static constexpr kit::Text Ring{"Ring", "ring"};
     hilfe_ = new Hilfe(
-        *this, {.kennung = zantor::kennung,
-                .Tysk = Nur_deutsch,
-                .menue = Menue,
-                .statistik =
-                    [this] {
-                        return Statistikort{
-                            QFileInfo(statistikpfad(zantor::statistik, verzeichnis_)).absolutePath()};
-                    },
-                .eigene_tasten = [this](bool Tysk) {
-                    return std::vector<Tastengruppe>{
-                        {qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
-                }});
+        *this,
+        {.kennung = zantor::kennung,
+         .Tysk = Nur_deutsch,
+         .menue = Menue,
+         .statistik =
+             [this] {
+                 return Statistikort{
+                     QFileInfo(statistikpfad(zantor::statistik, verzeichnis_)).absolutePath()};
+             },
+         .eigene_tasten =
+             [this](bool Tysk) {
+                 return std::vector<Tastengruppe>{
+                     {qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+             }});
     Form_Load();
 }
 

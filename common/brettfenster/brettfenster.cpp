@@ -99,19 +99,19 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     for (const MenuEntry& e : menue_)
         if (e.command == Command::dice) wuerfel = e.caption;
     hilfe_ = std::make_unique<Hilfe>(
-        *this,
-        Hilfeangaben{.kennung = p_.spiel.kennung,
-                     .Tysk = stand.Tysk,
-                     .menue = menue_,
-                     .wuerfelbefehl = wuerfel,
-                     .statistik =
-                         [this] {
-                             return Statistikort{QFileInfo(statistikpfad(*p_.spiel.statistik,
-                                                                         umgebung_.verzeichnis))
-                                                     .absolutePath()};
-                         },
-                     .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
-                     .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
+        *this, Hilfeangaben{
+                   .kennung = p_.spiel.kennung,
+                   .Tysk = stand.Tysk,
+                   .menue = menue_,
+                   .wuerfelbefehl = wuerfel,
+                   .statistik =
+                       [this] {
+                           return Statistikort{
+                               QFileInfo(statistikpfad(*p_.spiel.statistik, umgebung_.verzeichnis))
+                                   .absolutePath()};
+                       },
+                   .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
+                   .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
 }
 
 std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {

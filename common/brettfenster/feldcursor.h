@@ -36,8 +36,8 @@ inline constexpr KeyRange Pfeiltasten[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_
                                            oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
 inline constexpr KeyBinding Brettschritte[] = {
     {Pfeiltasten, {"bewegen die Feldmarke um ein Feld", "move the field cursor by one field"}}};
-inline constexpr KeyBinding Feldwahl{Feldwahltasten, {"wie ein Klick auf das Feld der Marke",
-                                                      "as a click on the cursor's field"}};
+inline constexpr KeyBinding Feldwahl{
+    Feldwahltasten, {"wie ein Klick auf das Feld der Marke", "as a click on the cursor's field"}};
 
 class Feldcursor : public QObject {
     Q_OBJECT

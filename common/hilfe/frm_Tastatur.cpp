@@ -25,25 +25,29 @@ frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
     : Form(owner), Tysk_(Tysk), tasten_(std::move(tasten)), ueber_text_(std::move(ueber_text)) {
     setObjectName(QStringLiteral("frm_Tastatur"));
     als_dialog(*this);
-    setClientSize(7500, 6000);
+    setClientSize(9000, 6600);
     QWidget* c = client();
     tbl_Tasten_ = new QTreeWidget(c);
     tbl_Tasten_->setObjectName(QStringLiteral("tbl_Tasten"));
-    tbl_Tasten_->setGeometry(unitRect(120, 120, 7260, 5100));
+    tbl_Tasten_->setGeometry(unitRect(120, 120, 8760, 5700));
     tbl_Tasten_->setColumnCount(2);
     tbl_Tasten_->setRootIsDecorated(false);
     tbl_Tasten_->setItemsExpandable(false);
     tbl_Tasten_->setSelectionMode(QAbstractItemView::SingleSelection);
     tbl_Tasten_->header()->setStretchLastSection(true);
-    tbl_Tasten_->setColumnWidth(0, px(2700));
+    tbl_Tasten_->setIndentation(px(180));
+    // A row of many keys wraps rather than hide its last ones.
+    tbl_Tasten_->setWordWrap(true);
+    tbl_Tasten_->setUniformRowHeights(false);
+    tbl_Tasten_->setColumnWidth(0, px(3900));
     // The About window is a key away from here too, also where no menu leads to it.
-    cmd_Ueber_ = makeButton(c, QStringLiteral("cmd_Ueber"), QString(), 120, 5340, 2700, 495);
+    cmd_Ueber_ = makeButton(c, QStringLiteral("cmd_Ueber"), QString(), 120, 5940, 2700, 495);
     clickOnEnter(cmd_Ueber_);
     connect(cmd_Ueber_, &QPushButton::clicked, this, [this, u = std::move(ueber)] {
         hide();
         u();
     });
-    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 5760, 5340, 1620, 495);
+    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 7260, 5940, 1620, 495);
     clickOnEnter(cmd_OK_);
     connect(cmd_OK_, &QPushButton::clicked, this, &QWidget::hide);
     sprache_anwenden();
@@ -67,7 +71,8 @@ void frm_Tastatur::sprache_anwenden() {
         fett.setBold(true);
         kopf->setFont(0, fett);
         kopf->setFirstColumnSpanned(true);
-        for (const Tastenzeile& z : g.zeilen) new QTreeWidgetItem(kopf, {tastennamen(z, Tysk), z.wirkung});
+        for (const Tastenzeile& z : g.zeilen)
+            new QTreeWidgetItem(kopf, {tastennamen(z, Tysk), z.wirkung});
     }
     tbl_Tasten_->expandAll();
 }

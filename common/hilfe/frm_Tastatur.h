@@ -21,8 +21,9 @@ class frm_Tastatur : public Form {
 
     // Tysk must outlive the window; usually the game's Spielstand.
     // `ueber` is cmd_Ueber's caption and what it does (the About window).
-    frm_Tastatur(const bool& Tysk, Tastenquelle tasten, std::function<QString(bool Tysk)> ueber_text,
-                 std::function<void()> ueber, QWidget* owner);
+    frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
+                 std::function<QString(bool Tysk)> ueber_text, std::function<void()> ueber,
+                 QWidget* owner);
     frm_Tastatur(const bool&&, Tastenquelle, std::function<QString(bool)>, std::function<void()>,
                  QWidget*) = delete;
 

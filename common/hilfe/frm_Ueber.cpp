@@ -37,6 +37,7 @@ constexpr Text Wuerfel_anderswo{
 QLabel* zeile(QWidget* c, const char* name, double oben, double hoehe) {
     QLabel* l = makeLabel(c, QString::fromLatin1(name), QString(), 1080, oben, 6180, hoehe);
     l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -87,12 +88,14 @@ void frm_Ueber::sprache_anwenden() {
     lbl_Kommentar_->setText(qtext(spielkommentar(angaben_.kennung), Tysk));
     lbl_Lizenz_->setText(qtext(Lizenz, Tysk).arg(qtext(Lizenzname), qtext(Copyright)));
     const Statistikort ort = angaben_.statistik ? angaben_.statistik() : Statistikort{};
-    QString statistik = qtext(Keine, Tysk);
-    if (!ort.ordner.isEmpty()) statistik = qtext(ort.vorlaeufig ? Vorlaeufig : Statistik, Tysk);
-    lbl_Statistik_->setText(statistik.arg(umbrechbar(ort.ordner)));
+    lbl_Statistik_->setText(
+        ort.ordner.isEmpty()
+            ? qtext(Keine, Tysk)
+            : qtext(ort.vorlaeufig ? Vorlaeufig : Statistik, Tysk).arg(umbrechbar(ort.ordner)));
     lbl_Statistik_->setProperty("ordner", ort.ordner);
     if (angaben_.wuerfelbefehl)
-        lbl_Wuerfel_->setText(qtext(Wuerfel, Tysk).arg(ohne_zugang(qtext(*angaben_.wuerfelbefehl, Tysk))));
+        lbl_Wuerfel_->setText(
+            qtext(Wuerfel, Tysk).arg(ohne_zugang(qtext(*angaben_.wuerfelbefehl, Tysk))));
     else
         lbl_Wuerfel_->setText(qtext(Wuerfel_anderswo, Tysk));
     for (QLabel* l : {lbl_Version_, lbl_Kommentar_, lbl_Lizenz_, lbl_Statistik_, lbl_Wuerfel_})
@@ -104,7 +107,8 @@ void frm_Ueber::sprache_anwenden() {
 
 QString frm_Ueber::text() const {
     QStringList zeilen{lbl_Name_->text()};
-    for (const QLabel* l : {lbl_Version_, lbl_Kommentar_, lbl_Lizenz_, lbl_Statistik_, lbl_Wuerfel_})
+    for (const QLabel* l :
+         {lbl_Version_, lbl_Kommentar_, lbl_Lizenz_, lbl_Statistik_, lbl_Wuerfel_})
         zeilen << l->text().remove(QChar(0x200b));
     return zeilen.join(QLatin1Char('\n'));
 }

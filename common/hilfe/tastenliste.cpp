@@ -57,7 +57,8 @@ QString einzelname(QKeyCombination k, bool Tysk) {
 
 Tastenzeile zeile_aus(std::span<const KeyRange> tasten, QString wirkung) {
     Tastenzeile z{{}, std::move(wirkung)};
-    for (const KeyRange& r : tasten) z.tasten.push_back({QKeySequence(r.first), QKeySequence(r.last)});
+    for (const KeyRange& r : tasten)
+        z.tasten.push_back({QKeySequence(r.first), QKeySequence(r.last)});
     return z;
 }
 
@@ -131,7 +132,8 @@ std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste, bool Tysk) {
             const QKeySequence m = QKeySequence::mnemonic(e->text());
             if (m.isEmpty()) continue;
             const QKeySequence folge(zugang[0], QKeyCombination(m[0].key()));
-            z.push_back({{{folge, folge}}, caption + QStringLiteral(" › ") + ohne_zugang(e->text())});
+            z.push_back(
+                {{{folge, folge}}, caption + QStringLiteral(" › ") + ohne_zugang(e->text())});
         }
     }
     return z;

@@ -87,16 +87,16 @@ void Tischfenster::hilfe_anlegen() {
     for (const MenuEntry& e : p_.menue)
         if (e.command == Command::dice) wuerfel = Text{e.caption.deutsch, e.caption.deutsch};
     hilfe_ = std::make_unique<Hilfe>(
-        *this, Hilfeangaben{.kennung = *p_.kennung,
-                            .Tysk = Nur_deutsch,
-                            .menue = p_.menue,
-                            .wuerfelbefehl = wuerfel,
-                            // A table keeps nothing between runs.
-                            .statistik = {},
-                            .eigene_tasten = [](bool Tysk) {
-                                return std::vector<Tastengruppe>{
-                                    {qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
-                            }});
+        *this, Hilfeangaben{
+                   .kennung = *p_.kennung,
+                   .Tysk = Nur_deutsch,
+                   .menue = p_.menue,
+                   .wuerfelbefehl = wuerfel,
+                   // A table keeps nothing between runs.
+                   .statistik = {},
+                   .eigene_tasten = [](bool Tysk) {
+                       return std::vector<Tastengruppe>{{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+                   }});
 }
 
 void Tischfenster::kommando(Command k) {
