@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caret_rest.h"
 #include "units.h"
 
 #include "qt_language.h"
@@ -52,6 +53,7 @@ void setUpApplication(QApplication& app) {
     app.setFont(f);
     // The games start German, and so do Qt's own texts.
     setQtLanguage(true);
+    new CaretRest(app);
 }
 
 }  // namespace kit
