@@ -119,12 +119,13 @@ std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
     static constexpr Text Geld{"Geldfenster", "money window"};
     static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
                                  "on “click”: lower the bet by 10"};
-    static constexpr Text Druecken{"drücken den Knopf mit dem Fokus", "press the focused button"};
+    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
     std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
     // The money window's menu as it stands, and its buttons' keys.
     frm_Geld& geld = geld_.get();
     std::vector<Tastenzeile> z;
     if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
     z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
     z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
     g.push_back({qtext(Geld, Tysk), z});

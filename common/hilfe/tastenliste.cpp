@@ -172,10 +172,12 @@ std::vector<Tastenzeile> fensterzeilen(bool Tysk) {
         {Tabtaste, {"zum nächsten Bedienelement", "to the next control"}},
         {Ruecktab, {"zum vorigen Bedienelement", "to the previous control"}},
         {ButtonPressKeys, {"drückt den Knopf mit dem Fokus", "presses the focused button"}},
+        {EnterKeys, {"auf einem Knopf: drücken ihn", "on a button: press it"}},
         {ButtonFocusKeys,
          {"auf einem Knopf: zum vorigen oder nächsten Knopf",
           "on a button: to the previous or next button"}},
-        {Escape, {"schließt ein Fenster neben dem Spiel", "closes a window beside the game"}},
+        {Escape,
+         {"schließt jedes Fenster außer dem des Spiels", "closes any window but the game's"}},
     };
     return zeilen(tabelle, Tysk);
 }

@@ -66,7 +66,7 @@ std::vector<Tastenzeile> zeilen(std::span<const KeyBinding> tabelle, bool Tysk);
 Tastenzeile zeile(const KeyBinding& b, bool Tysk);
 
 // What every window of the collection takes alike: Tab and Shift+Tab between the controls,
-// Space and the arrows on a button, Escape to close a window beside the game.
+// Space, Enter and the arrows on a button, Escape to close any window but the game's.
 std::vector<Tastenzeile> fensterzeilen(bool Tysk);
 
 // The titles of the groups.

@@ -11,12 +11,17 @@
 
 namespace kit {
 
-// Qt::Key values from first to last (the digits as one run), without modifiers.
+// Qt::Key values from first to last (the digits as one run), with the modifiers they need
+// (Qt::ShiftModifier and the like; none: the handler takes the key whatever is held).
 struct KeyRange {
     int first;
     int last;
+    int modifiers = 0;
 
     constexpr bool holds(int key) const { return key >= first && key <= last; }
+    constexpr bool holds(int key, int held) const {
+        return holds(key) && (held & modifiers) == modifiers;
+    }
 };
 
 // One key alone, as a range.
@@ -32,6 +37,12 @@ constexpr bool takesKey(std::span<const KeyRange> keys, int key) {
 
 // Return and Enter press the focused button, as Space does.
 inline constexpr KeyRange EnterKeys[] = {oneKey(Qt::Key_Return), oneKey(Qt::Key_Enter)};
+
+constexpr bool takesKey(std::span<const KeyRange> keys, int key, int held) {
+    for (const KeyRange& r : keys)
+        if (r.holds(key, held)) return true;
+    return false;
+}
 
 // A table of keys and what they do, as the keys window lists it.
 struct KeyBinding {
