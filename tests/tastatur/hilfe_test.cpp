@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "clock.h"
+#include "common/toolkit/flatbutton.h"
+#include "common/toolkit/program.h"
+#include "frm_Kastun.h"
+#include "frm_Murrin.h"
+#include "frm_Olbrun.h"
+#include "frm_Rilo.h"
+#include "frm_Varnelle.h"
+#include "frm_Velmor.h"
+#include "frm_ZANTOR_Solo.h"
+#include "hilfe.h"
+#include "kastun_beschreibung.h"
+#include "modal_closer.h"
+#include "murrin_beschreibung.h"
+#include "olbrun_beschreibung.h"
+#include "rilo_beschreibung.h"
+#include "scripted_random.h"
+#include "varnelle_beschreibung.h"
+#include "velmor_beschreibung.h"
+#include "zantor_beschreibung.h"
+
+namespace {
+
+using namespace kit;
+
+struct Environment {
+    QTemporaryDir dir;
+    SeededRandom random{11};
+    FakeClock clock;
+};
+
+struct Game {
+    const Spielbeschreibung* spiel;
+    std::function<std::unique_ptr<Form>(Environment&)> open;
+};
+
+template <class F>
+std::unique_ptr<Form> board(Environment& e) {
+    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
+}
+
+const Game Games[] = {
+    {&velmor::beschreibung,
+     [](Environment& e) { return std::make_unique<velmor::frm_Velmor>(e.random, e.clock); }},
+    {&varnelle::beschreibung,
+     [](Environment& e) { return std::make_unique<varnelle::frm_Varnelle>(e.random, e.clock); }},
+    {&rilo::beschreibung, board<rilo::frm_Rilo>},
+    {&kastun::beschreibung, board<kastun::frm_Kastun>},
+    {&murrin::beschreibung, board<murrin::frm_Murrin>},
+    {&zantor::beschreibung,
+     [](Environment& e) {
+         return std::make_unique<zantor::frm_ZANTOR_Solo>(e.random, e.dir.path());
+     }},
+    {&olbrun::beschreibung,
+     [](Environment& e) { return std::make_unique<olbrun::frm_Olbrun>(e.random, e.dir.path()); }},
+};
+
+void PrintTo(const Game& g, std::ostream* os) {
+    *os << g.spiel->kennung.name;
+}
+
+class Help : public ::testing::TestWithParam<Game> {
+  protected:
+    void SetUp() override {
+        w = GetParam().open(e);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
+        hilfe = w->findChild<Hilfe*>();
+        ASSERT_NE(hilfe, nullptr);
+    }
+    void TearDown() override {
+        if (QWidget* p = QApplication::activePopupWidget()) p->hide();
+        w.reset();
+    }
+    QMenuBar* bar() const { return w->findChild<QMenuBar*>(); }
+    // Opens the help's menu by the mouse: the "?" on the bar, or the window's context menu.
+    QMenu* openByMouse() {
+        if (QMenuBar* b = bar()) {
+            QAction* m = hilfe->menue()->menuAction();
+            EXPECT_EQ(b->actions().back(), m) << "the help stands last on the bar";
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->actionGeometry(m).center());
+        } else {
+            // What a right click on the window's free ground sends.
+            const QPoint frei(w->client()->width() - 4, w->client()->height() - 4);
+            QContextMenuEvent klick(QContextMenuEvent::Mouse, frei, w->client()->mapToGlobal(frei));
+            QApplication::sendEvent(w->client(), &klick);
+        }
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    void clickEntry(QMenu* m, QAction* a) {
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m, hilfe->menue());
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        if (QWidget* p = QApplication::activePopupWidget()) p->hide();
+    }
+
+    Environment e;
+    std::unique_ptr<Form> w;
+    Hilfe* hilfe = nullptr;
+};
+
+TEST_P(Help, BothWindowsOpenByMouse) {
+    ModalCloser modal;
+    clickEntry(openByMouse(), hilfe->tastatur_befehl());
+    clickEntry(openByMouse(), hilfe->ueber_befehl());
+    EXPECT_EQ(modal.opened, (std::vector<std::string>{"frm_Tastatur", "frm_Ueber"}));
+}
+
+// F1 stays the rules' where a game has them; the keys window takes Shift+F1 there.
+TEST_P(Help, BothWindowsOpenByKeyboard) {
+    const bool regeln = w->findChild<QAction*>("mnu_Regeln") != nullptr;
+    const QKeySequence tasten =
+        regeln ? QKeySequence(Qt::SHIFT | Qt::Key_F1) : QKeySequence(Qt::Key_F1);
+    EXPECT_EQ(hilfe->tastatur_befehl()->shortcut(), tasten);
+    ModalCloser modal;
+    modal.whileOpen = [](QWidget* f) {
+        // From the keys window, Tab to its button to the About window, and Enter.
+        if (f->objectName() != "frm_Tastatur") return;
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(f->focusWidget()->objectName(), "cmd_Ueber");
+        QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    };
+    QTest::keySequence(w.get(), tasten);
+    EXPECT_EQ(modal.opened, (std::vector<std::string>{"frm_Tastatur", "frm_Ueber"}));
+
+    if (!bar()) return;
+    modal.opened.clear();
+    modal.whileOpen = {};
+    QApplication::setActiveWindow(w.get());
+    QTest::keySequence(w.get(), hilfe->zugang());
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(m, hilfe->menue());
+    QTest::keyClick(m, 'b');
+    EXPECT_EQ(modal.opened, std::vector<std::string>{"frm_Ueber"});
+}
+
+QString label(QWidget* f, const char* name) {
+    auto* l = f->findChild<QLabel*>(name);
+    return l ? l->text().remove(QChar(0x200b)) : QString();
+}
+
+// The version is the program's own, the folder the one its statistics file is written to.
+TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
+    ModalCloser modal;
+    QString version, ordner, statistik;
+    modal.whileOpen = [&](QWidget* f) {
+        version = label(f, "lbl_Version");
+        statistik = label(f, "lbl_Statistik");
+        ordner = f->findChild<QLabel*>("lbl_Statistik")->property("ordner").toString();
+    };
+    hilfe->ueber_zeigen();
+    EXPECT_EQ(version, "Version " + QString::fromUtf8(kit::version()));
+    const Statistiklayout* layout = GetParam().spiel->statistik;
+    if (!layout) {
+        EXPECT_EQ(statistik, "keine Statistik");
+        return;
+    }
+    const QFileInfo datei(
+        QDir(ordner),
+        QString::fromUtf8(layout->datei.data(), static_cast<qsizetype>(layout->datei.size())));
+    EXPECT_TRUE(datei.exists()) << datei.filePath().toStdString();
+    EXPECT_EQ(QFileInfo(ordner).canonicalFilePath(), QFileInfo(e.dir.path()).canonicalFilePath());
+}
+
+// Each menu row of the keys window is a key that reaches an entry of the game's menu.
+TEST_P(Help, EveryMenuRowReachesAnEntry) {
+    QMenuBar* b = bar();
+    if (!b) GTEST_SKIP() << "no menu bar";
+    const std::vector<Tastengruppe> g = hilfe->tastengruppen(true);
+    QStringList erreicht, erwartet;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (!a->property(zugangsProperty).isValid()) a->blockSignals(true);
+    QObject::connect(b, &QMenuBar::triggered, [&](QAction* a) { erreicht << a->objectName(); });
+    for (const QKeySequence& k : alle_tasten(g.front().zeilen)) {
+        SCOPED_TRACE(k.toString().toStdString());
+        QTest::keySequence(w.get(), QKeySequence(k[0]));
+        QWidget* popup = QApplication::activePopupWidget();
+        if (k.count() == 1) {
+            EXPECT_TRUE(popup || b->activeAction());
+            if (!popup && b->activeAction()) erreicht << b->activeAction()->objectName();
+        } else {
+            ASSERT_NE(popup, nullptr);
+            const int vorher = static_cast<int>(erreicht.size());
+            QTest::keyClick(popup, QChar(k[1].key()).toLower().toLatin1());
+            EXPECT_EQ(erreicht.size(), vorher + 1);
+        }
+        if (QWidget* offen = QApplication::activePopupWidget()) offen->hide();
+    }
+    for (QAction* a : w->findChildren<QAction*>()) a->blockSignals(false);
+    // Every command of the bar with an access key is reached.
+    for (QAction* a : b->actions()) {
+        const auto reachable = [](const QAction* x) {
+            return !x->isSeparator() && !QKeySequence::mnemonic(x->text()).isEmpty();
+        };
+        if (QMenu* m = a->menu()) {
+            for (QAction* x : m->actions())
+                if (reachable(x) && reachable(a)) erwartet << x->objectName();
+        } else if (reachable(a)) {
+            erwartet << a->objectName();
+        }
+    }
+    erwartet << "mnu_Tastatur"
+             << "mnu_Ueber";
+    std::sort(erreicht.begin(), erreicht.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    erwartet.erase(std::unique(erwartet.begin(), erwartet.end()), erwartet.end());
+    EXPECT_EQ(erreicht.join(' ').toStdString(), erwartet.join(' ').toStdString());
+}
+
+// The keys a game's board, ring or field takes are the ones its keys window lists for it: a
+// key the control takes without a row, or a row whose key goes past it, fails.
+TEST_P(Help, TheBoardRingOrFieldTakesExactlyTheKeysListed) {
+    QWidget* ort = nullptr;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if ((c->objectName() == "Bild" || c->objectName() == "canvas") &&
+            c->focusPolicy() == Qt::TabFocus)
+            ort = c;
+    if (!ort)
+        // A table's fields are control arrays, "cmd_Feld(12)".
+        for (auto* f : w->findChildren<FlatButton*>())
+            if (f->objectName().contains('(')) {
+                ort = f;
+                break;
+            }
+    if (!ort) GTEST_SKIP() << "no board, ring or field";
+    ModalCloser modal;
+    const std::set<QString> eigene{"Spielbrett", "Ring", "Tisch"};
+    std::set<int> gelistet, eigen;
+    for (const Tastengruppe& g : hilfe->tastengruppen(true))
+        for (const QKeySequence& k : alle_tasten(g.zeilen)) {
+            if (k.count() != 1 || k[0].keyboardModifiers() != Qt::NoModifier) continue;
+            gelistet.insert(static_cast<int>(k[0].key()));
+            if (eigene.count(g.titel)) eigen.insert(static_cast<int>(k[0].key()));
+        }
+    ASSERT_FALSE(eigen.empty());
+
+    // A key the control leaves goes on to its parent.
+    struct Durch : QObject {
+        bool kam = false;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::KeyPress) kam = true;
+            return false;
+        }
+    } durch;
+    ort->parentWidget()->installEventFilter(&durch);
+    std::vector<int> probe{Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+                           Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Space,  Qt::Key_Backspace,
+                           Qt::Key_Delete, Qt::Key_Escape,   Qt::Key_Home,   Qt::Key_End,
+                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Plus,
+                           Qt::Key_Minus,  Qt::Key_F2,       Qt::Key_F12};
+    for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) probe.push_back(k);
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) probe.push_back(k);
+    for (int k : probe) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        ort->setFocus();
+        durch.kam = false;
+        QTest::keyClick(ort, static_cast<Qt::Key>(k));
+        const bool genommen = !durch.kam;
+        if (genommen) {
+            EXPECT_TRUE(gelistet.count(k)) << "taken but not listed";
+        }
+        if (eigen.count(k)) {
+            EXPECT_TRUE(genommen) << "listed for the control but passed on";
+        }
+    }
+    ort->parentWidget()->removeEventFilter(&durch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, Help, ::testing::ValuesIn(Games), [](const auto& info) {
+    std::string s;
+    for (const char* c = info.param.spiel->kennung.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) s += *c;
+    return s;
+});
+
+}  // namespace
