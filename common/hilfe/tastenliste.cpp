@@ -57,8 +57,12 @@ QString einzelname(QKeyCombination k, bool Tysk) {
 
 Tastenzeile zeile_aus(std::span<const KeyRange> tasten, QString wirkung) {
     Tastenzeile z{{}, std::move(wirkung)};
-    for (const KeyRange& r : tasten)
-        z.tasten.push_back({QKeySequence(r.first), QKeySequence(r.last)});
+    for (const KeyRange& r : tasten) {
+        const auto mit = [&r](int k) {
+            return QKeySequence(QKeyCombination(Qt::KeyboardModifiers(r.modifiers), Qt::Key(k)));
+        };
+        z.tasten.push_back({mit(r.first), mit(r.last)});
+    }
     return z;
 }
 

@@ -46,6 +46,15 @@ TEST(KeyNames, SayTheKeyInTheLanguageShown) {
     }
 }
 
+// A key that acts only with Shift held must say so, or the plain key is tried in vain.
+TEST(KeyNames, ARowOfATableKeepsTheModifiersItsKeysNeed) {
+    static constexpr KeyRange Umschalt_Enter[] = {
+        {Qt::Key_Return, Qt::Key_Return, Qt::ShiftModifier}};
+    const Tastenzeile z = zeile({Umschalt_Enter, {"senkt", "lowers"}}, true);
+    EXPECT_EQ(tastennamen(z, true), "Umschalt+Eingabe");
+    EXPECT_EQ(alle_tasten({z}), QList<QKeySequence>{QKeySequence(Qt::SHIFT | Qt::Key_Return)});
+}
+
 TEST(KeyNames, ARunListsEveryKeyOfIt) {
     const std::vector<Tastenzeile> z{{{{QKeySequence(Qt::Key_0), QKeySequence(Qt::Key_3)}}, {}}};
     EXPECT_EQ(alle_tasten(z),
