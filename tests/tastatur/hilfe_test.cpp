@@ -184,6 +184,27 @@ TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
     EXPECT_EQ(QFileInfo(ordner).canonicalFilePath(), QFileInfo(e.dir.path()).canonicalFilePath());
 }
 
+// After the switch both windows speak the language shown, and the menu's "?" entries too.
+TEST_P(Help, BothWindowsFollowTheLanguageSwitch) {
+    QAction* sprache = w->findChild<QAction*>("mnu_Sprache");
+    if (!sprache) GTEST_SKIP() << "one language";
+    ModalCloser modal;
+    QStringList titel;
+    modal.whileOpen = [&](QWidget* f) { titel << f->windowTitle(); };
+    const QString name = QString::fromUtf8(GetParam().spiel->kennung.name);
+    hilfe->ueber_zeigen();
+    hilfe->tastatur_zeigen();
+    sprache->trigger();
+    hilfe->ueber_zeigen();
+    hilfe->tastatur_zeigen();
+    EXPECT_EQ(titel, (QStringList{"Über " + name, "Tastatur", "About " + name, "keys"}));
+    EXPECT_EQ(hilfe->tastatur_befehl()->text(), "&keys");
+    EXPECT_EQ(hilfe->ueber_befehl()->text(), "&About " + name);
+    const std::vector<Tastengruppe> g = hilfe->tastaturfenster()->gruppen();
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(g.front().titel, "menu");
+}
+
 // Each menu row of the keys window is a key that reaches an entry of the game's menu.
 TEST_P(Help, EveryMenuRowReachesAnEntry) {
     QMenuBar* b = bar();
@@ -227,6 +248,55 @@ TEST_P(Help, EveryMenuRowReachesAnEntry) {
     std::sort(erwartet.begin(), erwartet.end());
     erwartet.erase(std::unique(erwartet.begin(), erwartet.end()), erwartet.end());
     EXPECT_EQ(erreicht.join(' ').toStdString(), erwartet.join(' ').toStdString());
+}
+
+// Every shortcut or access key the window answers is a row of the keys window, and every row
+// of the menu and shortcut groups is a key the window answers.
+TEST_P(Help, TheWindowAnswersExactlyTheMenuAndShortcutKeysListed) {
+    std::set<QString> gelistet;
+    const std::vector<Tastengruppe> g = hilfe->tastengruppen(true);
+    for (const Tastengruppe& t : g)
+        if (t.titel == "Menü" || t.titel == "Tastenkürzel")
+            for (const QKeySequence& k : alle_tasten(t.zeilen))
+                gelistet.insert(QKeySequence(k[0]).toString());
+    ASSERT_FALSE(gelistet.empty());
+
+    // Which key reached a command; the commands themselves run nothing here.
+    struct Kuerzel : QObject {
+        bool kam = false;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::Shortcut) kam = true;
+            return false;
+        }
+    } kuerzel;
+    qApp->installEventFilter(&kuerzel);
+    for (QAction* a : w->findChildren<QAction*>())
+        if (!a->property(zugangsProperty).isValid()) a->blockSignals(true);
+    std::vector<QKeySequence> probe;
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+        for (auto m : {Qt::AltModifier, Qt::ControlModifier})
+            probe.emplace_back(QKeyCombination(m, Qt::Key(k)));
+    for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
+        for (auto m : {Qt::NoModifier, Qt::ShiftModifier})
+            probe.emplace_back(QKeyCombination(m, Qt::Key(k)));
+    std::set<QString> beantwortet;
+    for (const QKeySequence& k : probe) {
+        QApplication::setActiveWindow(w.get());
+        kuerzel.kam = false;
+        QTest::keySequence(w.get(), k);
+        if (kuerzel.kam) beantwortet.insert(k.toString());
+        if (QWidget* p = QApplication::activePopupWidget()) p->hide();
+    }
+    qApp->removeEventFilter(&kuerzel);
+    for (QAction* a : w->findChildren<QAction*>()) a->blockSignals(false);
+    std::set<QString> geprobt;
+    for (const QKeySequence& k : probe) geprobt.insert(k.toString());
+    for (const QString& k : gelistet) {
+        if (!geprobt.count(k)) continue;
+        EXPECT_TRUE(beantwortet.count(k)) << "listed, answers nothing: " << k.toStdString();
+    }
+    for (const QString& k : beantwortet)
+        EXPECT_TRUE(gelistet.count(k)) << "answered, not listed: " << k.toStdString();
 }
 
 // The keys a game's board, ring or field takes are the ones its keys window lists for it: a
