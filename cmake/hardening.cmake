@@ -4,17 +4,13 @@
 # dpkg-buildflags where dpkg-dev is installed, else from the same list written here, so a
 # machine with only ./play's packages builds the same programs. The build type keeps its own
 # optimisation and debug information (-O2 and -g are dropped), and fortifying needs an
-# optimised build, so debug builds take only the linker's part. Sanitizer and fuzzer builds
-# take none: they are for finding faults, not for shipping.
+# optimised build, so debug builds take only the linker's part, and so do sanitizer and fuzzer
+# builds, whose own checks stand in for the fortified functions.
 #
 # Fortify level 3 in place of Debian 12's 2: at level 2 the compiler proves the bounds of every
 # call these programs make at compile time, so none goes through a checked function (lintian:
 # hardening-no-fortify-functions); level 3 (GCC 12, glibc 2.36) also checks the sizes known
 # only at run time, as Debian 13's dpkg-buildflags does.
-if(SANITIZE OR BUILD_FUZZERS)
-  return()
-endif()
-
 set(HARDENING_COMPILE -D_FORTIFY_SOURCE=3 -fstack-protector-strong -Wformat -Werror=format-security)
 set(HARDENING_LINK -Wl,-z,relro -Wl,-z,now)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
@@ -37,7 +33,9 @@ if(DPKG_BUILDFLAGS)
   set(HARDENING_LINK ${_flags_LDFLAGS})
 endif()
 
-add_compile_options("$<$<NOT:$<CONFIG:Debug>>:${HARDENING_COMPILE}>")
+if(NOT SANITIZE AND NOT BUILD_FUZZERS)
+  add_compile_options("$<$<NOT:$<CONFIG:Debug>>:${HARDENING_COMPILE}>")
+endif()
 add_link_options(${HARDENING_LINK})
 include(CheckPIESupported)
 check_pie_supported()

@@ -118,7 +118,11 @@ package_check() {
     fi
     # Debian's hardening: every program binds its symbols at start behind read-only
     # relocations, and an optimised build calls libc's fortified functions.
-    if hardening=$(lintian -I "$deb" 2>&1 | grep -- '-hardening-\|hardening-no-'); then
+    # A debug build is not fortified: fortifying needs the optimiser.
+    unfortified=no-such-tag
+    [ "$BUILD_TYPE" != Debug ] || unfortified=hardening-no-fortify-functions
+    if hardening=$(lintian -I "$deb" 2>&1 | grep -- '-hardening-\|hardening-no-' |
+        grep -v -- "$unfortified"); then
         fail "lintian's hardening tags: $hardening"
     fi
     for entry in "$@"; do
