@@ -21,7 +21,7 @@ namespace olbrun {
 
 // The game window: the player's three numbers, Enter, the computer's numbers, the points
 // and the outcome. It routes events to the rules and shows what they report. The
-// statistics file lives in `verzeichnis` (empty: the working directory).
+// statistics file lives in `verzeichnis` (empty: the program's data folder).
 class frm_Olbrun : public kit::Form {
     Q_OBJECT
   public:

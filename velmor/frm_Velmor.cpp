@@ -264,7 +264,6 @@ void frm_Velmor::vor_dem_wurf() {
 
 void frm_Velmor::nach_gezaehltem_wurf() {
     skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
-    cmd_Gag_->setFocus();
 }
 
 void frm_Velmor::gag() {

@@ -125,6 +125,8 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
     // Return on the focused button starts, as the space bar does.
     clickOnEnter(cmd_Start_);
+    // After clickOnEnter, so that it sees Return before that filter takes it.
+    cmd_Start_->installEventFilter(this);
     // No entries for them in the menu: Ctrl+N presses Start (a new game), Ctrl+Q closes the
     // window, as its close box does.
     windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [this] {
@@ -282,7 +284,28 @@ void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
 }
 
 void frm_ZANTOR_Solo::start_freigeben(bool frei) {
+    // Qt would hand the focus on as if by Tab, and the ring would show its cursor after a
+    // click: the ring takes it here, with the cursor only when Start was pressed by a key.
+    if (!frei && cmd_Start_->hasFocus()) cursor_->fokus_geben(start_per_taste_);
     cmd_Start_->setEnabled(frei);
+}
+
+bool frm_ZANTOR_Solo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmd_Start_) {
+        switch (event->type()) {
+            // A shortcut's key reaches the focused button first as an override.
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+                start_per_taste_ = true;
+                break;
+            case QEvent::MouseButtonPress:
+                start_per_taste_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frm_ZANTOR_Solo::feier_zeigen(bool sichtbar) {

@@ -26,7 +26,7 @@ class frm_Regeln;
 // The game window: the ring board in an 8000 x 8000 scale over the client area, the start
 // button, the result word and the message line, and the celebration shapes of a won game.
 // It turns presses of any mouse button into Pirk's moves and draws what the rules report.
-// The statistics file lives in `verzeichnis` (empty: the working directory).
+// The statistics file lives in `verzeichnis` (empty: the program's data folder).
 class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     Q_OBJECT
   public:
@@ -48,6 +48,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
@@ -74,6 +75,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QString verzeichnis_;
     bool gezeichnet_ = false;
     QPushButton* cmd_Start_ = nullptr;
+    bool start_per_taste_ = true;  // the last press on Start came from the keyboard
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};

@@ -136,7 +136,7 @@ struct Brettparameter {
 };
 
 // What a board window is given from outside: randomness, time, where the statistics file
-// lives (empty: the working directory) and how the program ends (empty: the application
+// lives (empty: the program's data folder) and how the program ends (empty: the application
 // quits; tests keep theirs running).
 struct Brettumgebung {
     RandomSource& zufall;

@@ -125,6 +125,74 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
 INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a listener hears of each piece, in the language shown: the board's name on a field
+// with the piece, reached by the arrow keys.
+TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
+    struct Piece {
+        const char* game;
+        std::function<std::unique_ptr<Brettfenster>(Environment&)> open;
+        // Puts the piece on a field next to the cursor's start and returns the key to it.
+        std::function<Qt::Key(Brettfenster&)> place;
+        kit::Text name;
+    };
+    const auto stone = [](bool red, int row, int column, Qt::Key key) {
+        return [=](Brettfenster& w) {
+            if (auto* k = dynamic_cast<kastun::frm_Kastun*>(&w))
+                (red ? k->regeln.rote_steine : k->regeln.blaue_steine)[row][column] = 1;
+            if (auto* m = dynamic_cast<murrin::frm_Murrin*>(&w))
+                (red ? m->regeln.rote_steine : m->regeln.blaue_steine)[row][column] = 1;
+            return key;
+        };
+    };
+    const Piece pieces[] = {
+        {"Kastun red",
+         board<kastun::frm_Kastun>,
+         stone(true, 9, 2, Qt::Key_Right),
+         {"Reihe 9, Spalte 2: roter Stein", "row 9, column 2: red stone"}},
+        {"Kastun blue",
+         board<kastun::frm_Kastun>,
+         stone(false, 8, 1, Qt::Key_Up),
+         {"Reihe 8, Spalte 1: blauer Stein", "row 8, column 1: blue stone"}},
+        {"Murrin red",
+         board<murrin::frm_Murrin>,
+         stone(true, 8, 1, Qt::Key_Up),
+         {"Reihe 8, Spalte 1: roter Stein", "row 8, column 1: red stone"}},
+        {"Murrin blue",
+         board<murrin::frm_Murrin>,
+         stone(false, 9, 2, Qt::Key_Right),
+         {"Reihe 9, Spalte 2: blauer Stein", "row 9, column 2: blue stone"}},
+        {"Rilo blue",
+         board<rilo::frm_Rilo>,
+         [](Brettfenster& w) {
+             static_cast<rilo::frm_Rilo&>(w).regeln.stein_zeile[4] = 9;
+             return Qt::Key_Left;
+         },
+         {"Reihe 9, Spalte 4: blauer Stein", "row 9, column 4: blue stone"}},
+        {"Rilo empty",
+         board<rilo::frm_Rilo>,
+         [](Brettfenster&) { return Qt::Key_Up; },
+         {"Reihe 8, Spalte 5: leer", "row 8, column 5: empty"}},
+    };
+    for (const Piece& p : pieces) {
+        Environment e;
+        std::unique_ptr<Brettfenster> f = p.open(e);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        for (const bool Tysk : {false, true}) {
+            SCOPED_TRACE(std::string(p.game) + (Tysk ? " German" : " English"));
+            // The switch starts a new game on an empty board.
+            f->sprache_wechseln();
+            ASSERT_EQ(f->stand.Tysk, Tysk);
+            const Qt::Key key = p.place(*f);
+            f->cursor().zuruecksetzen();
+            f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
+            EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName().toStdString(),
+                      p.name.in(Tysk));
+        }
+    }
+}
+
 // The board's name tells what stands on the cursor's field now, after the dice have set a
 // stone there.
 TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -348,6 +350,161 @@ TEST(BoardCursor, StartsOnItsFieldStopsAtTheEdgeAndLeavesNoTrace) {
         b.button->setFocus();
         EXPECT_FALSE(b.cursor->sichtbar());
         EXPECT_EQ(b.window->grab().toImage(), without);
+    }
+}
+
+// A board of 3 x 3 fields of 30 pixels on a plain window, which writes down every field the
+// cursor presses.
+struct ProbeBoard {
+    QWidget window;
+    QWidget* board = new QWidget(&window);
+    QPushButton* button = new QPushButton("x", &window);
+    std::vector<int> pressed;
+    Feldcursor* cursor = nullptr;
+
+    ProbeBoard() {
+        window.resize(200, 100);
+        board->setGeometry(0, 0, 90, 90);
+        button->move(120, 0);
+        const Cursorraster grid{1, 3, 1, 3};
+        cursor =
+            new Feldcursor(*board,
+                           {.ziel = [grid](int field, int key) { return grid.ziel(field, key); },
+                            .umriss =
+                                [](int field) {
+                                    const Brettfeld f = Cursorraster::feld(field);
+                                    return QRect((f.spalte - 1) * 30, (f.zeile - 1) * 30, 30, 30);
+                                },
+                            .waehlen = [this](int field) { pressed.push_back(field); },
+                            .name = [](int field) { return QString::number(field); }},
+                           [] {
+                               return Cursorraster::nummer({3, 1});
+                           });
+    }
+    // A key event as the window system delivers it; true if the board took it.
+    bool send(QEvent::Type type, int key, Qt::KeyboardModifiers mods = {}, bool repeat = false) {
+        QKeyEvent e(type, key, mods, QString(), repeat);
+        QApplication::sendEvent(board, &e);
+        return e.isAccepted();
+    }
+    // A key held down: the first press, `repeats` pairs of repeated release and press, the
+    // release.
+    void hold(int key, int repeats) {
+        send(QEvent::KeyPress, key);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, key, {}, true);
+            send(QEvent::KeyPress, key, {}, true);
+        }
+        send(QEvent::KeyRelease, key);
+    }
+};
+
+// A held key repeats: an arrow walks one field a repeat, as a player holding it expects, but a
+// held Enter or Space presses once, not a stone a repeat. With Ctrl, Alt or Meta an arrow or
+// Enter is the window's shortcut, never the plain key; the keypad's keys are the plain ones.
+TEST(BoardCursor, HeldKeysAndModifiersActAsThePlayerMeansThem) {
+    ProbeBoard b;
+    show(b.window);
+    b.board->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(b.cursor->sichtbar());
+
+    b.hold(Qt::Key_Up, 1);
+    EXPECT_EQ(b.cursor->feld(), 101) << "two steps up from row 3";
+    for (int key : {Qt::Key_Return, Qt::Key_Space}) {
+        b.hold(key, 3);
+        EXPECT_EQ(b.pressed, std::vector<int>{101}) << QKeySequence(key).toString().toStdString();
+        b.pressed.clear();
+    }
+
+    for (Qt::KeyboardModifier mod : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        for (int key :
+             {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            EXPECT_FALSE(b.send(QEvent::KeyPress, key, mod)) << "the window gets it";
+            b.send(QEvent::KeyRelease, key, mod);
+        }
+    }
+    EXPECT_EQ(b.cursor->feld(), 101);
+    EXPECT_TRUE(b.pressed.empty());
+
+    EXPECT_TRUE(b.send(QEvent::KeyPress, Qt::Key_Right, Qt::KeypadModifier));
+    EXPECT_EQ(b.cursor->feld(), 102);
+    b.send(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(b.pressed, std::vector<int>{102});
+}
+
+// Handed the focus by a game after a click, the board shows no cursor; the player's first
+// key shows it where it stands and does no more.
+TEST(BoardCursor, FocusHandedOverAfterAClickShowsTheCursorOnlyAtTheFirstKey) {
+    ProbeBoard b;
+    show(b.window);
+    b.button->setFocus();
+    b.cursor->fokus_geben(false);
+    ASSERT_TRUE(b.board->hasFocus());
+    EXPECT_FALSE(b.cursor->sichtbar());
+    b.cursor->aktualisieren();
+    EXPECT_FALSE(b.cursor->sichtbar()) << "the board's change shows no cursor";
+    b.send(QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_TRUE(b.cursor->sichtbar());
+    EXPECT_TRUE(b.pressed.empty());
+    b.send(QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(b.pressed, std::vector<int>{301});
+
+    // Tab away and back: by the keyboard, with the cursor.
+    b.button->setFocus(Qt::TabFocusReason);
+    b.cursor->fokus_geben(false);
+    b.button->setFocus(Qt::TabFocusReason);
+    b.board->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(b.cursor->sichtbar());
+    b.cursor->fokus_geben(true);
+    EXPECT_TRUE(b.cursor->sichtbar());
+}
+
+// Every new game puts the cursor back on its start field, outline and name included, also
+// while the board has the focus.
+TEST(BoardCursor, ANewGameTakesTheCursorBackToItsStartField) {
+    struct Expected {
+        const char* name;
+        int start;
+        std::function<void(QWidget&)> new_game;
+    };
+    const auto menu = [](QWidget& w) {
+        static_cast<Brettfenster&>(w).befehl("mnu_neu")->trigger();
+    };
+    const Expected expected[] = {
+        {"Rilo", Cursorraster::nummer({9, 5}), menu},
+        {"Kastun", Cursorraster::nummer({9, 1}), menu},
+        {"Murrin", Cursorraster::nummer({9, 1}), menu},
+        {"Zantor", zantor::Zentrum,
+         [](QWidget& w) { QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier); }},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const BoardCase* c = nullptr;
+        for (const BoardCase& k : Cases)
+            if (std::string(k.name) == e.name) c = &k;
+        ASSERT_NE(c, nullptr);
+        QTemporaryDir dir;
+        ScriptedRandom r;
+        FakeClock clock;
+        ModalCloser modal;
+        Board b = c->open(r, clock, dir.path());
+        if (!b.key_to) b.key_to = [&b](int field) { arrows_to(b, field); };
+        show(*b.window);
+        b.picture->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(b.cursor->feld(), e.start);
+        const QString start_name = b.picture->accessibleName();
+        // The last field the keys probe, which is no start field.
+        const int away = c->fields[c->fields.size() - 1];
+        b.key_to(away);
+        ASSERT_NE(b.cursor->feld(), e.start);
+        c->force(r, 0);
+        e.new_game(*b.window);
+        EXPECT_EQ(b.cursor->feld(), e.start);
+        EXPECT_EQ(b.picture->accessibleName(), start_name);
+        const QWidget* outline = b.picture->findChild<QWidget*>("Feldcursor");
+        ASSERT_NE(outline, nullptr);
+        EXPECT_TRUE(outline->isVisible());
+        EXPECT_TRUE(outline->geometry().contains(b.centre(e.start)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -187,13 +188,17 @@ TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
 // After the switch both windows speak the language shown, and the menu's "?" entries too.
 TEST_P(Help, BothWindowsFollowTheLanguageSwitch) {
     QAction* sprache = w->findChild<QAction*>("mnu_Sprache");
-    if (!sprache) GTEST_SKIP() << "one language";
     ModalCloser modal;
     QStringList titel;
     modal.whileOpen = [&](QWidget* f) { titel << f->windowTitle(); };
     const QString name = QString::fromUtf8(GetParam().spiel->kennung.name);
     hilfe->ueber_zeigen();
     hilfe->tastatur_zeigen();
+    if (!sprache) {
+        // A game that speaks German only keeps both windows German.
+        EXPECT_EQ(titel, (QStringList{"Über " + name, "Tastatur"}));
+        return;
+    }
     sprache->trigger();
     hilfe->ueber_zeigen();
     hilfe->tastatur_zeigen();
@@ -208,8 +213,13 @@ TEST_P(Help, BothWindowsFollowTheLanguageSwitch) {
 // Each menu row of the keys window is a key that reaches an entry of the game's menu.
 TEST_P(Help, EveryMenuRowReachesAnEntry) {
     QMenuBar* b = bar();
-    if (!b) GTEST_SKIP() << "no menu bar";
     const std::vector<Tastengruppe> g = hilfe->tastengruppen(true);
+    ASSERT_FALSE(g.empty());
+    if (!b) {
+        // A window without a bar lists no menu, and gains no bar for the help.
+        EXPECT_NE(g.front().titel, "Menü");
+        return;
+    }
     QStringList erreicht, erwartet;
     for (QAction* a : w->findChildren<QAction*>())
         if (!a->property(zugangsProperty).isValid()) a->blockSignals(true);
@@ -314,9 +324,19 @@ TEST_P(Help, TheBoardRingOrFieldTakesExactlyTheKeysListed) {
                 ort = f;
                 break;
             }
-    if (!ort) GTEST_SKIP() << "no board, ring or field";
+    // A game of boxes: the first box the player types into. It takes every key that types,
+    // so only the listed keys are checked there.
+    bool box = false;
+    if (!ort)
+        for (auto* t : w->findChildren<QLineEdit*>())
+            if (!t->isReadOnly() && t->focusPolicy() != Qt::NoFocus) {
+                ort = t;
+                box = true;
+                break;
+            }
+    ASSERT_NE(ort, nullptr) << "no board, ring, field or box";
     ModalCloser modal;
-    const std::set<QString> eigene{"Spielbrett", "Ring", "Tisch"};
+    const std::set<QString> eigene{"Spielbrett", "Ring", "Tisch", "Zahlen"};
     std::set<int> gelistet, eigen;
     for (const Tastengruppe& g : hilfe->tastengruppen(true))
         for (const QKeySequence& k : alle_tasten(g.zeilen)) {
@@ -348,7 +368,7 @@ TEST_P(Help, TheBoardRingOrFieldTakesExactlyTheKeysListed) {
         durch.kam = false;
         QTest::keyClick(ort, static_cast<Qt::Key>(k));
         const bool genommen = !durch.kam;
-        if (genommen) {
+        if (genommen && !box) {
             EXPECT_TRUE(gelistet.count(k)) << "taken but not listed";
         }
         if (eigen.count(k)) {
