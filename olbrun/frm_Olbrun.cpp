@@ -1,7 +1,5 @@
 #include "frm_Olbrun.h"
 
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,11 +8,7 @@
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "hilfe.h"
 #include "olbrun_beschreibung.h"
-#include "programm_beenden.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 
 namespace olbrun {
 
@@ -33,13 +27,17 @@ QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb fa
     return t;
 }
 
+// No menu: Ctrl+N presses the new-game button, Ctrl+Q ends the program as the close box
+// does.
+constexpr MenuEntry Tasten[] = {
+    standard(Command::newGame).asKey("kuerzel_neu"),
+    standard(Command::quit).asKey("kuerzel_beenden"),
+};
+
 }  // namespace
 
 frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* parent)
-    : Form(parent), regeln_(zufall), verzeichnis_(std::move(verzeichnis)), statistik_([this] {
-          return std::make_unique<frm_Statistik>(olbrun::statistik, regeln_.stand, verzeichnis_,
-                                                 this);
-      }) {
+    : Programmfenster(olbrun::beschreibung, {std::move(verzeichnis)}, parent), regeln_(zufall) {
     setObjectName("frm_Olbrun");
     setWindowTitle("Olbrun");
     setClientSize(8730, 2850);
@@ -77,7 +75,7 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setColours(lbl_Gewinn_Computer_, Rot);
     setFontSize(lbl_Gewinn_Computer_, 9.75);
 
-    QPushButton* neu = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
+    QPushButton* neu = cmd_neu_ = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
     QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
     setButtonColour(statistik, Silber);
@@ -91,41 +89,27 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     for (QPushButton* b : {cmd_Enter_, neu, statistik}) b->setAutoDefault(true);
     connect(cmd_Enter_, &QPushButton::clicked, this, &frm_Olbrun::cmd_Enter_Click);
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
-    // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
-    // does.
-    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [neu] { neu->click(); });
-    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
-    connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
+    menue_bauen(Tasten);
+    connect(statistik, &QPushButton::clicked, this, [this] { kommando(Command::statistics); });
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);
     setTabOrder(txt_Zahl_Spieler_[2], txt_Zahl_Spieler_[3]);
     setTabOrder(txt_Zahl_Spieler_[3], cmd_Enter_);
     txt_Zahl_Spieler_[1]->setFocus();
 
+    Form_Load();
+}
+
+std::vector<Tastengruppe> frm_Olbrun::eigene_tasten(bool Tysk) {
     static constexpr kit::Text Zahlen{"Zahlen", "numbers"};
     static constexpr KeyRange Ziffern[] = {{Qt::Key_0, Qt::Key_9}};
     static constexpr KeyBinding Zahlentasten[] = {
         {Ziffern, {"in Ihren Feldern: Ihre drei Zahlen", "in your boxes: your three numbers"}}};
-    hilfe_ = new Hilfe(
-        *this,
-        {.kennung = olbrun::kennung,
-         .Tysk = Nur_deutsch,
-         .statistik =
-             [this] {
-                 return Statistikort{
-                     QFileInfo(statistikpfad(olbrun::statistik, verzeichnis_)).absolutePath()};
-             },
-         .eigene_tasten =
-             [](bool Tysk) {
-                 return std::vector<Tastengruppe>{
-                     {qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
-             }});
-
-    Form_Load();
+    return {{qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
 }
 
 void frm_Olbrun::Form_Load() {
-    Statistik_laden(regeln_.stand, olbrun::statistik, verzeichnis_);
+    statistik_laden();
     centreOnScreen();
 }
 
@@ -178,7 +162,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     // The two points lines are a pair: they keep one size.
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
     // Every game is kept at once, as the other games keep theirs.
-    Partie_sichern(regeln_.stand, olbrun::statistik, verzeichnis_, statistik_.ifExists());
+    partie_sichern();
 }
 
 void frm_Olbrun::cmd_neu_Click() {
@@ -196,20 +180,8 @@ void frm_Olbrun::cmd_neu_Click() {
     fokus_setzen(Fokus::Zahl_Spieler_1);
 }
 
-void frm_Olbrun::cmd_Statistik_Click() {
-    statistik_.get().showBeside();
-}
-
-void frm_Olbrun::closeEvent(QCloseEvent* event) {
-    // The games of this run are kept, and closing the game window ends the program, by
-    // itself rather than by Qt's quit on the last window: an open context menu can hold that
-    // up and leave the program running with no window.
-    event->accept();
-    Programm_mit_Endstand_beenden(regeln_.stand, olbrun::statistik, verzeichnis_);
-}
-
-void frm_Olbrun::sitzungsende_sichern() {
-    Endstand_sichern(regeln_.stand, olbrun::statistik, verzeichnis_);
+void frm_Olbrun::neues_spiel() {
+    cmd_neu_->click();
 }
 
 }  // namespace olbrun

@@ -45,7 +45,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 
 }  // namespace
 
-const kit::Statistiklayout statistik{.datei = "Rilo_.dat",
+const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
                                      .felder = felder,
                                      .neue_werte = neu,
                                      .loeschen = loeschen,

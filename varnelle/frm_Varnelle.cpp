@@ -34,7 +34,7 @@ const Tischparameter Varnelle_Tisch{
     .breite = 9480,
     .hoehe = 7365,
     .hintergrund = Fensterfarbe,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Varnelle_Bild,
     .diagramm = Varnelle_Diagramm,
@@ -46,7 +46,6 @@ const Tischparameter Varnelle_Tisch{
     .werbung_befehl = "mnu_Werbung",
     .regeltext = varnelle_regeltext,
     .fokus_zum_wurf = true,
-    .kennung = &kennung,
 };
 
 const VarnelleRegeln Regeln;

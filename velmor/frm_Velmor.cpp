@@ -130,7 +130,7 @@ const Tischparameter Velmor_Tisch{
     .breite = 11250,
     .hoehe = 7305,
     .hintergrund = Filz,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Velmor_Bild,
     .diagramm = Velmor_Diagramm,
@@ -142,7 +142,6 @@ const Tischparameter Velmor_Tisch{
     .werbung_befehl = "mnu_Velmor",
     .regeltext = velmor_regeltext,
     .gewinn_null = true,
-    .kennung = &kennung,
 };
 
 const VelmorRegeln Regeln;

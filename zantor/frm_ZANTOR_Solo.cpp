@@ -1,24 +1,17 @@
 #include "frm_ZANTOR_Solo.h"
 
-#include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
-#include "common/toolkit/standard_commands.h"
 #include "controls.h"
 #include "feldcursor.h"
 #include "frm_Regeln.h"
-#include "hilfe.h"
 #include "placement.h"
-#include "programm_beenden.h"
 #include "shape.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 #include "units.h"
 #include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
@@ -53,6 +46,15 @@ const Kreis Kreise[10] = {
     {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
 };
 
+// Zantor speaks German only. No menu entries for a new game and the exit: Ctrl+N presses
+// Start, Ctrl+Q ends the program as the close box does.
+constexpr MenuEntry Menue[] = {
+    standard(Command::rules),
+    standard(Command::statistics),
+    standard(Command::newGame).asKey("kuerzel_neu"),
+    standard(Command::quit).asKey("kuerzel_beenden"),
+};
+
 // The cursor's outline stands just outside a field's disc.
 constexpr double Cursorweite = 560;
 
@@ -68,6 +70,7 @@ constexpr KeyBinding Ringtasten[] = {
     {Ring_zurueck, {"die Marke gegen den Uhrzeigersinn", "the cursor on anticlockwise"}},
     {Ring_Zahlen, {"zur Scheibe mit dieser Zahl", "to the disc showing that number"}},
     {Ring_Mitte, {"zur Mitte", "to the centre"}}};
+
 std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
     const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
     const bool zurueck = taste == Qt::Key_Left || taste == Qt::Key_Up;
@@ -84,26 +87,15 @@ std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t
 }  // namespace
 
 frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWidget* parent)
-    : Form(parent),
+    : Programmfenster(zantor::beschreibung, {std::move(verzeichnis)}, parent),
       regeln_(zufall, stand_, *this),
-      verzeichnis_(std::move(verzeichnis)),
-      statistik_([this] {
-          return std::make_unique<frm_Statistik>(zantor::statistik, stand_, verzeichnis_, this);
-      }),
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
     setWindowTitle("ZANTOR Solitär");
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(Silber);
-    // Zantor speaks German only.
-    constexpr MenuEntry regeln = standard(Command::rules);
-    setEntryShortcut(addCommand(nullptr, regeln.name, qtext(regeln.caption.deutsch),
-                                [this] { mnu_Regeln_Click(); }),
-                     regeln);
-    constexpr MenuEntry statistik = standard(Command::statistics);
-    addCommand(nullptr, statistik.name, qtext(statistik.caption.deutsch),
-               [this] { mnu_Statistik_Click(); });
+    menue_bauen(Menue);
     setOuterSize(5600, 5600);
 
     QWidget* c = client();
@@ -127,12 +119,6 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     clickOnEnter(cmd_Start_);
     // After clickOnEnter, so that it sees Return before that filter takes it.
     cmd_Start_->installEventFilter(this);
-    // No entries for them in the menu: Ctrl+N presses Start (a new game), Ctrl+Q closes the
-    // window, as its close box does.
-    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [this] {
-        if (cmd_Start_->isEnabled()) cmd_Start_->click();
-    });
-    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
     cmd_Start_->setFocus();
@@ -147,23 +133,6 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     setFontSize(lbl_Text_, 8.25, true);
 
     cursor_anlegen();
-    static constexpr MenuEntry Menue[] = {regeln, statistik};
-    static constexpr kit::Text Ring{"Ring", "ring"};
-    hilfe_ = new Hilfe(
-        *this,
-        {.kennung = zantor::kennung,
-         .Tysk = Nur_deutsch,
-         .menue = Menue,
-         .statistik =
-             [this] {
-                 return Statistikort{
-                     QFileInfo(statistikpfad(zantor::statistik, verzeichnis_)).absolutePath()};
-             },
-         .eigene_tasten =
-             [this](bool Tysk) {
-                 return std::vector<Tastengruppe>{
-                     {qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
-             }});
     Form_Load();
 }
 
@@ -203,10 +172,15 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
 
 frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
 
+std::vector<Tastengruppe> frm_ZANTOR_Solo::eigene_tasten(bool Tysk) {
+    static constexpr kit::Text Ring{"Ring", "ring"};
+    return {{qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+}
+
 void frm_ZANTOR_Solo::Form_Load() {
     canvas().setScale(0, 0, Masstab, Masstab);
     gezeichnet_ = false;
-    Statistik_laden(stand_, zantor::statistik, verzeichnis_);
+    statistik_laden();
     centreOnScreen();
 }
 
@@ -231,30 +205,23 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
 
 void frm_ZANTOR_Solo::Spielende() {
     // Won or lost, the game is kept at once, with a total that agrees with its parts.
-    Partie_sichern(stand_, zantor::statistik, verzeichnis_, statistik_.ifExists());
+    partie_sichern();
 }
 
-void frm_ZANTOR_Solo::mnu_Regeln_Click() {
+void frm_ZANTOR_Solo::neues_spiel() {
+    if (cmd_Start_->isEnabled()) cmd_Start_->click();
+}
+
+void frm_ZANTOR_Solo::regeln_zeigen() {
     frm_Regeln& r = regelfenster_.get();
     if (!r.isVisible()) kit::placeBeside(r, *this, kit::Side::Right);
     r.showBeside();
 }
 
-void frm_ZANTOR_Solo::mnu_Statistik_Click() {
-    frm_Statistik& s = statistik_.get();
+void frm_ZANTOR_Solo::statistik_zeigen_befehl(frm_Statistik& s) {
     // Beside the game, never over the ring: the game goes on while it is shown.
     if (!s.isVisible()) kit::placeBeside(s, *this, kit::Side::Left);
     s.showBeside();
-}
-
-void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // The total as it is, not as the statistics window last painted it.
-    Programm_mit_Endstand_beenden(stand_, zantor::statistik, verzeichnis_);
-}
-
-void frm_ZANTOR_Solo::sitzungsende_sichern() {
-    Endstand_sichern(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {
@@ -305,7 +272,7 @@ bool frm_ZANTOR_Solo::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
-    return Form::eventFilter(watched, event);
+    return Programmfenster::eventFilter(watched, event);
 }
 
 void frm_ZANTOR_Solo::feier_zeigen(bool sichtbar) {

@@ -4,9 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "common/toolkit/form.h"
 #include "frm_Statistik.h"
-#include "session_end.h"
+#include "programmfenster.h"
 #include "spielstand.h"
 #include "zantor_regeln.h"
 
@@ -14,7 +13,6 @@ class QLabel;
 class QPushButton;
 namespace kit {
 class Feldcursor;
-class Hilfe;
 class RandomSource;
 class Shape;
 }  // namespace kit
@@ -26,8 +24,9 @@ class frm_Regeln;
 // The game window: the ring board in an 8000 x 8000 scale over the client area, the start
 // button, the result word and the message line, and the celebration shapes of a won game.
 // It turns presses of any mouse button into Pirk's moves and draws what the rules report.
-// The statistics file lives in `verzeichnis` (empty: the program's data folder).
-class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
+// The statistics file lives in `verzeichnis` (empty: the program's data folder); the rest of the
+// program around it is the shell's (programmfenster.h).
+class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     Q_OBJECT
   public:
     explicit frm_ZANTOR_Solo(kit::RandomSource& zufall, QString verzeichnis = QString(),
@@ -39,24 +38,26 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     // True once the window has painted.
     bool gezeichnet() const { return gezeichnet_; }
     // The side windows, once they have been shown.
-    kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    kit::frm_Statistik* statistik() const { return statistikfenster(); }
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
     // The ring's field cursor.
     kit::Feldcursor& cursor() const { return *cursor_; }
-    // The "?" menu with the keys and About windows.
-    kit::Hilfe& hilfe() const { return *hilfe_; }
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The shell's: Ctrl+N presses Start, F1 shows the rules beside the ring, the statistics
+    // stand left of it.
+    kit::Spielstand& spielstand() override { return stand_; }
+    void neues_spiel() override;
+    void regeln_zeigen() override;
+    void statistik_zeigen_befehl(kit::frm_Statistik& fenster) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<kit::Tastengruppe> eigene_tasten(bool Tysk) override;
 
   private:
     void Form_Load();
     void Form_Paint();
     void Form_MouseDown(double x, double y);
     void cmd_Start_Click();
-    void mnu_Regeln_Click();
-    void mnu_Statistik_Click();
     void Spielende();
     void cursor_anlegen();
 
@@ -72,7 +73,6 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
 
     kit::Spielstand stand_;
     ZantorRegeln regeln_;
-    QString verzeichnis_;
     bool gezeichnet_ = false;
     QPushButton* cmd_Start_ = nullptr;
     bool start_per_taste_ = true;  // the last press on Start came from the keyboard
@@ -80,12 +80,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
     kit::Feldcursor* cursor_ = nullptr;
-    kit::Hilfe* hilfe_ = nullptr;
-    kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
-    // What changed is written when the session ends without the window's close.
-    kit::SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
-    void sitzungsende_sichern();
 };
 
 }  // namespace zantor

@@ -28,7 +28,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 
 }  // namespace
 
-const kit::Statistiklayout statistik{.datei = "ZANTOR_s.dat",
+const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
                                      .felder = felder,
                                      .neue_werte = neu,
                                      .loeschen = felder,

@@ -1,22 +1,18 @@
 #include "brettfenster.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <vector>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "programm_beenden.h"
 #include "qt_language.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 #include "units.h"
 
 namespace kit {
@@ -51,19 +47,9 @@ std::vector<MenuEntry> brettmenue(const Brettparameter& p) {
 }  // namespace
 
 Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
-    : p_(p),
+    : Programmfenster(p.spiel, {umgebung.verzeichnis, umgebung.beenden}),
+      p_(p),
       umgebung_(std::move(umgebung)),
-      menue_(brettmenue(p)),
-      statistik_([this] {
-          auto f = std::make_unique<frm_Statistik>(*p_.spiel.statistik, stand,
-                                                   umgebung_.verzeichnis, this);
-          // Its German captions at start differ from those the switch sets: they stay until
-          // the language is first switched.
-          if (sprache_gewechselt_) f->sprache_anwenden();
-          connect(f.get(), &frm_Statistik::wertGemeldet, this,
-                  [this](const QString& text) { statistik_gemeldet(text); });
-          return f;
-      }),
       geld_([this] {
           return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
       }),
@@ -75,7 +61,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
     setWindowTitle(qtext(p_.titel));
     setBackground(p_.hintergrund);
-    menue_bauen();
+    menue_bauen(brettmenue(p_));
     setOuterSize(p_.aussen_breite, p_.aussen_hoehe);
 
     Canvas& f = flaeche();
@@ -95,41 +81,6 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
     cursor_anlegen();
     f.setFont(8.25, true);
     wurfknopf_anlegen();
-    std::optional<Text> wuerfel;
-    for (const MenuEntry& e : menue_)
-        if (e.command == Command::dice) wuerfel = e.caption;
-    hilfe_ = std::make_unique<Hilfe>(
-        *this, Hilfeangaben{
-                   .kennung = p_.spiel.kennung,
-                   .Tysk = stand.Tysk,
-                   .menue = menue_,
-                   .wuerfelbefehl = wuerfel,
-                   .statistik =
-                       [this] {
-                           return Statistikort{
-                               QFileInfo(statistikpfad(*p_.spiel.statistik, umgebung_.verzeichnis))
-                                   .absolutePath()};
-                       },
-                   .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
-                   .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
-}
-
-std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
-    static constexpr Text Brett{"Spielbrett", "board"};
-    static constexpr Text Geld{"Geldfenster", "money window"};
-    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
-                                 "on “click”: lower the bet by 10"};
-    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
-    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
-    // The money window's menu as it stands, and its buttons' keys.
-    frm_Geld& geld = geld_.get();
-    std::vector<Tastenzeile> z;
-    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
-    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
-    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
-    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
-    g.push_back({qtext(Geld, Tysk), z});
-    return g;
 }
 
 void Brettfenster::wurfknopf_anlegen() {
@@ -178,67 +129,42 @@ void Brettfenster::cursor_anlegen() {
 
 Brettfenster::~Brettfenster() = default;
 
+std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
+    static constexpr Text Brett{"Spielbrett", "board"};
+    static constexpr Text Geld{"Geldfenster", "money window"};
+    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
+                                 "on “click”: lower the bet by 10"};
+    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
+    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+    // The money window's menu as it stands, its own keys and its buttons'.
+    frm_Geld& geld = geld_.get();
+    std::vector<Tastenzeile> z;
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
+    g.push_back({qtext(Geld, Tysk), z});
+    return g;
+}
+
 Canvas& Brettfenster::flaeche() {
     return canvas();
 }
 
-void Brettfenster::menue_bauen() {
-    QHash<QString, QMenu*> menues;
-    for (const MenuEntry& b : menue_) {
-        const QString name = qtext(b.name);
-        const QString caption = qtext(b.startCaption());
-        if (b.command == Command::submenu) {
-            QMenu* m = addMenu(name, caption);
-            menues.insert(name, m);
-            befehle_.insert(name, m->menuAction());
-            continue;
-        }
-        QMenu* in = b.menu ? menues.value(qtext(b.menu)) : nullptr;
-        const Command k = b.command;
-        QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
-        setEntryShortcut(a, b);
-        befehle_.insert(name, a);
-    }
+void Brettfenster::regeln_zeigen() {
+    modal_zeigen(regeln_.get(), true);
 }
 
-QAction* Brettfenster::befehl(const QString& name) const {
-    return befehle_.value(name);
+void Brettfenster::wuerfel_zeigen() {
+    modal_zeigen(brk_.get(), true);
 }
 
-void Brettfenster::kommando(Command k) {
-    // A close or exit while an operation runs is carried out once it has settled.
-    if (k == Command::quit && busy_.active()) {
-        schliessen_vorgemerkt_ = true;
-        return;
-    }
-    ausfuehren([this, k] {
-        switch (k) {
-            case Command::submenu:
-            case Command::own:
-                break;
-            case Command::newGame:
-                neues_spiel();
-                break;
-            case Command::quit:
-                schliessen_vorgemerkt_ = true;
-                break;
-            case Command::statistics:
-                modal_zeigen(statistik_.get(), false);
-                break;
-            case Command::rules:
-                modal_zeigen(regeln_.get(), true);
-                break;
-            case Command::dice:
-                modal_zeigen(brk_.get(), true);
-                break;
-            case Command::money:
-                modal_zeigen(geld_.get(), true);
-                break;
-            case Command::language:
-                sprache_wechseln();
-                break;
-        }
-    });
+void Brettfenster::geld_zeigen() {
+    modal_zeigen(geld_.get(), true);
+}
+
+void Brettfenster::statistik_zeigen_befehl(frm_Statistik& fenster) {
+    modal_zeigen(fenster, false);
 }
 
 void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
@@ -246,43 +172,14 @@ void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
     if (danach_meldungen) meldungen_zeigen();
 }
 
-void Brettfenster::ausfuehren(const std::function<void()>& operation) {
-    if (busy_.active() || beendet_) return;
-    {
-        const auto halten = busy_.hold();
-        operation();
-    }
+void Brettfenster::nach_operation() {
     // The board may have changed under the cursor: its name tells what stands there now.
-    if (!beendet_) cursor_->aktualisieren();
-    if (schliessen_vorgemerkt_) Programm_beenden();
-}
-
-void Brettfenster::closeEvent(QCloseEvent* event) {
-    // Closing while a game is being settled would end the program under a running handler
-    // and lose the game: it is carried out once the operation has settled.
-    if (busy_.active()) {
-        event->ignore();
-        schliessen_vorgemerkt_ = true;
-        return;
-    }
-    event->accept();
-    Programm_beenden();
-}
-
-void Brettfenster::Programm_beenden() {
-    if (beendet_) return;
-    beendet_ = true;
-    schliessen_vorgemerkt_ = false;
-    kit::Programm_beenden(stand, *p_.spiel.statistik, umgebung_.verzeichnis, umgebung_.beenden);
-}
-
-void Brettfenster::sitzungsende_sichern() {
-    Statistik_speichern_wenn_geaendert(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
+    cursor_->aktualisieren();
 }
 
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
-    Statistik_laden(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
+    statistik_laden();
     stand.Tysk = true;
     setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
@@ -352,30 +249,17 @@ void Brettfenster::hintergrund_dunkel() {
     emblem_zeichnen(f, p_.emblem_klein);
 }
 
-void Brettfenster::beschriften() {
+void Brettfenster::sprache_angewandt() {
     const bool Tysk = stand.Tysk;
-    for (const MenuEntry& b : menue_) {
-        if (b.caption.leer()) continue;
-        if (QAction* a = befehl(qtext(b.name))) a->setText(qtext(b.caption, Tysk));
-    }
     const QString wurf = qtext(Wuerfeln, Tysk);
     wurfknopf_->setText(wurf);
     setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(qtext(b.text, Tysk));
-    if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
-    hilfe_->sprache_anwenden();
-}
-
-void Brettfenster::sprache_wechseln() {
-    stand.Tysk = !stand.Tysk;
-    sprache_gewechselt_ = true;
-    setQtLanguage(stand.Tysk);
-    beschriften();
     neues_spiel();
     cursor_->aktualisieren();
 }
@@ -406,7 +290,7 @@ void Brettfenster::geldfenster_zeigen(Fensterart art) {
 
 void Brettfenster::stand_zeigen() {
     if (auto* f = geld_.ifExists()) f->anzeigen();
-    if (auto* f = statistik_.ifExists(); f && f->isVisible()) f->aktualisieren();
+    if (auto* f = statistikfenster(); f && f->isVisible()) f->aktualisieren();
 }
 
 void Brettfenster::ereignisse_verarbeiten() {
@@ -414,11 +298,11 @@ void Brettfenster::ereignisse_verarbeiten() {
 }
 
 void Brettfenster::statistik_zeigen() {
-    statistik_.get().showModal();
+    statistik_machen().showModal();
 }
 
 void Brettfenster::statistik_speichern() {
-    Partie_sichern(stand, *p_.spiel.statistik, umgebung_.verzeichnis, statistik_.ifExists());
+    partie_sichern();
 }
 
 void Brettfenster::partieende_zeigen(bool laeuft) {

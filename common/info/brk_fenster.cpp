@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 
 #include "canvas.h"
+#include "command_menu.h"
 #include "common/toolkit/qtext.h"
 #include "info_fenster.h"
 #include "units.h"
@@ -39,10 +40,14 @@ void frm_BRK::malen() {
 frm_brk::frm_brk(const Brkform& v, QWidget* owner) : Form(owner) {
     setObjectName("frm_brk");
     setWindowTitle(QString::fromUtf8(v.titel));
-    deutsch_ = addCommand(nullptr, v.deutsch_name, QString::fromUtf8(v.deutsch_text),
-                          [this] { sprache_waehlen(Deutsch); });
-    englisch_ = addCommand(nullptr, v.englisch_name, QString::fromUtf8(v.englisch_text),
-                           [this] { sprache_waehlen(Englisch); });
+    // Its own two entries, made as every menu of the programs is.
+    const MenuEntry sprachen[] = {{v.deutsch_name, {v.deutsch_text, {}}},
+                                  {v.englisch_name, {v.englisch_text, {}}}};
+    const auto befehle = buildMenu(*this, sprachen, [this, &v](const MenuEntry& e) {
+        sprache_waehlen(e.name == v.deutsch_name ? Deutsch : Englisch);
+    });
+    deutsch_ = befehle.value(QString::fromUtf8(v.deutsch_name));
+    englisch_ = befehle.value(QString::fromUtf8(v.englisch_name));
     // The menu bar is part of the designed outer size, so it must exist before the size is set.
     setOuterSize(v.breite, v.hoehe);
     setBackground(v.hintergrund);

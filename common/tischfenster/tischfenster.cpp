@@ -1,13 +1,10 @@
 #include "tischfenster.h"
 
-#include <QCloseEvent>
-#include <QMenu>
+#include <QAction>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
-#include "end_program.h"
-#include "shortcuts.h"
 
 namespace kit {
 
@@ -32,7 +29,7 @@ void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
 
 Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
                            Clock& uhr, QWidget* owner)
-    : Form(owner),
+    : Programmfenster(p.spiel, {}, owner),
       diagramm_(p.diagramm),
       p_(p),
       tisch_(regeln, zufall),
@@ -40,88 +37,45 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
       erwart_([this] { return p_.erwartung(this); }),
       werbung_([this] { return p_.werbung(this); }),
-      brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
+      brk_([this] { return std::make_unique<frm_brk>(*p_.spiel.info->brk, this); }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
+              *p_.spiel.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
     menue_anlegen();
-    hilfe_anlegen();
     setClientSize(p.breite, p.hoehe);
     setBackground(p.hintergrund);
 }
 
 Tischfenster::~Tischfenster() = default;
 
+std::vector<Tastengruppe> Tischfenster::eigene_tasten(bool Tysk) {
+    static constexpr Text Tisch{"Tisch", "table"};
+    static constexpr KeyBinding Chips[] = {
+        {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
+        {FlatButtonRightKeys,
+         {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
+    return {{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+}
+
 void Tischfenster::menue_anlegen() {
-    QHash<QString, QMenu*> menues;
-    for (const MenuEntry& b : p_.menue) {
-        const QString caption = qtext(b.startCaption());
-        if (b.command == Command::submenu) {
-            QMenu* m = addMenu(b.name, caption);
-            menues.insert(b.name, m);
-            befehle_.insert(b.name, m->menuAction());
-            continue;
-        }
-        const Command k = b.command;
-        QAction* a = addCommand(b.menu ? menues.value(b.menu) : nullptr, b.name, caption,
-                                [this, k] { kommando(k); });
-        setEntryShortcut(a, b);
-        befehle_.insert(b.name, a);
-    }
+    // The standard commands a table carries out: new game, exit, rules and dice; of its own
+    // entries the kit connects those of the two side windows, the game any other.
+    menue_bauen(p_.menue);
     connect(befehl(p_.erwartung_befehl), &QAction::triggered, this,
             [this] { erwart_.get().showBeside(); });
     connect(befehl(p_.werbung_befehl), &QAction::triggered, this,
             [this] { werbung_.get().showBeside(); });
 }
 
-void Tischfenster::hilfe_anlegen() {
-    static constexpr Text Tisch{"Tisch", "table"};
-    static constexpr KeyBinding Chips[] = {
-        {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
-        {FlatButtonRightKeys,
-         {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
-    std::optional<Text> wuerfel;
-    for (const MenuEntry& e : p_.menue)
-        if (e.command == Command::dice) wuerfel = Text{e.caption.deutsch, e.caption.deutsch};
-    hilfe_ = std::make_unique<Hilfe>(
-        *this, Hilfeangaben{
-                   .kennung = *p_.kennung,
-                   .Tysk = Nur_deutsch,
-                   .menue = p_.menue,
-                   .wuerfelbefehl = wuerfel,
-                   // A table keeps nothing between runs.
-                   .statistik = {},
-                   .eigene_tasten = [](bool Tysk) {
-                       return std::vector<Tastengruppe>{{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
-                   }});
+void Tischfenster::regeln_zeigen() {
+    regeln_fenster_.get().showBeside();
 }
 
-void Tischfenster::kommando(Command k) {
-    switch (k) {
-        case Command::newGame:
-            neues_spiel();
-            break;
-        case Command::quit:
-            endProgram();
-            break;
-        case Command::rules:
-            regeln_fenster_.get().showBeside();
-            break;
-        case Command::dice:
-            brk_.get().showBeside();
-            break;
-        // A table has neither statistics nor money window, nor a language switch; its own
-        // entries the game connects.
-        case Command::statistics:
-        case Command::money:
-        case Command::language:
-        case Command::submenu:
-        case Command::own:
-            break;
-    }
+void Tischfenster::wuerfel_zeigen() {
+    brk_.get().showBeside();
 }
 
 FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QString& text,
@@ -171,7 +125,6 @@ void Tischfenster::neues_spiel_anzeigen() {
 }
 
 void Tischfenster::neues_spiel() {
-    if (busy_.active()) return;
     tisch_.neues_Spiel();
     neues_spiel_anzeigen();
 }
@@ -209,7 +162,11 @@ void Tischfenster::reduzieren(int nr) {
 void Tischfenster::wuerfeln() {
     if (busy_.active()) return;
     vor_dem_wurf();
-    auto hold = busy_.hold();
+    // Under the busy guard: a close meanwhile is carried out once the throw has settled.
+    ausfuehren([this] { wurf_ausspielen(); });
+}
+
+void Tischfenster::wurf_ausspielen() {
     const Auswertung& a = tisch_.wuerfeln();
     if (a.ergebnis == Ergebnis::zu_hoch) {
         lbl_oben_->setText(meldung(a.ergebnis));
@@ -247,13 +204,6 @@ void Tischfenster::seitenfenster_verbergen() {
          {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(regeln_fenster_.ifExists()),
           static_cast<Form*>(brk_.ifExists())})
         if (f) f->hide();
-}
-
-void Tischfenster::closeEvent(QCloseEvent* event) {
-    // The table is the program: closing it ends the run, as the exit command does; a plain
-    // hide would leave it running with no window.
-    event->accept();
-    endProgram();
 }
 
 }  // namespace kit

@@ -18,13 +18,13 @@
 //       nach_neuem_spiel() ...
 //   };
 //
-// What the kit does: the table state and the busy guard around every input; a left click on a
-// field lays a chip, a right press takes one back, cmd_Loesch_ clears, cmd_Wuerfeln_ throws
-// (the animation, the win, the list and the chart); the money boxes; the menu from
-// Tischparameter::menue with the standard shortcuts; the side windows beside the table, hidden
-// by a click on its free background; the paint (prompt and emblem); the exit on close.
+// What the kit does, on the program shell (programmfenster.h), which holds the menu's commands,
+// the busy guard and the close path: the table state and the busy guard around every input; a
+// left click on a field lays a chip, a right press takes one back, cmd_Loesch_ clears,
+// cmd_Wuerfeln_ throws (the animation, the win, the list and the chart); the money boxes; the
+// menu from Tischparameter::menue; the side windows beside the table, hidden by a click on its
+// free background; the paint (prompt and emblem).
 
-#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <array>
@@ -34,22 +34,21 @@
 #include <string>
 #include <vector>
 
-#include "busy.h"
 #include "clock.h"
 #include "common/toolkit/form.h"
 #include "common/toolkit/standard_commands.h"
 #include "flatbutton.h"
 #include "geldanzeige.h"
-#include "hilfe.h"
 #include "info_fenster.h"
+#include "programmfenster.h"
+#include "spielbeschreibung.h"
+#include "spielstand.h"
 #include "surface.h"
 #include "tisch.h"
 #include "wurfanimation.h"
 #include "wurfdiagramm.h"
 #include "wurflistenanzeige.h"
 #include "zeichnen.h"
-
-class QCloseEvent;
 
 namespace kit {
 
@@ -83,7 +82,8 @@ struct Tischparameter {
     const char* titel;     // the caption, also blinking in the top label
     double breite, hoehe;  // the client size, in units
     Rgb hintergrund;
-    const Infobeschreibung& info;  // the rules window and the dice window
+    // The game's description: its rules window and dice window; a table keeps no statistics.
+    const Spielbeschreibung& spiel;
     // The tables speak German only: their entries show the German caption. Of the standard
     // commands they carry out new game, exit, rules and dice; of their own entries the kit
     // connects those of the two side windows below, the game any other.
@@ -105,11 +105,9 @@ struct Tischparameter {
     // A chip laid, the last chip of a field taken back and clearing give the throw button the
     // focus back (Varnelle).
     bool fokus_zum_wurf = false;
-    // Who the game is, for its About window.
-    const Programmkennung* kennung = nullptr;
 };
 
-class Tischfenster : public Form {
+class Tischfenster : public Programmfenster {
     Q_OBJECT
   public:
     // The animation's waits take their time from `uhr`.
@@ -124,15 +122,10 @@ class Tischfenster : public Form {
     const Wurfdiagramm& diagramm() const { return diagramm_; }
     const Wurflistenanzeige& wurfliste() const { return *liste_; }
 
-    // A menu entry by object name.
-    QAction* befehl(const QString& name) const { return befehle_.value(name); }
-
     // The side windows, made the first time they are shown.
     OnFirstUse<Form>& erwart() { return erwart_; }
     OnFirstUse<Form>& werbung() { return werbung_; }
     OnFirstUse<frm_brk>& brk() { return brk_; }
-    // The "?" menu with the keys and About windows.
-    Hilfe& hilfe() { return *hilfe_; }
     OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
 
   protected:
@@ -155,7 +148,13 @@ class Tischfenster : public Form {
     virtual void nach_gezaehltem_wurf() {}
     virtual void nach_neuem_spiel() {}
 
-    void closeEvent(QCloseEvent* event) override;
+    // The shell's hooks: a new game, the rules and the dice window beside the table.
+    void neues_spiel() override;
+    void regeln_zeigen() override;
+    void wuerfel_zeigen() override;
+    Spielstand& spielstand() override { return stand_; }
+    // The fields' keys.
+    std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
 
     FlatButton* cmd_Wuerfeln_ = nullptr;
     FlatButton* cmd_Loesch_ = nullptr;
@@ -166,13 +165,9 @@ class Tischfenster : public Form {
     std::unique_ptr<Wurflistenanzeige> liste_;
     Wurfdiagramm diagramm_;
     std::unique_ptr<Wurfanimation> animation_;
-    BusyGuard busy_;
 
   private:
     void menue_anlegen();
-    void hilfe_anlegen();
-    void kommando(Command k);
-    void neues_spiel();
     void einsaetze_loeschen();
     void einsaetze_loeschen_anzeigen();
     void setzen(int feld);
@@ -182,20 +177,21 @@ class Tischfenster : public Form {
     // the message alone, or the counted throw: the scale's text, the chart's axes,
     // txt_Spiel_Nr, the list, the chart's bars.
     void wuerfeln();
+    void wurf_ausspielen();
     void seitenfenster_verbergen();
     void wurf_fokus();
 
     const Tischparameter& p_;
+    // The tables keep no counts and speak German only; the shell's state holds the language.
+    Spielstand stand_;
     Tisch tisch_;
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
-    QHash<QString, QAction*> befehle_;
 
     OnFirstUse<Form> erwart_;
     OnFirstUse<Form> werbung_;
     OnFirstUse<frm_brk> brk_;
     OnFirstUse<frm_Regeln> regeln_fenster_;
-    std::unique_ptr<Hilfe> hilfe_;
 };
 
 }  // namespace kit

@@ -1,8 +1,9 @@
 #pragma once
 
-// A game's main(): the command line read, the application set up as every program of the
-// collection, the data folder found, one running copy per data folder, the game's window made
-// from a clock-seeded random source and shown:
+// A game's main(): the game's description and a way to make its window, nothing else. The
+// command line is read, the application set up as every program of the collection, the data
+// folder found, one copy runs per data folder, and the window is made from a clock-seeded
+// random source, shown and ended with the session:
 //
 //     int main(int argc, char** argv) {
 //         return kit::run_program(argc, argv, kastun::beschreibung, [](kit::RandomSource& zufall) {
@@ -38,7 +39,7 @@ int run_program(int argc, char** argv, const Spielbeschreibung& spiel, MakeWindo
     if (spiel.statistik)
         folder.takeOverOldFiles({QString::fromLatin1(spiel.statistik->datei.data(),
                                                      qsizetype(spiel.statistik->datei.size()))});
-    setDataFolder(folder.path());
+    setDataFolder(folder.path(), folder.isTemporary());
     ClockSeededRandom zufall;
     const auto window = make_window(zufall);
     window->show();

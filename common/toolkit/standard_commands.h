@@ -21,7 +21,8 @@ enum class Command { submenu, own, newGame, quit, statistics, rules, dice, money
 
 // One menu entry: object name, caption, the submenu it sits in (nullptr: on the bar) and what it
 // does. `start`, where given, is the caption at start when it differs from the German one; an
-// entry without a caption keeps whatever the game sets.
+// entry without a caption keeps whatever the game sets. A key entry is no menu entry: only its
+// shortcut, on the window (a window without that entry in its menu, or without a menu).
 struct MenuEntry {
     const char* name;
     Text caption;
@@ -29,6 +30,7 @@ struct MenuEntry {
     Command command = Command::own;
     std::string_view start = {};
     std::optional<StandardShortcut> shortcut = std::nullopt;
+    bool key_only = false;
 
     constexpr MenuEntry in(const char* m) const {
         MenuEntry e = *this;
@@ -39,6 +41,12 @@ struct MenuEntry {
     constexpr MenuEntry named(const char* n) const {
         MenuEntry e = *this;
         e.name = n;
+        return e;
+    }
+    // The entry's shortcut alone, under the object name `n`.
+    constexpr MenuEntry asKey(const char* n) const {
+        MenuEntry e = named(n);
+        e.key_only = true;
         return e;
     }
     constexpr MenuEntry startingAs(std::string_view s) const {
