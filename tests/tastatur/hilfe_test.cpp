@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +22,6 @@
 #include "canvas.h"
 #include "clock.h"
 #include "common/toolkit/flatbutton.h"
-#include "common/toolkit/program.h"
 #include "frm_Kastun.h"
 #include "frm_Murrin.h"
 #include "frm_Olbrun.h"
@@ -162,6 +162,19 @@ QString label(QWidget* f, const char* name) {
     return l ? l->text().remove(QChar(0x200b)) : QString();
 }
 
+// What the game's program prints for --version: its name and the version.
+QString versionsausgabe(const Programmkennung& k) {
+    QString programm;
+    for (const QString& paar : QStringLiteral(SPIELPROGRAMME).split(',', Qt::SkipEmptyParts))
+        if (paar.section('=', 0, 0) == QString::fromUtf8(k.id)) programm = paar.section('=', 1);
+    QProcess p;
+    p.start(programm, {QStringLiteral("--version")});
+    if (!p.waitForFinished(30000)) return QStringLiteral("(no answer from %1)").arg(programm);
+    const QString zeile = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QString name = QString::fromUtf8(k.name) + ' ';
+    return zeile.startsWith(name) ? zeile.mid(name.size()) : zeile;
+}
+
 // The version is the program's own, the folder the one its statistics file is written to.
 TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
     ModalCloser modal;
@@ -172,7 +185,7 @@ TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
         ordner = f->findChild<QLabel*>("lbl_Statistik")->property("ordner").toString();
     };
     hilfe->ueber_zeigen();
-    EXPECT_EQ(version, "Version " + QString::fromUtf8(kit::version()));
+    EXPECT_EQ(version, "Version " + versionsausgabe(GetParam().spiel->kennung));
     const Statistiklayout* layout = GetParam().spiel->statistik;
     if (!layout) {
         EXPECT_EQ(statistik, "keine Statistik");
