@@ -25,11 +25,11 @@ frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
     : Form(owner), Tysk_(Tysk), tasten_(std::move(tasten)), ueber_text_(std::move(ueber_text)) {
     setObjectName(QStringLiteral("frm_Tastatur"));
     als_dialog(*this);
-    setClientSize(9000, 6600);
+    setClientSize(9600, 6600);
     QWidget* c = client();
     tbl_Tasten_ = new QTreeWidget(c);
     tbl_Tasten_->setObjectName(QStringLiteral("tbl_Tasten"));
-    tbl_Tasten_->setGeometry(unitRect(120, 120, 8760, 5700));
+    tbl_Tasten_->setGeometry(unitRect(120, 120, 9360, 5700));
     tbl_Tasten_->setColumnCount(2);
     tbl_Tasten_->setRootIsDecorated(false);
     tbl_Tasten_->setItemsExpandable(false);
@@ -39,7 +39,7 @@ frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
     // A row of many keys wraps rather than hide its last ones.
     tbl_Tasten_->setWordWrap(true);
     tbl_Tasten_->setUniformRowHeights(false);
-    tbl_Tasten_->setColumnWidth(0, px(3900));
+    tbl_Tasten_->setColumnWidth(0, px(4500));
     // The About window is a key away from here too, also where no menu leads to it.
     cmd_Ueber_ = makeButton(c, QStringLiteral("cmd_Ueber"), QString(), 120, 5940, 2700, 495);
     clickOnEnter(cmd_Ueber_);
@@ -47,7 +47,7 @@ frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
         hide();
         u();
     });
-    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 7260, 5940, 1620, 495);
+    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 7860, 5940, 1620, 495);
     clickOnEnter(cmd_OK_);
     connect(cmd_OK_, &QPushButton::clicked, this, &QWidget::hide);
     sprache_anwenden();
