@@ -79,9 +79,6 @@ class Hilfe : public QObject {
 // caption of the bar (in either language) has as its access key.
 QChar hilfebuchstabe(std::span<const MenuEntry> menue, const QStringList& weitere = {});
 
-// The language of a window that speaks German only.
-inline constexpr bool Nur_deutsch = true;
-
 inline constexpr Text Hilfemenue{"?", "?"};
 inline constexpr Text Tastaturbefehl{"&Tastatur", "&keys"};
 inline constexpr Text Ueberbefehl{"Ü&ber %1", "&About %1"};
