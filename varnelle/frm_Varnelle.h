@@ -18,6 +18,9 @@ class frm_Varnelle : public kit::Tischfenster {
     explicit frm_Varnelle(kit::RandomSource& zufall, kit::Clock& uhr = kit::systemClock(),
                           QWidget* owner = nullptr);
 
+    kit::OnFirstUse<kit::Form>& erwart() { return seitenfenster(0); }
+    kit::OnFirstUse<kit::Form>& werbung() { return seitenfenster(1); }
+
     // Placement of the field buttons, in the window's units.
     static constexpr double Feld_links(int c) { return 2160 + 600 * (c - 1); }
     static constexpr double Feld_oben(int r) { return 5280 - 600 * (r - 1); }

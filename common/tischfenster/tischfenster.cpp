@@ -1,6 +1,8 @@
 #include "tischfenster.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <algorithm>
 
 #include "canvas.h"
 #include "common/toolkit/qtext.h"
@@ -35,8 +37,6 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       tisch_(regeln, zufall),
       uhr_(uhr),
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
-      erwart_([this] { return p_.erwartung(this); }),
-      werbung_([this] { return p_.werbung(this); }),
       brk_([this] { return std::make_unique<frm_brk>(*p_.spiel.info->brk, this); }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
@@ -44,12 +44,26 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
+    for (const Seitenfenster& s : p_.seitenfenster)
+        seitenfenster_.push_back(
+            std::make_unique<OnFirstUse<Form>>([this, machen = s.machen] { return machen(this); }));
     menue_anlegen();
     setClientSize(p.breite, p.hoehe);
     setBackground(p.hintergrund);
+    steuerung_anlegen();
 }
 
 Tischfenster::~Tischfenster() = default;
+
+namespace {
+
+// A grid of fields (Tischparameter::nachbar) takes the arrows on its fields.
+constexpr KeyRange Gitterpfeile[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
+                                     oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
+constexpr KeyBinding Gitterschritt{
+    Gitterpfeile, {"auf einem Feld: zum Nachbarfeld", "on a field: to the next field"}};
+
+}  // namespace
 
 std::vector<Tastengruppe> Tischfenster::eigene_tasten(bool Tysk) {
     static constexpr Text Tisch{"Tisch", "table"};
@@ -57,17 +71,71 @@ std::vector<Tastengruppe> Tischfenster::eigene_tasten(bool Tysk) {
         {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
         {FlatButtonRightKeys,
          {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
-    return {{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+    std::vector<Tastengruppe> g{{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+    if (p_.nachbar) g.front().zeilen.push_back(zeile(Gitterschritt, Tysk));
+    return g;
+}
+
+namespace {
+
+FlatButton* knopf_anlegen(QWidget* client, const Knopfbild& k) {
+    FlatButton* b =
+        makeFlatButton(client, k.name, qtext(k.text), k.links, k.oben, k.breite, k.hoehe);
+    if (k.farbe) setButtonColour(b, *k.farbe);
+    if (k.punkte > 0) {
+        QFont f = b->font();
+        f.setPointSizeF(k.punkte);
+        f.setBold(k.fett);
+        f.setItalic(k.kursiv);
+        b->setFont(f);
+    }
+    return b;
+}
+
+QLabel* label_anlegen(QWidget* client, const QString& name, double links, const Labelbild& l,
+                      Qt::Alignment ausrichtung) {
+    QLabel* b = makeTischlabel(client, name, QString(), links, l.oben, l.breite, l.hoehe,
+                               l.hintergrund, l.schrift);
+    setFontSize(b, l.punkte, l.fett);
+    b->setAlignment(ausrichtung);
+    return b;
+}
+
+}  // namespace
+
+void Tischfenster::steuerung_anlegen() {
+    // In this order: a control made later lies above an earlier one where their edges meet
+    // (the list over the top label, the scale over the dice's values).
+    const Tischsteuerung& s = p_.steuerung;
+    geld_ = std::make_unique<Geldanzeige>(client(), p_.bild.geld);
+    cmd_Wuerfeln_ = knopf_anlegen(client(), s.wuerfeln);
+    cmd_Loesch_ = knopf_anlegen(client(), s.loeschen);
+    lbl_oben_ = label_anlegen(client(), "lbl_oben", s.oben.links, s.oben, Qt::AlignCenter);
+    lbl_oben_->setWordWrap(true);
+    for (std::size_t k = 0; k < 3; ++k)
+        lbl_w_[k] = label_anlegen(client(), QStringLiteral("lbl_w%1").arg(k + 1),
+                                  s.werte.links + s.werte_abstand * static_cast<double>(k), s.werte,
+                                  Qt::AlignCenter);
+    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
+    lbl_scala_ = label_anlegen(client(), "lbl_scala", s.skala.links, s.skala,
+                               Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_scala_->setText(qtext(s.skalatext));
+    skala_ausrichten(lbl_scala_, s.skala.links, diagramm_, s.skala_erstes, s.skala_schritt);
+    // Empty until the first counted throw.
+    lbl_scala_->clear();
 }
 
 void Tischfenster::menue_anlegen() {
     // The standard commands a table carries out: new game, exit, rules and dice; of its own
-    // entries the kit connects those of the two side windows, the game any other.
+    // entries the kit connects those of the side windows, the game any other.
     menue_bauen(p_.menue);
-    connect(befehl(p_.erwartung_befehl), &QAction::triggered, this,
-            [this] { erwart_.get().showBeside(); });
-    connect(befehl(p_.werbung_befehl), &QAction::triggered, this,
-            [this] { werbung_.get().showBeside(); });
+    for (std::size_t i = 0; i < p_.seitenfenster.size(); ++i) {
+        QAction* a = befehl(p_.seitenfenster[i].befehl);
+        Q_ASSERT_X(a, p_.name, "a side window without its menu entry");
+        if (a)
+            connect(a, &QAction::triggered, this,
+                    [this, i] { seitenfenster_[i]->get().showBeside(); });
+    }
 }
 
 void Tischfenster::regeln_zeigen() {
@@ -83,16 +151,41 @@ FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QStrin
     FlatButton* k = makeFlatButton(client(), name, text, links, oben, breite, hoehe);
     connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
     connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
+    if (p_.nachbar) k->installEventFilter(this);
     felder_[static_cast<std::size_t>(nr)] = k;
     return k;
 }
 
-void Tischfenster::geld_anlegen() {
-    geld_ = std::make_unique<Geldanzeige>(client(), p_.bild.geld);
-}
-
-void Tischfenster::liste_anlegen() {
-    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
+bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !p_.nachbar)
+        return Programmfenster::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return Programmfenster::eventFilter(watched, event);
+    if (!takesKey(Gitterpfeile, key->key())) return Programmfenster::eventFilter(watched, event);
+    Richtung r{};
+    switch (key->key()) {
+        case Qt::Key_Left:
+            r = Richtung::links;
+            break;
+        case Qt::Key_Right:
+            r = Richtung::rechts;
+            break;
+        case Qt::Key_Up:
+            r = Richtung::hoch;
+            break;
+        case Qt::Key_Down:
+            r = Richtung::runter;
+            break;
+        default:
+            return Programmfenster::eventFilter(watched, event);
+    }
+    const auto von = std::find(felder_.begin(), felder_.end(), watched);
+    if (von == felder_.end()) return Programmfenster::eventFilter(watched, event);
+    // At the grid's edge the focus stays: a step out of it would land on a control far away.
+    const int nach = p_.nachbar(static_cast<int>(von - felder_.begin()), r);
+    if (nach >= 0 && nach < static_cast<int>(felder_.size()))
+        feld(nach)->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Tischfenster::starten() {
@@ -186,7 +279,7 @@ void Tischfenster::wurf_ausspielen() {
             lbl_oben_->setText(meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
-            lbl_scala_->setText(p_.skalatext);
+            lbl_scala_->setText(qtext(p_.steuerung.skalatext));
             diagramm_.achsen_zeichnen(canvas());
             liste_->Spiel_Nr_zeigen(tisch_.Spiel_Nr);
             liste_->liste_eintragen(tisch_.Spiel_Nr, a.wurf);
@@ -200,9 +293,11 @@ void Tischfenster::wurf_ausspielen() {
 
 void Tischfenster::seitenfenster_verbergen() {
     // Only the windows that have been made; a click must not make one.
-    for (Form* f :
-         {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(regeln_fenster_.ifExists()),
-          static_cast<Form*>(brk_.ifExists())})
+    std::vector<Form*> fenster;
+    for (const auto& s : seitenfenster_) fenster.push_back(s->ifExists());
+    fenster.push_back(regeln_fenster_.ifExists());
+    fenster.push_back(brk_.ifExists());
+    for (Form* f : fenster)
         if (f) f->hide();
 }
 

@@ -7,9 +7,7 @@
 //     public:
 //       frm_Velmor(kit::RandomSource& zufall, kit::Clock& uhr)
 //           : Tischfenster(Velmor_Tisch, Regeln, zufall, uhr) {
-//           ... the table's picture; fields by feld_anlegen(); geld_anlegen(), liste_anlegen()
-//           where they belong in the stacking order; cmd_Wuerfeln_, cmd_Loesch_, lbl_oben_,
-//           lbl_w_ and lbl_scala_ made ...
+//           ... the table's picture; fields by feld_anlegen(); controls of its own ...
 //           starten();                   // animation, paint, first new game, focus
 //       }
 //     protected:  // what the kit asks of the game
@@ -19,17 +17,21 @@
 //   };
 //
 // What the kit does, on the program shell (programmfenster.h), which holds the menu's commands,
-// the busy guard and the close path: the table state and the busy guard around every input; a
-// left click on a field lays a chip, a right press takes one back, cmd_Loesch_ clears,
-// cmd_Wuerfeln_ throws (the animation, the win, the list and the chart); the money boxes; the
-// menu from Tischparameter::menue; the side windows beside the table, hidden by a click on its
-// free background; the paint (prompt and emblem).
+// the busy guard and the close path: it makes the controls every table has from the parameters
+// (the throw and clear buttons, the top label, the dice's values, the scale, the money boxes
+// and the list); the table state and the busy guard around every input; a left click on a
+// field lays a chip, a right press takes one back, the clear button clears, the throw button
+// throws (the animation, the win, the list and the chart); the menu from
+// Tischparameter::menue; the side windows of the parameters beside the table, hidden by a
+// click on its free background; the arrow keys on a grid of fields; the paint (prompt and
+// emblem).
 
 #include <QLabel>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,6 +77,51 @@ std::unique_ptr<Form> seitenfenster(QWidget* owner) {
     return std::make_unique<Fenster>(owner);
 }
 
+// A side window and the menu entry that shows it.
+struct Seitenfenster {
+    const char* befehl;
+    std::unique_ptr<Form> (*machen)(QWidget* owner);
+};
+
+// A button the kit makes, at its place in units.
+struct Knopfbild {
+    const char* name;
+    const char* text;
+    double links, oben, breite, hoehe;
+    std::optional<Rgb> farbe = std::nullopt;  // none: the system's button face
+    double punkte = 0;                        // 0: the font's own size
+    bool fett = false, kursiv = false;
+};
+
+// A label the kit makes, opaque, at its place in units.
+struct Labelbild {
+    double links, oben, breite, hoehe;
+    Rgb hintergrund, schrift;
+    double punkte;
+    bool fett = false;
+};
+
+// The controls every table has, made by the kit before the game's own.
+struct Tischsteuerung {
+    Knopfbild wuerfeln;  // cmd_Wuerfeln
+    Knopfbild loeschen;  // the clear button
+    Labelbild oben;      // lbl_oben: prompts and messages, centred, wrapped
+    // lbl_w1 to lbl_w3, the dice's values, centred: lbl_w1 at its place, the others each
+    // werte_abstand further right.
+    Labelbild werte;
+    double werte_abstand;
+    // lbl_scala: its text once a throw is counted, laid out so that digit v (the character at
+    // erstes + (v - 1) * schritt) stands under the chart's bar of v.
+    Labelbild skala;
+    const char* skalatext;
+    int skala_erstes = 0, skala_schritt = 1;
+};
+
+// Moves on a grid of fields: the field an arrow key leads to from a field, or -1 where the
+// grid ends.
+enum class Richtung { links, rechts, hoch, runter };
+using Nachbarfeld = int (*)(int feld, Richtung r);
+
 // The data that tells one table window from another; a window keeps a reference, so it is a
 // constant of the game's window file.
 struct Tischparameter {
@@ -86,25 +133,25 @@ struct Tischparameter {
     const Spielbeschreibung& spiel;
     // The tables speak German only: their entries show the German caption. Of the standard
     // commands they carry out new game, exit, rules and dice; of their own entries the kit
-    // connects those of the two side windows below, the game any other.
+    // connects those of the side windows below, the game any other.
     std::span<const MenuEntry> menue;
     const Tischbild& bild;
     const Diagrammparameter& diagramm;
-    const char* skalatext;  // lbl_scala's text once a throw is counted
+    const Tischsteuerung& steuerung;
     // The colour a winning field returns to after its flash.
     Rgb (*endfarbe)(int feld);
-    // The game's own side windows, made on first use, and the rules text (lines ended by
-    // CR LF).
-    std::unique_ptr<Form> (*erwartung)(QWidget* owner);
-    std::unique_ptr<Form> (*werbung)(QWidget* owner);
-    const char* erwartung_befehl;  // the menu entries that show them
-    const char* werbung_befehl;
+    // The rules text (lines ended by CR LF).
     std::string (*regeltext)();
+    // The game's own side windows, made on first use.
+    std::span<const Seitenfenster> seitenfenster = {};
     // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
     bool gewinn_null = false;
     // A chip laid, the last chip of a field taken back and clearing give the throw button the
     // focus back (Varnelle).
     bool fokus_zum_wurf = false;
+    // Fields laid out in a grid: the arrow keys move the focus from field to field; without,
+    // they step through the controls as Tab does.
+    Nachbarfeld nachbar = nullptr;
 };
 
 class Tischfenster : public Programmfenster {
@@ -122,9 +169,8 @@ class Tischfenster : public Programmfenster {
     const Wurfdiagramm& diagramm() const { return diagramm_; }
     const Wurflistenanzeige& wurfliste() const { return *liste_; }
 
-    // The side windows, made the first time they are shown.
-    OnFirstUse<Form>& erwart() { return erwart_; }
-    OnFirstUse<Form>& werbung() { return werbung_; }
+    // The side windows of the parameters, in their order, made the first time they are shown.
+    OnFirstUse<Form>& seitenfenster(std::size_t i) { return *seitenfenster_[i]; }
     OnFirstUse<frm_brk>& brk() { return brk_; }
     OnFirstUse<frm_Regeln>& regeln() { return regeln_fenster_; }
 
@@ -133,9 +179,7 @@ class Tischfenster : public Programmfenster {
     FlatButton* feld_anlegen(int feld, const QString& name, const QString& text, double links,
                              double oben, double breite, double hoehe);
     FlatButton* feld(int feld) const { return felder_[static_cast<std::size_t>(feld)]; }
-    void geld_anlegen();
-    void liste_anlegen();
-    // The end of construction: the buttons connected, the animation, the paint, the first
+    // The end of construction, once the fields stand: the animation, the paint, the first
     // new game's display, the throw button's focus.
     void starten();
 
@@ -155,18 +199,12 @@ class Tischfenster : public Programmfenster {
     Spielstand& spielstand() override { return stand_; }
     // The fields' keys.
     std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    FlatButton* cmd_Wuerfeln_ = nullptr;
-    FlatButton* cmd_Loesch_ = nullptr;
-    QLabel* lbl_oben_ = nullptr;
-    std::array<QLabel*, 3> lbl_w_{};
-    QLabel* lbl_scala_ = nullptr;
-    std::unique_ptr<Geldanzeige> geld_;
-    std::unique_ptr<Wurflistenanzeige> liste_;
     Wurfdiagramm diagramm_;
-    std::unique_ptr<Wurfanimation> animation_;
 
   private:
+    void steuerung_anlegen();
     void menue_anlegen();
     void einsaetze_loeschen();
     void einsaetze_loeschen_anzeigen();
@@ -188,8 +226,16 @@ class Tischfenster : public Programmfenster {
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
 
-    OnFirstUse<Form> erwart_;
-    OnFirstUse<Form> werbung_;
+    FlatButton* cmd_Wuerfeln_ = nullptr;
+    FlatButton* cmd_Loesch_ = nullptr;
+    QLabel* lbl_oben_ = nullptr;
+    std::array<QLabel*, 3> lbl_w_{};
+    QLabel* lbl_scala_ = nullptr;
+    std::unique_ptr<Geldanzeige> geld_;
+    std::unique_ptr<Wurflistenanzeige> liste_;
+    std::unique_ptr<Wurfanimation> animation_;
+
+    std::vector<std::unique_ptr<OnFirstUse<Form>>> seitenfenster_;
     OnFirstUse<frm_brk> brk_;
     OnFirstUse<frm_Regeln> regeln_fenster_;
 };

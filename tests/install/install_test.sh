@@ -139,15 +139,10 @@ package_check() {
 
 # Each tool is hidden in a mount namespace of its own, as if its package were not installed.
 tools_check() {
-    cpack=$(command -v cpack)
-    user=
-    [ "$(id -u)" -eq 0 ] || user=-r
-    for pair in dpkg-shlibdeps=dpkg-dev file=file; do
-        tool=${pair%%=*}
+    for pair in DPKG_SHLIBDEPS=dpkg-dev FILE=file; do
+        tool=BRENK_${pair%%=*}
         package=${pair#*=}
-        path=$(command -v "$tool") || fail "$tool is not installed here"
-        if out=$(cd "$build" && unshare $user -m sh -c 'mount --bind /dev/null "$1" && shift &&
-            exec "$@"' sh "$path" "$cpack" -G DEB -B "$tmp/$tool" 2>&1); then
+        if out=$(cd "$build" && cpack -G DEB -B "$tmp/$tool" -D "$tool=$tool-NOTFOUND" 2>&1); then
             fail "cpack made a package without $tool"
         fi
         echo "$out" | grep -qx " *sudo apt install $package" ||

@@ -19,26 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "alle_fenster.h"
 #include "canvas.h"
 #include "clock.h"
 #include "common/toolkit/flatbutton.h"
-#include "frm_Kastun.h"
-#include "frm_Murrin.h"
-#include "frm_Olbrun.h"
-#include "frm_Rilo.h"
-#include "frm_Varnelle.h"
-#include "frm_Velmor.h"
-#include "frm_ZANTOR_Solo.h"
 #include "hilfe.h"
-#include "kastun_beschreibung.h"
 #include "modal_closer.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
-#include "rilo_beschreibung.h"
 #include "scripted_random.h"
-#include "varnelle_beschreibung.h"
-#include "velmor_beschreibung.h"
-#include "zantor_beschreibung.h"
 
 namespace {
 
@@ -50,40 +37,10 @@ struct Environment {
     FakeClock clock;
 };
 
-struct Game {
-    const Spielbeschreibung* spiel;
-    std::function<std::unique_ptr<Form>(Environment&)> open;
-};
-
-template <class F>
-std::unique_ptr<Form> board(Environment& e) {
-    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
-}
-
-const Game Games[] = {
-    {&velmor::beschreibung,
-     [](Environment& e) { return std::make_unique<velmor::frm_Velmor>(e.random, e.clock); }},
-    {&varnelle::beschreibung,
-     [](Environment& e) { return std::make_unique<varnelle::frm_Varnelle>(e.random, e.clock); }},
-    {&rilo::beschreibung, board<rilo::frm_Rilo>},
-    {&kastun::beschreibung, board<kastun::frm_Kastun>},
-    {&murrin::beschreibung, board<murrin::frm_Murrin>},
-    {&zantor::beschreibung,
-     [](Environment& e) {
-         return std::make_unique<zantor::frm_ZANTOR_Solo>(e.random, e.dir.path());
-     }},
-    {&olbrun::beschreibung,
-     [](Environment& e) { return std::make_unique<olbrun::frm_Olbrun>(e.random, e.dir.path()); }},
-};
-
-void PrintTo(const Game& g, std::ostream* os) {
-    *os << g.spiel->kennung.name;
-}
-
-class Help : public ::testing::TestWithParam<Game> {
+class Help : public ::testing::TestWithParam<spiele::Fenster> {
   protected:
     void SetUp() override {
-        w = GetParam().open(e);
+        w = GetParam().machen({e.random, e.clock, e.dir.path()});
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
@@ -185,8 +142,8 @@ TEST_P(Help, AboutTellsTheVersionAndWhereTheStatisticsAre) {
         ordner = f->findChild<QLabel*>("lbl_Statistik")->property("ordner").toString();
     };
     hilfe->ueber_zeigen();
-    EXPECT_EQ(version, "Version " + versionsausgabe(GetParam().spiel->kennung));
-    const Statistiklayout* layout = GetParam().spiel->statistik;
+    EXPECT_EQ(version, "Version " + versionsausgabe(GetParam().beschreibung->kennung));
+    const Statistiklayout* layout = GetParam().beschreibung->statistik;
     if (!layout) {
         EXPECT_EQ(statistik, "keine Statistik");
         return;
@@ -204,7 +161,7 @@ TEST_P(Help, BothWindowsFollowTheLanguageSwitch) {
     ModalCloser modal;
     QStringList titel;
     modal.whileOpen = [&](QWidget* f) { titel << f->windowTitle(); };
-    const QString name = QString::fromUtf8(GetParam().spiel->kennung.name);
+    const QString name = QString::fromUtf8(GetParam().beschreibung->kennung.name);
     hilfe->ueber_zeigen();
     hilfe->tastatur_zeigen();
     if (!sprache) {
@@ -391,11 +348,7 @@ TEST_P(Help, TheBoardRingOrFieldTakesExactlyTheKeysListed) {
     ort->parentWidget()->removeEventFilter(&durch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Help, ::testing::ValuesIn(Games), [](const auto& info) {
-    std::string s;
-    for (const char* c = info.param.spiel->kennung.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) s += *c;
-    return s;
-});
+INSTANTIATE_TEST_SUITE_P(Games, Help, ::testing::ValuesIn(spiele::fenster),
+                         [](const auto& info) { return spiele::testname(info.param); });
 
 }  // namespace
