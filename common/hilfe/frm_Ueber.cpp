@@ -20,6 +20,7 @@ namespace {
 
 constexpr Text Titel{"Über %1", "About %1"};
 constexpr Text Version{"Version %1", "version %1"};
+constexpr Text Symbol{"Symbol von %1", "icon of %1"};
 constexpr Text Lizenz{"Lizenz: %1, wie in der Datei LICENSE. %2",
                       "Licence: %1, as in the file LICENSE. %2"};
 constexpr Text Statistik{"Statistik: %1", "Statistics: %1"};
@@ -84,6 +85,8 @@ void frm_Ueber::sprache_anwenden() {
     const bool Tysk = Tysk_;
     const QString name = qtext(angaben_.kennung.name);
     setWindowTitle(qtext(Titel, Tysk).arg(name));
+    if (auto* symbol = findChild<QLabel*>(QStringLiteral("img_Symbol")))
+        symbol->setAccessibleName(qtext(Symbol, Tysk).arg(name));
     lbl_Version_->setText(qtext(Version, Tysk).arg(qtext(version())));
     lbl_Kommentar_->setText(qtext(spielkommentar(angaben_.kennung), Tysk));
     lbl_Lizenz_->setText(qtext(Lizenz, Tysk).arg(qtext(Lizenzname), qtext(Copyright)));
