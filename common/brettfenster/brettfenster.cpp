@@ -197,6 +197,9 @@ void Brettfenster::starten(Geldregeln& geld) {
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(qtext(b.text, true));
     Bild_->setAccessibleName(qtext(Spielbrett, true));
+    // The labels that need a name show bare counts: they are read with it.
+    for (const Beschriftung& b : p_.namen)
+        if (auto* l = findChild<QLabel*>(qtext(b.name))) zahl_benennen(l);
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -240,8 +243,11 @@ void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
 
 void Brettfenster::wurf_ansagen(const Wurf& wurf) {
     static constexpr Text Gewuerfelt{"Wurf %1, %2, %3", "throw %1, %2, %3"};
-    ansagen_zuerst(
-        this, qtext(Gewuerfelt, stand.Tysk).arg(wurf.Zahl(1)).arg(wurf.Zahl(2)).arg(wurf.Zahl(3)));
+    const QString text =
+        qtext(Gewuerfelt, stand.Tysk).arg(wurf.Zahl(1)).arg(wurf.Zahl(2)).arg(wurf.Zahl(3));
+    // The numbers are drawn on the window: its drawing layer is named by them.
+    flaeche().setAccessibleName(text);
+    ansagen_zuerst(this, text);
 }
 
 std::vector<Feldinhalt> Brettfenster::belegung() const {
@@ -270,6 +276,7 @@ void Brettfenster::aenderung_ansagen(const std::vector<Feldinhalt>& vorher) {
 
 void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
     flaeche().clear();
+    flaeche().setAccessibleName(QString());
     wurfanzeige_.neues_spiel(zaehler_zuruecksetzen);
     cursor_->zuruecksetzen();
     neu_begonnen_ = true;

@@ -19,6 +19,7 @@ namespace kit {
 namespace {
 
 constexpr const char* Fenstereigenschaft = "kit_fenster";
+constexpr const char* Zahleigenschaft = "kit_zahl";
 
 // A part of the window that only a screen reader sees: no place, no children of its own
 // unless given, no state but visible.
@@ -93,25 +94,23 @@ class Ansager : public QObject {
 
     // A line's newer text takes the place of its older one that has not been said yet; an
     // empty one takes it away.
-    void vormerken(const QString& text, bool zuerst, const QObject* zeile) {
+    // `vorher`: what the line showed before this text, which is no news if it comes back
+    // before anything is said.
+    void vormerken(const QString& text, bool zuerst, const QObject* zeile,
+                   const QString& vorher = QString()) {
         if (zeile) {
             for (qsizetype i = 0; i < offen_.size(); ++i) {
                 if (offen_[i].zeile != zeile) continue;
-                if (!text.isEmpty()) {
-                    offen_[i].text = text;
-                    return;
-                }
-                offen_.removeAt(i);
-                if (i < zuerst_) --zuerst_;
+                offen_[i].text = text;
                 return;
             }
         }
-        if (text.isEmpty()) return;
+        if (text.isEmpty() && !zeile) return;
         if (offen_.isEmpty() && halten_ == 0)
             QTimer::singleShot(0, this, [this] {
                 if (halten_ == 0) sagen();
             });
-        const Eintrag e{text, zeile};
+        const Eintrag e{text, zeile, vorher};
         if (zuerst)
             offen_.insert(zuerst_++, e);
         else
@@ -127,6 +126,7 @@ class Ansager : public QObject {
     void sagen() {
         QString text;
         for (const Eintrag& e : std::as_const(offen_)) {
+            if (e.text.isEmpty() || (e.zeile && e.text == e.vorher)) continue;
             if (!text.isEmpty()) {
                 const QChar ende = text.back();
                 text += ende == u'.' || ende == u'!' || ende == u'?' || ende == u':'
@@ -155,6 +155,7 @@ class Ansager : public QObject {
     struct Eintrag {
         QString text;
         const QObject* zeile;
+        QString vorher;
     };
 
     QWidget* fenster_;
@@ -173,9 +174,11 @@ Ansager* ansager(QWidget* quelle, bool anlegen) {
     return a;
 }
 
-void vormerken(QWidget* quelle, const QString& text, bool zuerst, const QObject* zeile) {
+void vormerken(QWidget* quelle, const QString& text, bool zuerst, const QObject* zeile,
+               const QString& vorher = QString()) {
     if (!quelle || !QAccessible::isActive()) return;
-    if (Ansager* a = ansager(quelle, !text.isEmpty())) a->vormerken(text, zuerst, zeile);
+    if (Ansager* a = ansager(quelle, !text.isEmpty() || zeile))
+        a->vormerken(text, zuerst, zeile, vorher);
 }
 
 // The texts of a window's visible labels in reading order: row by row, a row being labels
@@ -227,6 +230,23 @@ class Fensterzugang : public QAccessibleWidget {
     }
 };
 
+// A count: its name and what it shows.
+class Zahlzugang : public QAccessibleWidget {
+  public:
+    explicit Zahlzugang(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* l = static_cast<const QLabel*>(widget());
+        if (t != QAccessible::Name || l->text().isEmpty() || l->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return l->accessibleName() + QStringLiteral(": ") + l->text();
+    }
+};
+
+QAccessibleInterface* zahlfabrik(const QString&, QObject* o) {
+    auto* l = qobject_cast<QLabel*>(o);
+    return l && l->property(Zahleigenschaft).toBool() ? new Zahlzugang(l) : nullptr;
+}
+
 QAccessibleInterface* fensterfabrik(const QString&, QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || !w->isWindow() || !w->property(Fenstereigenschaft).toBool()) return nullptr;
@@ -239,6 +259,17 @@ void fenster_anmelden(QWidget* fenster) {
     static const bool fabrik = (QAccessible::installFactory(fensterfabrik), true);
     (void)fabrik;
     fenster->setProperty(Fenstereigenschaft, true);
+}
+
+void zahl_benennen(QLabel* zahl) {
+    static const bool fabrik = (QAccessible::installFactory(zahlfabrik), true);
+    (void)fabrik;
+    if (zahl->property(Zahleigenschaft).toBool()) return;
+    zahl->setProperty(Zahleigenschaft, true);
+    // An interface made before would stand in for this one.
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(zahl);
+        alt && !dynamic_cast<Zahlzugang*>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
 }
 
 void jetzt_ansagen(QWidget* quelle) {
@@ -256,8 +287,9 @@ void ansagen_zuerst(QWidget* quelle, const QString& text) {
 
 void meldung_setzen(QLabel* zeile, const QString& text) {
     if (!zeile || zeile->text() == text) return;
+    const QString vorher = zeile->text();
     zeile->setText(text);
-    vormerken(zeile, text, false, zeile);
+    vormerken(zeile, text, false, zeile, vorher);
 }
 
 Ansagen_sammeln::Ansagen_sammeln(QWidget* fenster) {

@@ -32,6 +32,10 @@ void jetzt_ansagen(QWidget* quelle);
 // window, a dialog when it has an owner.
 void fenster_anmelden(QWidget* fenster);
 
+// A label that shows a bare count (a total, the points) is read with its name: "Punkte: 12",
+// where its accessible name is "Punkte".
+void zahl_benennen(QLabel* zahl);
+
 // A message line's new text: set, and said once when it differs from what stood there. A
 // text replaced before it was said is not said.
 void meldung_setzen(QLabel* zeile, const QString& text);

@@ -24,24 +24,29 @@ if [ "${1:-}" != --innen ]; then
         if [ -n "${ORCA_TEST_KEEP:-}" ]; then echo "kept: $tmp" >&2; else rm -rf "$tmp"; fi
     }
     trap ende EXIT
-    # The first free display of the range; a display is free where it has no lock file.
+    # The first free display of the range. Two tests may reach for one at once: the X server
+    # that loses it ends, and the next display is tried.
     display=
     for d in ${ORCA_TEST_DISPLAYS:-170 171 172 173 174 175 176 177 178 179}; do
-        if [ ! -e "/tmp/.X$d-lock" ]; then
+        [ ! -e "/tmp/.X$d-lock" ] || continue
+        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            DISPLAY=":$d" xdotool getmouselocation >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$xvfb" 2>/dev/null; then
             display=$d
             break
         fi
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
     done
     [ -n "$display" ] || {
         echo "FAIL: no free X display" >&2
         exit 1
     }
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        DISPLAY=":$display" xdotool getmouselocation >/dev/null 2>&1 && break
-        sleep 0.1
-    done
     # Orca's own texts in English, the game's in German; a home of its own, so that nothing
     # of the player's (settings, dconf) is read or written.
     mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/spiel"

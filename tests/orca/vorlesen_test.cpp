@@ -54,6 +54,9 @@ TEST(ScreenReader, HearsAThrowOnceAsOneUtteranceThoughTheBoardRepaints) {
     // Every paint of the board sets the message line anew.
     g.window.Bild().repaint();
     QCoreApplication::processEvents();
+    // The thrown numbers, drawn on the window, can be read there.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&g.window.canvas())->text(QAccessible::Name),
+              "Wurf 1, 2, 3");
     EXPECT_EQ(heard.said(),
               QStringList{"Wurf 1, 2, 3. blaue Steine: Reihe 9, Spalte 1; Reihe 9, "
                           "Spalte 2; Reihe 9, Spalte 3. Sie müssen ziehen. Erster Zug"});
