@@ -115,6 +115,21 @@ TEST(ScreenReader, FindsTheGameAFrameAndTheStatisticsADialogToReadInFull) {
     QAccessibleInterface* dialog =
         QAccessible::queryAccessibleInterface(g.window.statistikfenster());
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    // The money window is a dialog too, its boxes named by the labels above them.
+    {
+        ModalCloser modal;
+        g.window.befehl("mnu_Geld")->trigger();
+    }
+    ASSERT_NE(g.window.geldfenster(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(g.window.geldfenster())->role(),
+              QAccessible::Dialog);
+    for (const char* box : {"txt_Einsatz", "txt_Kredit"}) {
+        auto* b = g.window.geldfenster()->findChild<QWidget*>(box);
+        ASSERT_NE(b, nullptr) << box;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name),
+                  QString::fromLatin1(box + 4))
+            << box;
+    }
     // Row by row, each caption beside its count.
     EXPECT_EQ(dialog->text(QAccessible::Description),
               "gewonnen: 0, verloren: 0, remis: 0, Spiele: 0, Prozent: .00");
