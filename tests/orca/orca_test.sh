@@ -24,6 +24,11 @@ if [ "${1:-}" != --innen ]; then
         if [ -n "${ORCA_TEST_KEEP:-}" ]; then echo "kept: $tmp" >&2; else rm -rf "$tmp"; fi
     }
     trap ende EXIT
+    # Orca runs once per user: a second test waits for the first one's end.
+    if [ "$modus" = orca ]; then
+        exec 9>"${TMPDIR:-/tmp}/brenk-games-orca-test.lock"
+        flock 9
+    fi
     # The first free display of the range. Two tests may reach for one at once: the X server
     # that loses it ends, and the next display is tried.
     display=
