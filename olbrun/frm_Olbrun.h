@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "common/toolkit/form.h"
 #include "frm_Statistik.h"
@@ -27,6 +28,9 @@ class frm_Olbrun : public kit::Form {
     const Olbrun& regeln() const { return regeln_; }
     // The statistics window, once it has been shown.
     kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    // The language command (its shortcut): every text in the other language, the game as it
+    // stands.
+    void sprache_wechseln();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,12 +42,20 @@ class frm_Olbrun : public kit::Form {
     void cmd_neu_Click();
     void cmd_Statistik_Click();
     void fokus_setzen(Fokus fokus);
+    void texte_setzen();
+    void punkte_zeigen();
 
     Olbrun regeln_;
     QString verzeichnis_;
     std::array<QLineEdit*, 4> txt_Zahl_Spieler_{};   // 1 to 3
     std::array<QLineEdit*, 4> txt_Zahl_Computer_{};  // 1 to 3
+    QLabel* lbl_1_ = nullptr;
+    QLabel* lbl_2_ = nullptr;
     QPushButton* cmd_Enter_ = nullptr;
+    QPushButton* cmd_neu_ = nullptr;
+    QPushButton* cmd_Statistik_ = nullptr;
+    // The outcome shown, if a game was played: a switch shows it in the new language.
+    std::optional<Spielausgang> ausgang_;
     QLabel* lbl_Gewinn_Spieler_ = nullptr;
     QLabel* lbl_Gewinn_Computer_ = nullptr;
     QLineEdit* txt_Spielausgang_ = nullptr;

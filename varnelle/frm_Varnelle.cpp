@@ -1,6 +1,7 @@
 #include "frm_Varnelle.h"
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
@@ -19,13 +20,14 @@ namespace {
 constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
 
 constexpr MenuEntry Menue[] = {
-    {"mnu_Spiel", {"&Spiel", {}}, nullptr, Command::submenu},
+    {"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr, Command::submenu},
     standard(Command::newGame, "mnu_Spiel"),
     standard(Command::quit, "mnu_Spiel").named("mnu_beenden").startingAs("&beenden"),
     standard(Command::rules),
     standard(Command::dice),
-    {"mnu_Erwartungswerte", {"&Erwartungswerte", {}}},
-    {"mnu_Werbung", {"&Varnelle", {}}},
+    {"mnu_Erwartungswerte", QT_TRANSLATE_NOOP("brenk", "&Erwartungswerte")},
+    {"mnu_Werbung", "&Varnelle"},
+    standard(Command::language),
 };
 
 const Tischparameter Varnelle_Tisch{
@@ -44,7 +46,8 @@ const Tischparameter Varnelle_Tisch{
     .werbung = seitenfenster<frm_Werbung>,
     .erwartung_befehl = "mnu_Erwartungswerte",
     .werbung_befehl = "mnu_Werbung",
-    .regeltext = varnelle_regeltext,
+    .regeln = Regeltext_deutsch,
+    .regeltext = [](std::string_view text) { return varnelle_regeltext(text); },
     .fokus_zum_wurf = true,
 };
 
@@ -94,16 +97,14 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
                            Qt::AlignCenter);
     lbl_oben_->setWordWrap(true);
 
-    cmd_Wuerfeln_ =
-        makeFlatButton(client(), "cmd_Wuerfeln", QStringLiteral("Würfeln"), 7800, 5880, 1335, 615);
+    cmd_Wuerfeln_ = makeFlatButton(client(), "cmd_Wuerfeln", QString(), 7800, 5880, 1335, 615);
     QFont f = cmd_Wuerfeln_->font();
     f.setPointSizeF(12);
     f.setBold(true);
     f.setItalic(true);
     cmd_Wuerfeln_->setFont(f);
 
-    cmd_Loesch_ =
-        makeFlatButton(client(), "cmd_Loesch", QStringLiteral("Löschen"), 7800, 6720, 1335, 375);
+    cmd_Loesch_ = makeFlatButton(client(), "cmd_Loesch", QString(), 7800, 6720, 1335, 375);
     setButtonColour(cmd_Loesch_, Gruen);
 
     for (int k = 0; k < 3; ++k)
@@ -117,6 +118,15 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     lbl_scala_->clear();
 
     starten();
+}
+
+void frm_Varnelle::texte_setzen() {
+    const QString wurf = translated(QT_TRANSLATE_NOOP("brenk", "Würfeln"));
+    cmd_Wuerfeln_->setText(wurf);
+    setAccessibleCaption(cmd_Wuerfeln_, wurf);
+    const QString loesch = translated(QT_TRANSLATE_NOOP("brenk", "Löschen"));
+    cmd_Loesch_->setText(loesch);
+    setAccessibleCaption(cmd_Loesch_, loesch);
 }
 
 void frm_Varnelle::feld_zeigen(int nr) {

@@ -25,6 +25,7 @@ class frm_Varnelle : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
+    void texte_setzen() override;
     void nach_gezaehltem_wurf() override;
     void nach_neuem_spiel() override;
 

@@ -22,6 +22,7 @@ class frm_Velmor : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
+    void texte_setzen() override;
     void vor_dem_wurf() override;
     void nach_gezaehltem_wurf() override;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "common/toolkit/standard_commands.h"
 #include "controls.h"
@@ -28,6 +29,10 @@ using namespace kit;
 namespace {
 
 constexpr double Masstab = 8000;
+
+constexpr MenuEntry Regeleintrag = standard(Command::rules);
+constexpr MenuEntry Statistikeintrag = standard(Command::statistics);
+constexpr MenuEntry Spracheintrag = standard(Command::language);
 
 struct Kreis {
     kit::Shape::Kind art;
@@ -81,18 +86,14 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
       }),
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
-    setWindowTitle("ZANTOR Solitär");
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(Silber);
-    // Zantor speaks German only.
-    constexpr MenuEntry regeln = standard(Command::rules);
-    setEntryShortcut(addCommand(nullptr, regeln.name, qtext(regeln.caption.deutsch),
-                                [this] { mnu_Regeln_Click(); }),
-                     regeln);
-    constexpr MenuEntry statistik = standard(Command::statistics);
-    addCommand(nullptr, statistik.name, qtext(statistik.caption.deutsch),
-               [this] { mnu_Statistik_Click(); });
+    setEntryShortcut(
+        addCommand(nullptr, Regeleintrag.name, QString(), [this] { mnu_Regeln_Click(); }),
+        Regeleintrag);
+    addCommand(nullptr, Statistikeintrag.name, QString(), [this] { mnu_Statistik_Click(); });
+    addCommand(nullptr, Spracheintrag.name, QString(), [this] { sprache_wechseln(); });
     setOuterSize(5600, 5600);
 
     QWidget* c = client();
@@ -109,7 +110,7 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
         Kreise_[i]->hide();
     }
 
-    cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
+    cmd_Start_ = makeButton(c, "cmd_Start", QString(), 4200, 4440, 1212, 372);
     setFontSize(cmd_Start_, 8.25, false);
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
     // Return on the focused button starts, as the space bar does.
@@ -134,7 +135,30 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     setFontSize(lbl_Text_, 8.25, true);
 
     cursor_anlegen();
+    texte_setzen();
     Form_Load();
+}
+
+void frm_ZANTOR_Solo::texte_setzen() {
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "ZANTOR Solitär")));
+    for (const MenuEntry& e : {Regeleintrag, Statistikeintrag, Spracheintrag})
+        if (auto* a = findChild<QAction*>(e.name)) a->setText(entryCaption(e, false));
+    const QString start = translated(QT_TRANSLATE_NOOP("brenk", "Start"));
+    cmd_Start_->setText(start);
+    setAccessibleCaption(cmd_Start_, start);
+    lbl_Text_->setText(translated(text_));
+    fitText(lbl_Text_);
+    lbl_tuut_->setText(translated(ergebnis_));
+    fitText(lbl_tuut_);
+    cursor_->aktualisieren();
+}
+
+void frm_ZANTOR_Solo::sprache_wechseln() {
+    setLanguage(switchTarget());
+    texte_setzen();
+    for (Form* f :
+         {static_cast<Form*>(statistik_.ifExists()), static_cast<Form*>(regelfenster_.ifExists())})
+        if (f) f->sprache_anwenden();
 }
 
 void frm_ZANTOR_Solo::cursor_anlegen() {
@@ -160,11 +184,17 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const auto k = static_cast<std::size_t>(feld);
-                 static constexpr const char* Steine[] = {"leer", "schwarzer Stein", "Pirk"};
+                 static constexpr const char* Steine[] = {
+                     QT_TRANSLATE_NOOP("brenk", "leer"),
+                     QT_TRANSLATE_NOOP("brenk", "schwarzer Stein"),
+                     QT_TRANSLATE_NOOP("brenk", "Pirk")};
                  const QString stein =
-                     QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
-                 if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
-                 return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
+                     translated(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
+                 if (feld == Zentrum)
+                     return translated(QT_TRANSLATE_NOOP("brenk", "Mitte: %1")).arg(stein);
+                 return translated(QT_TRANSLATE_NOOP("brenk", "Scheibe %1: %2"))
+                     .arg(regeln_.Nummer[k])
+                     .arg(stein);
              }},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();
@@ -243,12 +273,14 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 }
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
-    lbl_Text_->setText(qtext(t));
+    text_ = t;
+    lbl_Text_->setText(translated(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
-    lbl_tuut_->setText(qtext(wort));
+    ergebnis_ = wort;
+    lbl_tuut_->setText(translated(wort));
     fitText(lbl_tuut_);
 }
 

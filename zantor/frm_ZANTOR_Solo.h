@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "common/toolkit/form.h"
 #include "frm_Statistik.h"
@@ -42,6 +43,8 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
     // The ring's field cursor.
     kit::Feldcursor& cursor() const { return *cursor_; }
+    // The language command: every text in the other language, the game as it stands.
+    void sprache_wechseln();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +58,7 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     void mnu_Statistik_Click();
     void Spielende();
     void cursor_anlegen();
+    void texte_setzen();
 
     // What the rules show.
     void nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) override;
@@ -75,6 +79,8 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
     kit::Feldcursor* cursor_ = nullptr;
+    // The German of the two message labels, shown again after a switch.
+    std::string text_, ergebnis_;
     kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
     // What changed is written when the session ends without the window's close.

@@ -9,11 +9,11 @@
 #include <QScreen>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "programm_beenden.h"
-#include "qt_language.h"
 #include "shortcuts.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -22,10 +22,11 @@ namespace kit {
 
 namespace {
 
-constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Command::submenu};
-constexpr MenuEntry Optionenmenue{
-    "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
-constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+constexpr MenuEntry Spielmenue{"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr,
+                               Command::submenu};
+constexpr MenuEntry Optionenmenue{"mnu_Optionen", QT_TRANSLATE_NOOP("brenk", "&Optionen"), nullptr,
+                                  Command::submenu};
+constexpr const char* Wuerfeln = QT_TRANSLATE_NOOP("brenk", "Würfeln");
 constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
@@ -66,11 +67,13 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       geld_([this] {
           return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
       }),
-      brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
+      brk_([this] { return std::make_unique<frm_BRK>(this); }),
       regeln_([this] {
           return std::make_unique<frm_Regeln>(
-              *p_.spiel.info, stand, [this] { return regeltext(); }, this);
+              *p_.spiel.info, [this] { return regeltext(); }, this);
       }) {
+    // Every program starts in its start language; a switch is the player's, for the run.
+    setLanguage(startLanguage());
     setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
     setWindowTitle(qtext(p_.titel));
     setBackground(p_.hintergrund);
@@ -99,7 +102,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
 void Brettfenster::wurfknopf_anlegen() {
     const Wurfknopf& w = p_.wurfknopf;
     wurfknopf_ =
-        makeButton(client(), "cmd_Wuerfeln", qtext(Wuerfeln, true), w.links, w.oben, w.breite, 735);
+        makeButton(client(), "cmd_Wuerfeln", translated(Wuerfeln), w.links, w.oben, w.breite, 735);
     setFontSize(wurfknopf_, w.punkte, w.fett);
     // Return on the focused button throws, as the space bar does.
     clickOnEnter(wurfknopf_);
@@ -135,7 +138,7 @@ void Brettfenster::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
-                 return feldname(f, feldinhalt(f), stand.Tysk, p_.titel);
+                 return feldname(f, feldinhalt(f), p_.titel);
              }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
 }
@@ -150,7 +153,7 @@ void Brettfenster::menue_bauen() {
     QHash<QString, QMenu*> menues;
     for (const MenuEntry& b : menue_) {
         const QString name = qtext(b.name);
-        const QString caption = qtext(b.startCaption());
+        const QString caption = entryCaption(b, true);
         if (b.command == Command::submenu) {
             QMenu* m = addMenu(name, caption);
             menues.insert(name, m);
@@ -247,11 +250,9 @@ void Brettfenster::sitzungsende_sichern() {
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     Statistik_laden(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
-    stand.Tysk = true;
-    setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, true));
+            w->setAccessibleName(translated(b.text));
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -317,17 +318,16 @@ void Brettfenster::hintergrund_dunkel() {
 }
 
 void Brettfenster::beschriften() {
-    const bool Tysk = stand.Tysk;
     for (const MenuEntry& b : menue_) {
         if (b.caption.leer()) continue;
-        if (QAction* a = befehl(qtext(b.name))) a->setText(qtext(b.caption, Tysk));
+        if (QAction* a = befehl(qtext(b.name))) a->setText(entryCaption(b, false));
     }
-    const QString wurf = qtext(Wuerfeln, Tysk);
+    const QString wurf = translated(Wuerfeln);
     wurfknopf_->setText(wurf);
     setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, Tysk));
+            w->setAccessibleName(translated(b.text));
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
@@ -335,9 +335,8 @@ void Brettfenster::beschriften() {
 }
 
 void Brettfenster::sprache_wechseln() {
-    stand.Tysk = !stand.Tysk;
+    setLanguage(switchTarget());
     sprache_gewechselt_ = true;
-    setQtLanguage(stand.Tysk);
     beschriften();
     neues_spiel();
     cursor_->aktualisieren();
@@ -348,11 +347,12 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 }
 
 void Brettfenster::meldung_zeigen(std::string_view t) {
-    if (meldungen_) meldungen_->setText(qtext(t));
+    // A text one game says differently from the others is filed under its name.
+    if (meldungen_) meldungen_->setText(translated(Katalogtext{std::string(t).c_str(), p_.titel}));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {
-    if (auto* f = geld_.ifExists()) f->meldung_zeigen(qtext(t));
+    if (auto* f = geld_.ifExists()) f->meldung_zeigen(translated(t));
 }
 
 void Brettfenster::kredit_zeigen(std::int32_t Kredit) {

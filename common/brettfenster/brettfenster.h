@@ -32,7 +32,8 @@
 //   input handlers (cmd_Wuerfeln) call ausfuehren() too.
 // - Shared windows: statistics, money (with its help), dice information and rules, each made
 //   on first use; the Brettanzeige calls of the rules show them.
-// - Language switch: stand.Tysk inverted, the menu captions, the throw button's caption, the
+// - Language switch: the other language set (switchTarget()), the menu captions, the throw button's
+// caption, the
 //   accessible names of Brettparameter::namen and the shared windows' captions set, then
 //   neues_spiel(). The statistics window keeps its own German captions at start until the
 //   language is first switched.
@@ -84,10 +85,10 @@ class Canvas;
 class ClickableLabel;
 class RandomSource;
 
-// A control's accessible name in both languages, found by its object name.
+// A control's accessible name (German, marked), found by its object name.
 struct Beschriftung {
     const char* name;
-    Text text;
+    const char* text;
 };
 
 // Where the throw button stands and its font; every board has one.
@@ -150,7 +151,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     Brettfenster(const Brettparameter& p, Brettumgebung umgebung);
     ~Brettfenster() override;
 
-    // Counters, stake, credit, points and language; the shared windows read and write it.
+    // Counters, stake, credit and points; the shared windows read and write it.
     Spielstand stand;
 
     // The window's drawing layer in its user scale, and the board picture.

@@ -74,8 +74,8 @@ struct Cursorraster {
 };
 
 // "Reihe 3, Spalte 5: blauer Stein" / "row 3, column 5: blue stone". The player's own piece
-// (figur) is called by the game's name in both languages, as Rilo's is.
+// (figur) is called by the game's name in every language, as Rilo's is.
 enum class Feldinhalt { leer, rot, blau, figur };
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur);
+QString feldname(Brettfeld f, Feldinhalt inhalt, const char* figur);
 
 }  // namespace kit

@@ -2,7 +2,7 @@
 #include <QCloseEvent>
 
 #include "canvas.h"
-#include "common/toolkit/qtext.h"
+#include "common/toolkit/qt_language.h"
 #include "info_fenster.h"
 #include "units.h"
 
@@ -10,16 +10,26 @@ namespace kit {
 
 namespace {
 
-constexpr Text BRK_Titel{"Brenk'sche Würfel", "Brenk'ian Dice"};
+constexpr const char* BRK_Titel = QT_TRANSLATE_NOOP("brenk", "Brenk'sche Würfel");
 
-void drucken(Form& fenster, Wuerfeltext text) {
+Textzeilen zeilen_in(const QString& sprache, const Katalogtext& kopf) {
+    return wuerfeltext_zeilen(translatedIn(sprache, kopf).toStdString(),
+                              translatedIn(sprache, Wuerfelrumpf).toStdString());
+}
+
+// The text in the language shown, at the size at which the German and the language of the
+// switch fit too, so a switch keeps the size.
+void drucken(Form& fenster, const Katalogtext& kopf) {
     Canvas& c = fenster.canvas();
-    wuerfeltext_drucken(c, text, units(c.width()), units(c.height()), fenster.font().pointSizeF());
+    const Textzeilen andere[] = {zeilen_in(QStringLiteral("de"), kopf),
+                                 zeilen_in(switchTarget(), kopf)};
+    wuerfeltext_drucken(c, zeilen_in(language(), kopf), andere, units(c.width()), units(c.height()),
+                        fenster.font().pointSizeF());
 }
 
 }  // namespace
 
-frm_BRK::frm_BRK(const bool& Tysk, QWidget* owner) : Form(owner), Tysk_(Tysk) {
+frm_BRK::frm_BRK(QWidget* owner) : Form(owner) {
     setObjectName("frm_BRK");
     setOuterSize(6555, 5550);
     Canvas& c = canvas();
@@ -29,40 +39,40 @@ frm_BRK::frm_BRK(const bool& Tysk, QWidget* owner) : Form(owner), Tysk_(Tysk) {
 }
 
 void frm_BRK::sprache_anwenden() {
-    setWindowTitle(qtext(BRK_Titel, Tysk_));
+    setWindowTitle(translated(BRK_Titel));
+    if (isVisible()) malen();
 }
 
 void frm_BRK::malen() {
-    drucken(*this, Tysk_ ? Wuerfeltext::Deutsch : Wuerfeltext::Englisch_BRK);
+    drucken(*this, Wuerfelkopf_BRK);
 }
 
-frm_brk::frm_brk(const Brkform& v, QWidget* owner) : Form(owner) {
+frm_brk::frm_brk(const Brkform& v, std::function<void()> sprachbefehl, QWidget* owner)
+    : Form(owner), form_(v), sprachbefehl_(std::move(sprachbefehl)) {
     setObjectName("frm_brk");
-    setWindowTitle(QString::fromUtf8(v.titel));
-    deutsch_ = addCommand(nullptr, v.deutsch_name, QString::fromUtf8(v.deutsch_text),
-                          [this] { sprache_waehlen(Deutsch); });
-    englisch_ = addCommand(nullptr, v.englisch_name, QString::fromUtf8(v.englisch_text),
-                           [this] { sprache_waehlen(Englisch); });
+    // Each entry goes through the program's language command, so the whole program follows.
+    deutsch_ = addCommand(nullptr, v.deutsch_name, QString(), [this] {
+        if (!languageIsGerman() && sprachbefehl_) sprachbefehl_();
+    });
+    englisch_ = addCommand(nullptr, v.englisch_name, QString(), [this] {
+        if (languageIsGerman() && sprachbefehl_) sprachbefehl_();
+    });
+    sprache_anwenden();
     // The menu bar is part of the designed outer size, so it must exist before the size is set.
     setOuterSize(v.breite, v.hoehe);
     setBackground(v.hintergrund);
     connect(&canvas(), &Canvas::paintRequested, this, &frm_brk::malen);
 }
 
-void frm_brk::sprache_waehlen(int sprache) {
-    sprache_ = sprache;
-    malen();
+void frm_brk::sprache_anwenden() {
+    setWindowTitle(translated(form_.titel));
+    deutsch_->setText(translated(form_.deutsch_text));
+    englisch_->setText(translated(form_.englisch_text));
+    if (isVisible()) malen();
 }
 
 void frm_brk::malen() {
-    drucken(*this, sprache_ == Englisch ? Wuerfeltext::Englisch_brk : Wuerfeltext::Deutsch);
-}
-
-void frm_brk::closeEvent(QCloseEvent* event) {
-    // Closing unloads the window for the player: the next showing starts in German again.
-    Form::closeEvent(event);
-    sprache_ = Deutsch;
-    malen();  // so the next showing does not flash the old language
+    drucken(*this, Wuerfelkopf_brk);
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "end_program.h"
@@ -14,19 +15,19 @@ namespace kit {
 QString meldung(Ergebnis e) {
     switch (e) {
         case Ergebnis::zu_hoch:
-            return QStringLiteral("Einsatz zu hoch");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Einsatz zu hoch"));
         case Ergebnis::gesprengt:
-            return QStringLiteral("Sie haben die Bank gesprengt!!!");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Sie haben die Bank gesprengt!!!"));
         case Ergebnis::verspielt:
-            return QStringLiteral("Sie haben alles verspielt!");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Sie haben alles verspielt!"));
         case Ergebnis::weiter:
             break;
     }
-    return Aufforderung;
+    return Aufforderung();
 }
 
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
-    oben->setText(Aufforderung);
+    oben->setText(Aufforderung());
     emblem_zeichnen(bild, e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
@@ -40,10 +41,17 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
       erwart_([this] { return p_.erwartung(this); }),
       werbung_([this] { return p_.werbung(this); }),
-      brk_([this] { return std::make_unique<frm_brk>(*p_.info.brk, this); }),
+      brk_([this] {
+          return std::make_unique<frm_brk>(
+              *p_.info.brk, [this] { sprache_wechseln(); }, this);
+      }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
+              p_.info,
+              [this] {
+                  return QString::fromStdString(p_.regeltext(translated(p_.regeln).toStdString()));
+              },
+              this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
@@ -57,7 +65,7 @@ Tischfenster::~Tischfenster() = default;
 void Tischfenster::menue_anlegen() {
     QHash<QString, QMenu*> menues;
     for (const MenuEntry& b : p_.menue) {
-        const QString caption = qtext(b.startCaption());
+        const QString caption = entryCaption(b, true);
         if (b.command == Command::submenu) {
             QMenu* m = addMenu(b.name, caption);
             menues.insert(b.name, m);
@@ -90,11 +98,12 @@ void Tischfenster::kommando(Command k) {
         case Command::dice:
             brk_.get().showBeside();
             break;
-        // A table has neither statistics nor money window, nor a language switch; its own
-        // entries the game connects.
+        case Command::language:
+            sprache_wechseln();
+            break;
+        // A table has neither statistics nor money window; its own entries the game connects.
         case Command::statistics:
         case Command::money:
-        case Command::language:
         case Command::submenu:
         case Command::own:
             break;
@@ -123,14 +132,34 @@ void Tischfenster::starten() {
     connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
     animation_ = std::make_unique<Wurfanimation>(
         canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.bild.wuerfel, p_.titel}, uhr_);
-    connect(&canvas(), &Canvas::paintRequested, this,
-            [this] { tisch_malen(lbl_oben_, canvas(), p_.bild.emblem); });
+    connect(&canvas(), &Canvas::paintRequested, this, [this] {
+        oben_ = Ergebnis::weiter;
+        tisch_malen(lbl_oben_, canvas(), p_.bild.emblem);
+    });
     connect(&canvas(), &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });
 
+    texte_setzen();
     centreOnScreen();
     neues_spiel_anzeigen();
     // At start Enter throws; it must not lay a chip on the first field unasked.
     cmd_Wuerfeln_->setFocus();
+}
+
+void Tischfenster::sprache_wechseln() {
+    // A throw being played writes the top label and the fields itself.
+    if (busy_.active()) return;
+    setLanguage(switchTarget());
+    for (const MenuEntry& b : p_.menue)
+        if (QAction* a = befehl(b.name); a && !b.caption.leer()) a->setText(entryCaption(b, false));
+    geld_->texte_setzen();
+    liste_->texte_setzen();
+    texte_setzen();
+    // The message stands as it stood, in the new language.
+    lbl_oben_->setText(meldung(oben_));
+    for (int nr = 0; nr < static_cast<int>(felder_.size()); ++nr) feld_zeigen(nr);
+    for (Form* f : {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(brk_.ifExists()),
+                    static_cast<Form*>(regeln_fenster_.ifExists())})
+        if (f) f->sprache_anwenden();
 }
 
 void Tischfenster::einsaetze_loeschen_anzeigen() {
@@ -189,9 +218,11 @@ void Tischfenster::wuerfeln() {
     auto hold = busy_.hold();
     const Auswertung& a = tisch_.wuerfeln();
     if (a.ergebnis == Ergebnis::zu_hoch) {
+        oben_ = a.ergebnis;
         lbl_oben_->setText(meldung(a.ergebnis));
         return;
     }
+    oben_ = Ergebnis::weiter;
     animation_->abspielen(
         a, [this](int nr) -> QPushButton* { return feld(nr); },
         [this](int nr) { return p_.endfarbe(nr); });
@@ -199,10 +230,12 @@ void Tischfenster::wuerfeln() {
     geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
     switch (a.ergebnis) {
         case Ergebnis::gesprengt:
+            oben_ = a.ergebnis;
             lbl_oben_->setText(meldung(a.ergebnis));
             neues_spiel_anzeigen();
             break;
         case Ergebnis::verspielt:
+            oben_ = a.ergebnis;
             lbl_oben_->setText(meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:

@@ -32,6 +32,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "busy.h"
@@ -83,22 +84,24 @@ struct Tischparameter {
     double breite, hoehe;  // the client size, in units
     Rgb hintergrund;
     const Infobeschreibung& info;  // the rules window and the dice window
-    // The tables speak German only: their entries show the German caption. Of the standard
-    // commands they carry out new game, exit, rules and dice; of their own entries the kit
-    // connects those of the two side windows below, the game any other.
+    // Of the standard commands the tables carry out new game, exit, rules, dice and language;
+    // of their own entries the kit connects those of the two side windows below, the game any
+    // other.
     std::span<const MenuEntry> menue;
     const Tischbild& bild;
     const Diagrammparameter& diagramm;
     const char* skalatext;  // lbl_scala's text once a throw is counted
     // The colour a winning field returns to after its flash.
     Rgb (*endfarbe)(int feld);
-    // The game's own side windows, made on first use, and the rules text (lines ended by
+    // The game's own side windows, made on first use, and the rules text: `regeln` in German,
+    // marked, and what makes the window's text of it in the language shown (lines ended by
     // CR LF).
     std::unique_ptr<Form> (*erwartung)(QWidget* owner);
     std::unique_ptr<Form> (*werbung)(QWidget* owner);
     const char* erwartung_befehl;  // the menu entries that show them
     const char* werbung_befehl;
-    std::string (*regeltext)();
+    const char* regeln;
+    std::string (*regeltext)(std::string_view text);
     // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
     bool gewinn_null = false;
     // A chip laid, the last chip of a field taken back and clearing give the throw button the
@@ -123,6 +126,9 @@ class Tischfenster : public Form {
 
     // A menu entry by object name.
     QAction* befehl(const QString& name) const { return befehle_.value(name); }
+    // The language command: every text in the other language, the game, its stakes and
+    // throws as they are. Ignored while a throw is played.
+    void sprache_wechseln();
 
     // The side windows, made the first time they are shown.
     OnFirstUse<Form>& erwart() { return erwart_; }
@@ -145,6 +151,9 @@ class Tischfenster : public Form {
     void neues_spiel_anzeigen();
 
     virtual void feld_zeigen(int feld) = 0;
+    // The game's own texts (buttons, labels, tooltips) in the language shown: at start and
+    // after every language switch.
+    virtual void texte_setzen() {}
     // Steps of a game's own: before a throw, after a counted throw, after a new game's display.
     virtual void vor_dem_wurf() {}
     virtual void nach_gezaehltem_wurf() {}
@@ -184,6 +193,8 @@ class Tischfenster : public Form {
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
     QHash<QString, QAction*> befehle_;
+    // What the top label says, so a switch says it again.
+    Ergebnis oben_ = Ergebnis::weiter;
 
     OnFirstUse<Form> erwart_;
     OnFirstUse<Form> werbung_;

@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "units.h"
-
 #include "qt_language.h"
+#include "units.h"
 
 namespace kit {
 
@@ -50,8 +49,8 @@ void setUpApplication(QApplication& app) {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     app.setFont(f);
-    // The games start German, and so do Qt's own texts.
-    setQtLanguage(true);
+    // The games start in the desktop's language, and so do Qt's own texts.
+    setUpLanguage();
 }
 
 }  // namespace kit

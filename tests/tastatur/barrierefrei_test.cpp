@@ -29,6 +29,7 @@
 #include "frm_ZANTOR_Solo.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
+#include "two_languages.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Environment {
 
 struct Name {
     const char* control;
-    kit::Text text;
+    Both text;
 };
 
 struct NamesCase {
@@ -97,15 +98,15 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         }
         if (f->regelfenster()) {
             EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
-                      qtext(kit::Text{"Regeln", "rules"}, Tysk));
+                      (Both{"Regeln", "rules"}.in(Tysk)));
         }
         for (const Name& n : GetParam().names) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName().toStdString(), n.text.in(Tysk)) << n.control;
+            EXPECT_EQ(w->accessibleName(), n.text.in(Tysk)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
-                  qtext(kit::Text{"&Kopieren", "&Copy"}, Tysk));
+                  (Both{"&Kopieren", "&Copy"}.in(Tysk)));
     };
     // The shared windows, made once, follow too.
     {

@@ -14,6 +14,7 @@
 #include "common/toolkit/form.h"
 #include "flatbutton.h"
 #include "frm_Geld.h"
+#include "two_languages.h"
 #include "units.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(GeldFixture, OpensLeftOfTheMainWindowWithItsTop) {
 }
 
 TEST_F(GeldFixture, EnglishLabelsLeaveTitleAndMessage) {
-    stand.Tysk = false;
+    showGerman(false);
     stand.Einsatz = 5010;
     fenster->sprache_anwenden();
     fenster->showBeside();
@@ -208,7 +209,7 @@ TEST_F(GeldFixture, EnglishLabelsLeaveTitleAndMessage) {
     EXPECT_EQ(teil<QPushButton>("cmd_OK")->text(), "&OK");
     EXPECT_EQ(fenster->windowTitle(), "Kastun - Win");
     EXPECT_EQ(meldung(), Zu_hoch);
-    stand.Tysk = true;
+    showGerman(true);
     fenster->sprache_anwenden();
     EXPECT_EQ(teil<QLabel>("lbl_Einsatz")->text(), "Einsatz");
     EXPECT_EQ(teil<QPushButton>("cmd_Loeschen")->text(), "Löschen");
@@ -241,7 +242,7 @@ TEST_F(GeldFixture, HelpTextFitsAndKeepsClearOfOk) {
     const QRectF ok_units(units(ok.x()), units(ok.y()), units(ok.width()), units(ok.height()));
     const QRectF innen(0, 0, units(hilfe->client()->width()), units(hilfe->client()->height()));
     for (bool Tysk : {true, false}) {
-        stand.Tysk = Tysk;
+        showGerman(Tysk);
         hilfe->malen();
         ASSERT_EQ(hilfe->zeilen().size(), 4u);
         EXPECT_GE(hilfe->punktgroesse(), 6);
@@ -251,7 +252,7 @@ TEST_F(GeldFixture, HelpTextFitsAndKeepsClearOfOk) {
             EXPECT_FALSE(r.intersects(ok_units)) << Tysk << " " << z.oben;
         }
     }
-    stand.Tysk = true;
+    showGerman(true);
 }
 
 // Qt ignores a modality change on a window that is already shown: unless the money window is

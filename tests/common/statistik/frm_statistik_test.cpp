@@ -25,6 +25,7 @@
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
 #include "texts_fit.h"
+#include "two_languages.h"
 #include "units.h"
 #include "zantor_beschreibung.h"
 
@@ -202,7 +203,7 @@ TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyI
     };
     for (const auto& f : faelle) {
         QTemporaryDir eigenes;
-        stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50, true};
+        stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50};
         fenster = std::make_unique<frm_Statistik>(f.programm, stand, eigenes.path());
         fenster->show();
         klicken(&f.programm.get() == &rilo::statistik || &f.programm.get() == &kastun::statistik ||
@@ -286,7 +287,7 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
             EXPECT_TRUE(innen.contains(w->geometry())) << name.toStdString();
         }
         // Counts of millions must not be cut off either.
-        stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, true};
+        stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
         fenster->aktualisieren();
         for (const QLabel* l : fenster->findChildren<QLabel*>()) {
             EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()),
@@ -305,7 +306,8 @@ TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
     for (const Statistiklayout& p : {rilo::statistik, kastun::statistik, murrin::statistik,
                                      zantor::statistik, olbrun::statistik})
         for (bool Tysk : {true, false}) {
-            stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, Tysk};
+            stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
+            showGerman(Tysk);
             oeffnen(p);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
             expectTextsFitAndGroupsAgree(*fenster,
@@ -317,7 +319,7 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
     struct Fall {
         std::reference_wrapper<const Statistiklayout> programm;
         const char* name;  // "" is the window title
-        kit::Text text;
+        Both text;
     };
     const Fall faelle[] = {
         {rilo::statistik, "", {"Statistik", "statistics"}},
@@ -335,8 +337,8 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         {murrin::statistik, "lbl_Spiele(4)", {"Spiele", "total"}},
         {kastun::statistik, "lbl_Spiele(5)", {"Prozent", "percent"}},
         {kastun::statistik, "cmd_loeschen", {"&löschen", "&Clear"}},
-        {zantor::statistik, "lbl_gew", {"Gewonnene Partien", "Gewonnene Partien"}},
-        {olbrun::statistik, "cmd_Loeschen", {"Löschen", "Löschen"}},
+        {zantor::statistik, "lbl_gew", {"Gewonnene Partien", "won games"}},
+        {olbrun::statistik, "cmd_Loeschen", {"Löschen", "clear"}},
     };
     const auto beschriftung = [this](const char* name) {
         if (*name == '\0') return fenster->windowTitle();
@@ -344,18 +346,18 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         return text(name);
     };
     for (const auto& f : faelle) {
-        stand.Tysk = true;
+        showGerman(true);
         oeffnen(f.programm);
-        stand.Tysk = false;
+        showGerman(false);
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
-        stand.Tysk = true;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(false)) << f.name;
+        showGerman(true);
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, true)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(true)) << f.name;
         // Made while the game is in English, the window starts in English.
-        stand.Tysk = false;
+        showGerman(false);
         oeffnen(f.programm);
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(false)) << f.name;
     }
 }
 
