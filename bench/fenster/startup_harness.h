@@ -1,15 +1,13 @@
 #pragma once
 
-// Start-up harness: ends the process as soon as a window has painted once completely, either
-// a game's own main() (startup_game.cpp) or a window built here (runUntilFirstPaint). The
-// driver times the whole process and reads its peak memory.
+// Start-up harness: ends the process as soon as a window has painted once completely, a game's
+// own main() (startup_game.cpp) or the bare window (startup_bare.cpp). The driver times the
+// whole process and reads its peak memory.
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
-#include "app.h"
 
 class FirstPaintQuit : public QObject {
   public:
@@ -33,14 +31,3 @@ class FirstPaintQuit : public QObject {
     const QWidget* window_;
     bool done_ = false;
 };
-
-template <class Make>
-int runUntilFirstPaint(int argc, char** argv, Make make) {
-    QApplication app(argc, argv);
-    kit::setUpApplication(app);
-    auto window = make();
-    FirstPaintQuit quit(&*window);
-    app.installEventFilter(&quit);
-    window->show();
-    return app.exec();
-}

@@ -1,6 +1,7 @@
 #include "frm_Geld.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -48,6 +49,10 @@ QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double
     setColours(l, Grund, schrift);
     setFontSize(l, punkte, fett);
     return l;
+}
+
+bool ist_enter(const QKeyEvent& taste) {
+    return taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter;
 }
 
 FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, double links,
@@ -101,6 +106,7 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     connect(cmd_Einsatz_, &FlatButton::rightPressed, this, [this] { einsatz_rechts(); });
     connect(cmd_Loeschen_, &QPushButton::clicked, this, [this] { loeschen_Click(); });
     connect(cmd_OK_, &QPushButton::clicked, this, [this] { OK_Click(); });
+    cmd_Einsatz_->installEventFilter(this);
 
     neben_hauptfenster(*this, hauptfenster);
 }
@@ -109,7 +115,35 @@ frm_Geld::~frm_Geld() = default;
 
 void frm_Geld::showEvent(QShowEvent* event) {
     Form::showEvent(event);
+    // Enter closes the window as a dialog's does, instead of raising the stake.
+    cmd_OK_->setFocus(Qt::OtherFocusReason);
     anzeigen();
+}
+
+void frm_Geld::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to the stake button's two mouse buttons.
+    if (event->key() == Qt::Key_Plus) {
+        einsatz_Click();
+    } else if (event->key() == Qt::Key_Minus) {
+        einsatz_rechts();
+    } else if (ist_enter(*event) && !event->isAutoRepeat()) {
+        OK_Click();
+    } else {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool frm_Geld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmd_Einsatz_ && event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (ist_enter(*taste) && (taste->modifiers() & Qt::ShiftModifier)) {
+            if (!taste->isAutoRepeat()) einsatz_rechts();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frm_Geld::anzeigen() {

@@ -11,6 +11,10 @@
 // Geldregeln, so the window and the rules share one message. The stake buttons act only while
 // Geldregeln allows it (before the running game's first throw). After the game's language
 // switch, call sprache_anwenden().
+//
+// Keys: + and - raise and lower the stake anywhere in the window, Shift+Enter on cmd_Einsatz
+// lowers it (Enter raises, as a click does), Enter elsewhere is cmd_OK, which has the focus
+// when the window opens, and Escape closes the window as its close box does.
 
 #include <QString>
 #include <vector>
@@ -48,6 +52,8 @@ class frm_Geld : public Form {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void einsatz_Click();

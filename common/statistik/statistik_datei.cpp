@@ -1,11 +1,14 @@
 #include "statistik_datei.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "statistik_format.h"
 
@@ -64,8 +67,28 @@ bool gleicher_inhalt(const QString& a, const QString& b) {
     return fb.atEnd();
 }
 
+// Puts a file's bytes on the disk. A file system that cannot sync has nothing more to do.
+bool auf_die_platte(int handle) {
+    return ::fsync(handle) == 0 || errno == EINVAL;
+}
+
+// A rename is on the disk only once its folder is: a power cut a moment after a save could
+// otherwise bring the old file back at the next start. The folder is the one the file really
+// stands in, as a file the player has linked elsewhere is written where the link points.
+void ordner_auf_die_platte(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    const QString echt = datei.canonicalFilePath();
+    const QString ordner = echt.isEmpty() ? datei.absolutePath() : QFileInfo(echt).absolutePath();
+    const int handle =
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
 // Copies the file byte for byte to a new file of the given name; an existing one is never
-// touched. A copy cut short is removed.
+// touched. A copy cut short is removed. It is on the disk before the file it keeps is
+// replaced.
 bool kopieren(const QString& pfad, const QString& ziel) {
     QFile quelle(pfad);
     if (!quelle.open(QIODevice::ReadOnly)) return false;
@@ -76,7 +99,8 @@ bool kopieren(const QString& pfad, const QString& ziel) {
         const QByteArray stueck = quelle.read(stueckgroesse);
         gut = !stueck.isEmpty() && kopie.write(stueck) == stueck.size();
     }
-    gut = gut && quelle.error() == QFileDevice::NoError && kopie.flush();
+    gut = gut && quelle.error() == QFileDevice::NoError && kopie.flush() &&
+          auf_die_platte(kopie.handle());
     kopie.close();
     if (!gut || kopie.error() != QFileDevice::NoError) {
         kopie.remove();
@@ -87,11 +111,11 @@ bool kopieren(const QString& pfad, const QString& ziel) {
 
 // Keeps a file whose text was not read cleanly beside it, as "<name>.unlesbar", or
 // "<name>.unlesbar.2" and on when an earlier one stands there: the player may want back what
-// the values read could not hold. A copy of the same bytes made before is enough.
+// the values read could not hold. A copy of the same bytes made before is enough. However many
+// copies stand there, the next number is free: saving never stops for want of one.
 bool beiseite_legen(const QString& pfad) {
-    constexpr int hoechstens = 99;
     if (!QFileInfo::exists(pfad)) return true;  // gone meanwhile: nothing left to keep
-    for (int nummer = 1; nummer <= hoechstens; ++nummer) {
+    for (qint64 nummer = 1;; ++nummer) {
         QString ziel = pfad + QStringLiteral(".unlesbar");
         if (nummer > 1) ziel += QLatin1Char('.') + QString::number(nummer);
         const QFileInfo info(ziel);
@@ -101,7 +125,6 @@ bool beiseite_legen(const QString& pfad) {
         }
         return kopieren(pfad, ziel);
     }
-    return false;
 }
 
 }  // namespace
@@ -162,12 +185,14 @@ bool Statistik_speichern(const Spielstand& stand, const Statistiklayout& layout,
         datei.cancelWriting();
         return false;
     }
-    // commit() alone can miss a failed final flush on a full disk.
-    if (datei.write(bytes) != bytes.size() || !datei.flush()) {
+    // commit() alone can miss a failed final flush on a full disk, and it ignores a failed
+    // sync, where a file system that allocates late reports a full disk.
+    if (datei.write(bytes) != bytes.size() || !datei.flush() || !auf_die_platte(datei.handle())) {
         datei.cancelWriting();
         return false;
     }
     if (!datei.commit()) return false;
+    ordner_auf_die_platte(pfad);
     bekannt.inhalt = text;
     bekannt.beiseite_legen = false;
     return true;

@@ -28,8 +28,9 @@ Ladeergebnis Statistik_laden(Spielstand& stand, const Statistiklayout& layout,
 // Writes all values of the layout, replacing the file as a whole or not at all, unless the
 // file exists but could not be read (then it is left alone). A file whose text was not read
 // cleanly is first kept beside it, byte for byte, as "<name>.unlesbar" (".unlesbar.2" and on
-// beside an earlier one, which is never replaced); without that copy nothing is written.
-// Returns false when nothing was written; the old file is then unchanged.
+// beside earlier ones, with no last number; none is ever replaced); without that copy nothing
+// is written. The new file is synced to the disk before it replaces the old one, its folder
+// after. Returns false when nothing was written; the old file is then unchanged.
 bool Statistik_speichern(const Spielstand& stand, const Statistiklayout& layout,
                          const QString& verzeichnis = QString());
 

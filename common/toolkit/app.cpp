@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caret_rest.h"
 #include "qt_language.h"
 #include "units.h"
 
@@ -51,6 +52,7 @@ void setUpApplication(QApplication& app) {
     app.setFont(f);
     // The games start in the desktop's language, and so do Qt's own texts.
     setUpLanguage();
+    new CaretRest(app);
 }
 
 }  // namespace kit

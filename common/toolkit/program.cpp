@@ -8,15 +8,67 @@
 
 namespace kit {
 
+namespace {
+
+// A surface that draws every line `mal` times as wide, for a picture drawn `mal` times as
+// large and then averaged down: its lines keep their width at the size it is shown.
+class BreiteStriche final : public Surface {
+  public:
+    BreiteStriche(Surface& s, int mal) : s_(s), mal_(mal) {}
+    void setScale(double l, double t, double r, double b) override { s_.setScale(l, t, r, b); }
+    void clear() override { s_.clear(); }
+    void setBackground(Rgb c) override { s_.setBackground(c); }
+    Rgb background() const override { return s_.background(); }
+    void line(double x1, double y1, double x2, double y2, Rgb c, int w) override {
+        s_.line(x1, y1, x2, y2, c, w * mal_);
+    }
+    void rectangle(double x1, double y1, double x2, double y2, Rgb c, int w,
+                   std::optional<Rgb> fill) override {
+        s_.rectangle(x1, y1, x2, y2, c, w * mal_, fill);
+    }
+    void fillBox(double x1, double y1, double x2, double y2, Rgb c) override {
+        s_.fillBox(x1, y1, x2, y2, c);
+    }
+    void circle(double cx, double cy, double r, Rgb c, int w, std::optional<Rgb> fill) override {
+        s_.circle(cx, cy, r, c, w * mal_, fill);
+    }
+    void arc(double cx, double cy, double r, double a, double b, Rgb c, int w) override {
+        s_.arc(cx, cy, r, a, b, c, w * mal_);
+    }
+    void setFont(double size, bool bold) override { s_.setFont(size * mal_, bold); }
+    void setTextColour(Rgb c) override { s_.setTextColour(c); }
+    void setPrintPosition(double x, double y) override { s_.setPrintPosition(x, y); }
+    double printX() const override { return s_.printX(); }
+    double printY() const override { return s_.printY(); }
+    void print(std::string_view text, bool lineEnd) override { s_.print(text, lineEnd); }
+    double textWidth(std::string_view text) const override { return s_.textWidth(text); }
+    double textHeight() const override { return s_.textHeight(); }
+
+  private:
+    Surface& s_;
+    int mal_;
+};
+
+}  // namespace
+
 const char* version() {
     return BRENK_VERSION;
 }
 
 QImage iconImage(const Symbolbild& b, int pixels) {
     Canvas c;
-    c.resize(pixels, pixels);
-    symbol_zeichnen(c, b, pixels);
-    return c.image().copy();
+    if (symbolGerastert(pixels)) {
+        c.resize(pixels, pixels);
+        symbol_zeichnen(c, b, pixels);
+        return c.image().copy();
+    }
+    // Larger icons are drawn four times over and averaged down, so that the pips' circles
+    // have smooth edges as the scalable picture has; the games' own drawing stays crisp.
+    constexpr int mal = 4;
+    c.resize(pixels * mal, pixels * mal);
+    BreiteStriche breit(c, mal);
+    symbol_zeichnen(breit, b, pixels * mal);
+    return c.image().scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void registerProgram(QApplication& app, const Programmkennung& id) {

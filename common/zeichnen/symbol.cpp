@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "zeichnen.h"
 
@@ -68,6 +69,33 @@ const Symbolraster* symbol_raster(int pixels) {
 }
 
 }  // namespace
+
+bool symbolGerastert(int pixels) {
+    return symbol_raster(pixels) != nullptr;
+}
+
+std::string symbolisches_svg(const Symbolbild& b) {
+    // The die's body as a rounded square, each pip a circle drawn against it, so that the
+    // even-odd rule cuts it out; the colour is the one the themes' symbolic icons are drawn
+    // in, which a desktop recolours to its own.
+    char zahl[64];
+    std::string pfad =
+        "M 3.5,1 H 12.5 A 2.5,2.5 0 0 1 15,3.5 V 12.5 A 2.5,2.5 0 0 1 12.5,15 H 3.5 "
+        "A 2.5,2.5 0 0 1 1,12.5 V 3.5 A 2.5,2.5 0 0 1 3.5,1 Z";
+    constexpr double r = 1.1;
+    for (auto [a, bb] : augen_orte(b.zahl)) {
+        const double x = 8 + (a - 25) * 0.42, y = 8 + (bb - 25) * 0.42;
+        std::snprintf(zahl, sizeof zahl,
+                      " M %.2f,%.2f a %.1f,%.1f 0 0 1 %.1f,0 a %.1f,%.1f 0 0 1 %.1f,0 Z", x - r, y,
+                      r, r, 2 * r, r, r, -2 * r);
+        pfad += zahl;
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+           "viewBox=\"0 0 16 16\">\n"
+           "  <path fill=\"#2e3436\" fill-rule=\"evenodd\" d=\"" +
+           pfad + "\"/>\n</svg>\n";
+}
 
 void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels) {
     if (const Symbolraster* r = symbol_raster(pixels)) {

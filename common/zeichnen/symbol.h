@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "surface.h"
 
 namespace kit {
@@ -26,5 +28,12 @@ struct Programmkennung {
 // in a scale of one pixel, where the picture of 50 x 50 scaled down would put pips and edges
 // between pixels; every other size, and 0 for a scalable picture, in the scale of 50 x 50.
 void symbol_zeichnen(Surface& s, const Symbolbild& b, int pixels = 0);
+
+// Whether the icon at a size of pixels is laid out on whole pixels of its own.
+bool symbolGerastert(int pixels);
+
+// The symbolic icon of the freedesktop icon themes: the die in one colour on nothing, its
+// pips cut out, as an SVG of 16 x 16.
+std::string symbolisches_svg(const Symbolbild& b);
 
 }  // namespace kit

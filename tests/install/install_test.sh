@@ -5,6 +5,8 @@
 #   the desktop conventions put it, with entries and metadata that the validators accept.
 # package: builds the Debian package and checks its files, version and dependencies, and that
 #   lintian finds no error and no warning in it.
+# tools: packaging on a system without the tools that find the programs' libraries stops, and
+#   says which Debian package to install.
 set -eu
 mode=$1
 build=$2
@@ -21,10 +23,15 @@ install_check() {
     [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
     [ -f "$tmp/share/doc/brenk-games/copyright" ] || fail "no copyright file"
     [ -f "$tmp/share/man/man6/brenk-games-start.6.gz" ] || fail "no manual page of the start script"
+    [ -f "$tmp/share/man/man6/brenk-games.6.gz" ] || fail "no manual page of the collection"
     for entry in "$@"; do
         program=${entry%%=*}
         id=${entry#*=}
         [ -x "$tmp/bin/$program" ] || fail "no program bin/$program"
+        zcat "$tmp/share/man/man6/$program.6.gz" | grep -q '^\.BR brenk-games (6)' ||
+            fail "$program's manual page does not refer to brenk-games(6)"
+        zcat "$tmp/share/man/man6/brenk-games.6.gz" | grep -q "^\.BR $program (6)\$" ||
+            fail "brenk-games(6) does not name $program"
         desktop=$tmp/share/applications/$id.desktop
         metainfo=$tmp/share/metainfo/$id.metainfo.xml
         [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
@@ -46,6 +53,8 @@ install_check() {
         svg=$tmp/share/icons/hicolor/scalable/apps/$id.svg
         [ -f "$svg" ] || fail "no scalable icon $id.svg"
         grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$id.svg is no SVG"
+        symbolic=$tmp/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
+        [ -f "$symbolic" ] || fail "no symbolic icon $id-symbolic.svg"
         for size in 16 22 24 32 48 64 128 256; do
             icon=$tmp/share/icons/hicolor/${size}x${size}/apps/$id.png
             [ -f "$icon" ] || fail "no icon ${size}x${size}/apps/$id.png"
@@ -80,7 +89,8 @@ package_check() {
         id=${entry#*=}
         for f in ./usr/games/$program ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
-            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz; do
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/$program.6.gz \
+            ./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg; do
             echo "$files" | grep -qx "$f" || fail "$deb lacks $f"
         done
     done
@@ -96,7 +106,7 @@ package_check() {
     logged=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
     [ "$logged" = "$VERSION" ] || fail "the changelog's last entry is $logged, not $VERSION"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
         echo "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "version is not $VERSION"
@@ -106,11 +116,52 @@ package_check() {
         echo "$report" >&2
         fail "lintian finds errors or warnings"
     fi
+    # Debian's hardening: every program binds its symbols at start behind read-only
+    # relocations, and an optimised build calls libc's fortified functions.
+    # A debug build is not fortified: fortifying needs the optimiser.
+    unfortified=no-such-tag
+    [ "$BUILD_TYPE" != Debug ] || unfortified=hardening-no-fortify-functions
+    if hardening=$(lintian -I "$deb" 2>&1 | grep -- '-hardening-\|hardening-no-' |
+        grep -v -- "$unfortified"); then
+        fail "lintian's hardening tags: $hardening"
+    fi
+    for entry in "$@"; do
+        program=$tmp/root/usr/games/${entry%%=*}
+        readelf -d "$program" | grep -q 'FLAGS.*NOW' || fail "${entry%%=*} is not linked with -z now"
+        readelf -l "$program" | grep -q GNU_RELRO || fail "${entry%%=*} has no read-only relocations"
+        readelf -h "$program" | grep -q 'DYN (Position-Independent' ||
+            fail "${entry%%=*} is not a position-independent program"
+        if [ "$BUILD_TYPE" != Debug ]; then
+            readelf --dyn-syms -W "$program" | grep -q '__[a-z_]*_chk@' ||
+                fail "${entry%%=*} calls no fortified function"
+        fi
+    done
     echo "package $(basename "$deb") holds $# games"
+}
+
+# Each tool is hidden in a mount namespace of its own, as if its package were not installed.
+tools_check() {
+    cpack=$(command -v cpack)
+    user=
+    [ "$(id -u)" -eq 0 ] || user=-r
+    for pair in dpkg-shlibdeps=dpkg-dev file=file; do
+        tool=${pair%%=*}
+        package=${pair#*=}
+        path=$(command -v "$tool") || fail "$tool is not installed here"
+        if out=$(cd "$build" && unshare $user -m sh -c 'mount --bind /dev/null "$1" && shift &&
+            exec "$@"' sh "$path" "$cpack" -G DEB -B "$tmp/$tool" 2>&1); then
+            fail "cpack made a package without $tool"
+        fi
+        echo "$out" | grep -qx " *sudo apt install $package" ||
+            fail "without $tool, cpack does not name $package: $out"
+        if ls "$tmp/$tool"/*.deb >/dev/null 2>&1; then fail "without $tool, a .deb was made"; fi
+    done
+    echo "packaging stops without dpkg-shlibdeps or file, naming their packages"
 }
 
 case "$mode" in
     install) install_check "$@" ;;
     package) package_check "$@" ;;
+    tools) tools_check ;;
     *) fail "unknown mode $mode" ;;
 esac

@@ -1,10 +1,14 @@
 // Draws the games' icons into a hicolor icon theme folder: ./icons OUTPUT_DIR
 // The build runs it; the pictures come from the games' own drawing routines, the PNGs
-// through the canvas and the scalable one through the SVG writer.
+// through the canvas and the scalable one through the SVG writer; the symbolic one in the
+// themes' one colour.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "alle_spiele.h"
 #include "program.h"
@@ -15,10 +19,7 @@ namespace {
 // The size the scalable picture is drawn for; its lines are as wide as at that size.
 constexpr int svgSize = 64;
 
-bool writeSvg(const QString& file, const kit::Symbolbild& b) {
-    kit::SvgSurface svg(svgSize, svgSize);
-    kit::symbol_zeichnen(svg, b);
-    const std::string text = svg.svg();
+bool writeText(const QString& file, const std::string& text) {
     QSaveFile f(file);
     return f.open(QIODevice::WriteOnly) &&
            f.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -46,11 +47,19 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        const QString dir = out + QStringLiteral("/hicolor/scalable/apps");
-        const QString file = dir + QStringLiteral("/%1.svg").arg(id);
-        if (!QDir().mkpath(dir) || !writeSvg(file, k.symbol)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
+        kit::SvgSurface svg(svgSize, svgSize);
+        kit::symbol_zeichnen(svg, k.symbol);
+        const std::pair<QString, std::string> vektoren[] = {
+            {QStringLiteral("scalable/apps/%1.svg").arg(id), svg.svg()},
+            {QStringLiteral("symbolic/apps/%1-symbolic.svg").arg(id),
+             kit::symbolisches_svg(k.symbol)},
+        };
+        for (const auto& [name, text] : vektoren) {
+            const QString file = out + QStringLiteral("/hicolor/") + name;
+            if (!QDir().mkpath(QFileInfo(file).path()) || !writeText(file, text)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
     }
     return 0;

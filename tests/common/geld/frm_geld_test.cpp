@@ -152,6 +152,99 @@ INSTANTIATE_TEST_SUITE_P(
              false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key pressed while the money window is open as the money command opens it (modal, over the
+// main window), delivered through the window as the window system delivers it.
+struct Taste {
+    Qt::Key key;
+    Qt::KeyboardModifiers mod = Qt::NoModifier;
+    int mal = 1;
+};
+
+struct Tastenfall {
+    const char* name;
+    std::int32_t einsatz, kredit;
+    std::vector<Taste> tasten;
+    std::int32_t danach;
+    const char* meldung;
+    bool offen;
+};
+
+void PrintTo(const Tastenfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Geldtasten : public GeldFixture, public ::testing::WithParamInterface<Tastenfall> {};
+
+TEST_P(Geldtasten, KeysSetTheStakeAndCloseAsADialogsDo) {
+    const Tastenfall& f = GetParam();
+    stand.Einsatz = f.einsatz;
+    stand.Kredit = f.kredit;
+    bool offen = false;
+    QTimer::singleShot(0, fenster.get(), [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        for (const Taste& t : f.tasten)
+            for (int i = 0; i < t.mal && fenster->isVisible(); ++i)
+                QTest::keyClick(fenster->windowHandle(), t.key, t.mod);
+        offen = fenster->isVisible();
+        fenster->hide();
+    });
+    fenster->showModal();
+    EXPECT_EQ(stand.Einsatz, f.danach);
+    EXPECT_EQ(einsatz().toStdString(), std::to_string(f.danach));
+    EXPECT_EQ(meldung().toStdString(), f.meldung);
+    EXPECT_EQ(offen, f.offen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, Geldtasten,
+    ::testing::Values(
+        Tastenfall{
+            "EnterAtOpeningClosesWithTheStakeShown", 100, 5000, {{Qt::Key_Return}}, 100, "", false},
+        Tastenfall{"EnterKeepsAStakeAboveTheCreditOpen",
+                   5010,
+                   5000,
+                   {{Qt::Key_Enter, Qt::KeypadModifier}},
+                   5010,
+                   "Einsatz zu hoch!!!",
+                   true},
+        Tastenfall{"MinusLowersTheStakeAndEmptiesTheMessage",
+                   5010,
+                   5000,
+                   {{Qt::Key_Return}, {Qt::Key_Minus}},
+                   5000,
+                   "",
+                   true},
+        Tastenfall{"KeypadMinusLowersAndStopsAtZero",
+                   20,
+                   5000,
+                   {{Qt::Key_Minus, Qt::KeypadModifier, 3}},
+                   0,
+                   "",
+                   true},
+        Tastenfall{"PlusRaisesAsALeftClickDoes",
+                   4990,
+                   5000,
+                   {{Qt::Key_Plus, Qt::NoModifier, 2}, {Qt::Key_Plus, Qt::KeypadModifier}},
+                   5010,
+                   "Einsatz zu hoch!!!",
+                   true},
+        // From cmd_OK the next control is the stake button.
+        Tastenfall{"ShiftEnterOnTheStakeButtonLowersWhereEnterRaises",
+                   50,
+                   5000,
+                   {{Qt::Key_Tab}, {Qt::Key_Return, Qt::ShiftModifier, 3}, {Qt::Key_Return}},
+                   30,
+                   "",
+                   true},
+        Tastenfall{"EscapeClosesAsTheCloseBoxDoesWhateverTheStake",
+                   5010,
+                   5000,
+                   {{Qt::Key_Escape}},
+                   5010,
+                   "",
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GeldFixture, AfterTheFirstThrowTheButtonsLeaveTheStakeAlone) {
     stand.Einsatz = 50;
     fenster->showBeside();
@@ -159,6 +252,9 @@ TEST_F(GeldFixture, AfterTheFirstThrowTheButtonsLeaveTheStakeAlone) {
     links(3);
     rechts();
     QTest::mouseClick(teil<QPushButton>("cmd_Loeschen"), Qt::LeftButton);
+    QTest::keyClick(fenster.get(), Qt::Key_Plus);
+    QTest::keyClick(fenster.get(), Qt::Key_Minus);
+    QTest::keyClick(teil<QPushButton>("cmd_Einsatz"), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(stand.Einsatz, 50);
     EXPECT_EQ(einsatz(), "50");
 }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "alle_spiele.h"
 #include "canvas.h"
 #include "common/regeln/text.h"
 #include "common/toolkit/qtext.h"
@@ -297,6 +298,120 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
         EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr,
                   &f.programm.get() != &olbrun::statistik);
         EXPECT_EQ(fenster->windowTitle(), "Statistik");
+    }
+}
+
+// Where every control of each game's statistics window stands (units of the client area),
+// written out per game, so that a wrong place in a game's description shows here. A height
+// of 0 is a line one pixel thick.
+struct Platz {
+    const char* name;
+    double links, oben, breite, hoehe;
+};
+struct Fensterplaetze {
+    const char* spiel;
+    bool hat_statistik;
+    double breite = 0, hoehe = 0;
+    std::vector<Platz> plaetze = {};
+    bool zahlen_rechts = false;  // the number labels are right-aligned
+};
+
+TEST_F(StatistikFixture, EveryControlStandsWhereItsGamesWindowPutsIt) {
+    // Kastun's and Murrin's.
+    const std::vector<Platz> remis = {
+        {"lbl_Spiele(1)", 120, 120, 1095, 255},  {"lbl_Anzahl(0)", 1320, 120, 735, 255},
+        {"lbl_Spiele(2)", 120, 360, 1095, 255},  {"lbl_Anzahl(1)", 1320, 360, 735, 255},
+        {"lbl_Spiele(3)", 120, 600, 1095, 255},  {"lbl_Anzahl(2)", 1320, 600, 735, 255},
+        {"lbl_Spiele(4)", 120, 960, 1095, 255},  {"lbl_Anzahl(3)", 1320, 960, 735, 255},
+        {"Line1", 120, 1320, 2040, 0},           {"lbl_Spiele(5)", 120, 1440, 1095, 255},
+        {"lbl_Anzahl(4)", 1320, 1440, 735, 255}, {"cmd_OK", 120, 1680, 1095, 495},
+        {"cmd_loeschen", 1320, 1680, 855, 495},  {"Bild", 2280, 120, 2895, 2055}};
+    const Fensterplaetze erwartet[] = {
+        {"Velmor", false},
+        {"Varnelle", false},
+        {"Rilo",
+         true,
+         6120,
+         2730,
+         {{"Label(0)", 120, 240, 2175, 255},
+          {"lbl_Anzahl(0)", 2520, 240, 1095, 255},
+          {"Label(1)", 120, 720, 2175, 255},
+          {"lbl_Anzahl(1)", 2520, 720, 1095, 255},
+          {"Label(2)", 120, 1200, 2175, 255},
+          {"lbl_Anzahl(2)", 2520, 1200, 1095, 255},
+          {"Line1", 120, 1560, 3600, 0},
+          {"Label(3)", 120, 1680, 615, 255},
+          {"lbl_Anzahl(3)", 960, 1680, 615, 255},
+          {"Label(4)", 2040, 1680, 615, 255},
+          {"lbl_Anzahl(4)", 2880, 1680, 735, 255},
+          {"cmd_OK", 120, 2040, 2295, 495},
+          {"cmd_loeschen", 2760, 2040, 975, 495},
+          {"Bild", 3960, 120, 1935, 2415}}},
+        {"Kastun", true, 5265, 2325, remis, true},
+        {"Murrin", true, 5265, 2325, remis, true},
+        {"Zantor Solo",
+         true,
+         5940,
+         3240,
+         {{"lbl_gew", 120, 240, 1812, 252},
+          {"lbl_Anzahl(0)", 2160, 240, 1092, 252},
+          {"lbl_verl", 120, 720, 1812, 252},
+          {"lbl_Anzahl(1)", 2160, 720, 1092, 252},
+          {"lbl_ges", 120, 1200, 1812, 252},
+          {"lbl_Anzahl(2)", 2160, 1200, 1092, 252},
+          {"Line1", 120, 1680, 3000, 0},
+          {"lbl_Prozent", 120, 1920, 1812, 252},
+          {"lbl_Anzahl(3)", 2160, 1920, 1092, 252},
+          {"cmd_Loeschen", 120, 2400, 972, 372},
+          {"cmd_OK", 1320, 2400, 1932, 612},
+          {"Bild", 3480, 120, 2172, 2892}}},
+        {"Olbrun",
+         true,
+         5730,
+         2220,
+         {{"Label1", 240, 360, 1695, 255},
+          {"lbl_Anzahl(0)", 2160, 360, 1095, 255},
+          {"Label2", 240, 720, 1695, 255},
+          {"lbl_Anzahl(1)", 2160, 720, 1095, 255},
+          {"Label3", 240, 1080, 1695, 255},
+          {"lbl_Anzahl(2)", 2160, 1080, 1095, 255},
+          {"cmd_Loeschen", 240, 1440, 1575, 495},
+          {"cmd_OK", 2160, 1440, 1215, 495},
+          {"Bild", 3600, 240, 1935, 1695}}},
+    };
+    for (const Spielbeschreibung* b : spiele::beschreibungen) {
+        const std::string spiel = b->kennung.name;
+        const Fensterplaetze* e = nullptr;
+        for (const auto& kandidat : erwartet)
+            if (kandidat.spiel == spiel) e = &kandidat;
+        ASSERT_NE(e, nullptr) << spiel
+                              << ": a game whose statistics window this test does not know";
+        ASSERT_EQ(b->statistik != nullptr, e->hat_statistik) << spiel;
+        if (!b->statistik) continue;
+        SCOPED_TRACE(spiel);
+        oeffnen(*b->statistik);
+        EXPECT_EQ(fenster->client()->size(), unitSize(e->breite, e->hoehe));
+        // Every control the window has is one of these; none is missing.
+        int gefunden = 0;
+        for (const Platz& p : e->plaetze) {
+            const auto* w = fenster->client()->findChild<QWidget*>(p.name);
+            ASSERT_NE(w, nullptr) << p.name;
+            ++gefunden;
+            if (p.hoehe == 0) {
+                EXPECT_EQ(w->geometry(), QRect(px(p.links), px(p.oben), px(p.breite), 1)) << p.name;
+            } else {
+                EXPECT_EQ(w->geometry(), unitRect(p.links, p.oben, p.breite, p.hoehe)) << p.name;
+            }
+            if (const auto* l = qobject_cast<const QLabel*>(w);
+                l && QString(p.name).startsWith("lbl_Anzahl")) {
+                EXPECT_EQ(bool(l->alignment() & Qt::AlignRight), e->zahlen_rechts) << p.name;
+            }
+        }
+        const auto kinder = fenster->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        int steuerelemente = 0;
+        for (const QWidget* w : kinder)
+            if (w->objectName() != "canvas") ++steuerelemente;
+        EXPECT_EQ(steuerelemente, gefunden);
     }
 }
 

@@ -177,20 +177,29 @@ TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
               (QStringList{"ZANTOR_s.dat", "ZANTOR_s.dat.unlesbar", "ZANTOR_s.dat.unlesbar.2"}));
 }
 
-TEST_F(DateiFixture, ADamagedFileIsNotReplacedWhenItCannotBeKeptBeside) {
-    // Something that is no file stands where the copy would go, and so on, every name taken.
-    schreiben(olbrun::statistik, "4 gewonnen\r\n1\r\n0\r\n");
+TEST_F(DateiFixture, AHundredthDamagedFileIsStillKeptBesideAndTheSaveGoesOn) {
+    // Ninety-nine copies of earlier damage, one name taken by something that is no file.
     const QString pfad = statistikpfad(olbrun::statistik, dir.path());
-    ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar"));
-    for (int i = 2; i <= 99; ++i)
-        ASSERT_TRUE(QDir().mkdir(pfad + ".unlesbar." + QString::number(i)));
+    for (int i = 1; i <= 99; ++i) {
+        const QString name = pfad + ".unlesbar" + (i > 1 ? "." + QString::number(i) : "");
+        if (i == 50) {
+            ASSERT_TRUE(QDir().mkdir(name));
+            continue;
+        }
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i) + " gewonnen\r\n");
+    }
+    const QByteArray damaged = "4 gewonnen\r\n1\r\n0\r\n";
+    schreiben(olbrun::statistik, damaged);
     Spielstand s;
     Statistik_laden(s, olbrun::statistik, dir.path());
     EXPECT_EQ(s.gewonnene_partien, 4);
     ++s.gewonnene_partien;
-    EXPECT_FALSE(Statistik_speichern(s, olbrun::statistik, dir.path()));
-    EXPECT_EQ(inhalt(olbrun::statistik), QByteArray("4 gewonnen\r\n1\r\n0\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Olbrun_.dat"});
+    EXPECT_TRUE(Statistik_speichern(s, olbrun::statistik, dir.path()));
+    EXPECT_EQ(inhalt(olbrun::statistik), QByteArray("5\r\n1\r\n0\r\n"));
+    EXPECT_EQ(lesen(pfad + ".unlesbar.100"), damaged);
+    EXPECT_EQ(eintraege().size(), 101);
 }
 
 TEST_F(DateiFixture, RiloTotalThatDisagreesWithTheCountsIsReadUnchanged) {
@@ -259,6 +268,23 @@ TEST_F(DateiFixture, FullDiskLeavesTheOldFileIntactAndReportsFailure) {
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(inhalt(murrin::statistik), vorher);
     EXPECT_EQ(eintraege(), QStringList{"Murrin_.dat"});
+}
+
+TEST_F(DateiFixture, ADamagedFileIsNotReplacedWhenItCannotBeKeptBeside) {
+    // The damaged text is longer than a file may grow: the new text would fit, its copy not.
+    const QByteArray damaged = "4 gewonnen\r\n1\r\n0\r\n" + QByteArray(200, 'x');
+    schreiben(olbrun::statistik, damaged);
+    Spielstand s;
+    Statistik_laden(s, olbrun::statistik, dir.path());
+    ++s.gewonnene_partien;
+    bool gespeichert = true;
+    {
+        const Dateigroesse grenze(64);
+        gespeichert = Statistik_speichern(s, olbrun::statistik, dir.path());
+    }
+    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(inhalt(olbrun::statistik), damaged);
+    EXPECT_EQ(eintraege(), QStringList{"Olbrun_.dat"});
 }
 
 TEST_F(DateiFixture, EndingTheProgramWritesTheFileAndHidesEveryWindow) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "alle_spiele.h"
 #include "recording_surface.h"
 #include "velmor_beschreibung.h"
 #include "zantor_beschreibung.h"
@@ -66,6 +67,89 @@ TEST(Emblem, FractionsOfThePlaceAreDroppedAndZantorShiftsItsCircle) {
     expectPoint(lines[2], 2, qx + 25, qy - 25);              // tip
     expectPoint(lines[3], 2, qx - h / 8 - 10, qy + 15);      // E1
     expectPoint(lines[4], 2, qx + 10, qy + 120.0 / 4 + 20);  // E2
+}
+
+// The arrow's tip and head ends of each game's emblem, from Q (a quarter up the triangle's
+// right side), the size s and h = s times the root of 3; where its circle stands above the
+// place. Written out per game, so that a wrong value in a game's description shows here.
+struct Emblempfeil {
+    double tx, ty, e1x, e1y, e2x, e2y;
+};
+struct Emblemerwartung {
+    const char* spiel;
+    bool hat_emblem;
+    double kreis_hoeher;
+    Emblempfeil (*pfeil)(double qx, double qy, double s, double h);
+};
+
+constexpr Emblemerwartung emblemerwartungen[] = {
+    {"Velmor", true, 0,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx, qy, qx - h / 4, qy + s / 8, qx + h / 50, qy + s / 2.5};
+     }},
+    {"Varnelle", true, 0,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx, qy, qx - h / 4, qy + s / 8, qx + h / 50, qy + s / 2.5};
+     }},
+    {"Kastun", true, 0,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx, qy, qx - h / 4, qy + s / 8, qx + h / 14, qy + s / 2.8};
+     }},
+    {"Murrin", true, 0,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx, qy, qx - h / 4, qy + s / 8, qx + h / 14, qy + s / 2.8};
+     }},
+    {"Rilo", true, 0,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx, qy, qx - h / 8, qy + s / 8, qx, qy + s / 4};
+     }},
+    {"Zantor Solo", true, 14,
+     [](double qx, double qy, double s, double h) {
+         return Emblempfeil{qx + 25,    qy - 25, qx - h / 8 - 10,
+                            qy + s / 8, qx + 10, qy + s / 4 + 20};
+     }},
+    {"Olbrun", false, 0, nullptr},
+};
+
+TEST(Emblem, EveryGamesDescriptionDrawsItsOwnStrokes) {
+    for (const Spielbeschreibung* b : spiele::beschreibungen) {
+        const std::string name = b->kennung.name;
+        const Emblemerwartung* e = nullptr;
+        for (const auto& kandidat : emblemerwartungen)
+            if (kandidat.spiel == name) e = &kandidat;
+        ASSERT_NE(e, nullptr) << name << ": a game whose emblem this test does not know";
+        if (!e->hat_emblem) continue;
+        // At a place with fractions, which are dropped, and a size where every divisor shows.
+        constexpr double X = 1000, Y = 2000, s = 200;
+        RecordingSurface flaeche;
+        emblem_zeichnen(flaeche, b->emblem, X + 0.7, Y + 0.4, s, rgb(1, 2, 3));
+        const double h = s * std::sqrt(3.0);
+        const double px = X + s / 2, py = Y - h / 2, qx = px + s / 4, qy = py - h / 4;
+        const Emblempfeil pfeil = e->pfeil(qx, qy, s, h);
+        SCOPED_TRACE(name);
+
+        const auto kreise = flaeche.of("circle");
+        ASSERT_EQ(kreise.size(), 1u);
+        expectPoint(kreise[0], 0, X, Y - e->kreis_hoeher);
+        EXPECT_EQ(kreise[0].v[2], s);
+        const auto linien = flaeche.of("line");
+        ASSERT_EQ(linien.size(), 5u);
+        const double strecken[5][4] = {
+            {X - h, Y + s, X + h, Y + s},  // the triangle's base
+            {X - h, Y + s, X, Y - 2 * s},  // its left side
+            {px, py, pfeil.tx, pfeil.ty},  // the arrow's shaft
+            {pfeil.tx, pfeil.ty, pfeil.e1x, pfeil.e1y},
+            {pfeil.tx, pfeil.ty, pfeil.e2x, pfeil.e2y},
+        };
+        for (std::size_t i = 0; i < 5; ++i) {
+            expectPoint(linien[i], 0, strecken[i][0], strecken[i][1]);
+            expectPoint(linien[i], 2, strecken[i][2], strecken[i][3]);
+        }
+        const auto boegen = flaeche.of("arc");
+        ASSERT_EQ(boegen.size(), 1u);
+        expectPoint(boegen[0], 0, X - h, Y + s);
+        EXPECT_NEAR(boegen[0].v[2], h, 0.05);
+    }
 }
 
 struct PipCase {
