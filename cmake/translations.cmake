@@ -40,14 +40,15 @@ add_custom_target(lupdate COMMAND ${LUPDATE} ${LUPDATE_ARGUMENTS} -ts ${CATALOGU
                   COMMENT "Catalogues brought up to the marked texts")
 
 # For the tests: a catalogue of every marked text wrapped in ⟦ ⟧, made from the code itself,
-# so a window showing a text that is not looked up shows it bare.
+# so a window showing a text that is not looked up shows it bare. It stands beside the real
+# ones in the build tree (a desktop asking for "qps" gets it) and is never installed.
 if(BUILD_TESTING)
   set(PSEUDO_DIR ${CMAKE_BINARY_DIR}/translations-pseudo)
   set(_pseudo_ts ${PSEUDO_DIR}/marked.ts)
-  set(PSEUDO_CATALOGUE ${PSEUDO_DIR}/brenk-games_qps.qm)
+  set(PSEUDO_CATALOGUE ${TRANSLATIONS_DIR}/brenk-games_qps.qm)
   add_custom_command(
     OUTPUT ${PSEUDO_CATALOGUE}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PSEUDO_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PSEUDO_DIR} ${TRANSLATIONS_DIR}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${_pseudo_ts}
     COMMAND ${LUPDATE} ${LUPDATE_ARGUMENTS} -ts ${_pseudo_ts}
     COMMAND ${CMAKE_COMMAND} -DTS=${_pseudo_ts} -P ${PROJECT_SOURCE_DIR}/cmake/pseudo_catalogue.cmake

@@ -1201,5 +1201,9 @@ Für einen dunklen Hintergrund klicken Sie auf den grünen Bereich.
         <source>Einsatz zu hoch!!!</source>
         <translation>Einsatz zu hoch!!!</translation>
     </message>
+    <message>
+        <source>%1 - Win</source>
+        <translation>%1 - Win</translation>
+    </message>
 </context>
 </TS>

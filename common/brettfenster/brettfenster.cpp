@@ -65,7 +65,9 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
           return f;
       }),
       geld_([this] {
-          return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
+          return std::make_unique<frm_Geld>(
+              stand, *geldregeln_,
+              translated(QT_TRANSLATE_NOOP("brenk", "%1 - Win")).arg(qtext(p_.titel)), this);
       }),
       brk_([this] { return std::make_unique<frm_BRK>(this); }),
       regeln_([this] {
