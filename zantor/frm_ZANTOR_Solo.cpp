@@ -89,11 +89,15 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(Silber);
-    setEntryShortcut(
-        addCommand(nullptr, Regeleintrag.name, QString(), [this] { mnu_Regeln_Click(); }),
-        Regeleintrag);
-    addCommand(nullptr, Statistikeintrag.name, QString(), [this] { mnu_Statistik_Click(); });
-    addCommand(nullptr, Spracheintrag.name, QString(), [this] { sprache_wechseln(); });
+    // With their captions from the start: the menu bar's height is part of the outer size.
+    setEntryShortcut(addCommand(nullptr, Regeleintrag.name, entryCaption(Regeleintrag, true),
+                                [this] { mnu_Regeln_Click(); }),
+                     Regeleintrag);
+    addCommand(nullptr, Statistikeintrag.name, entryCaption(Statistikeintrag, true),
+               [this] { mnu_Statistik_Click(); });
+    setEntryShortcut(addCommand(nullptr, Spracheintrag.name, entryCaption(Spracheintrag, true),
+                                [this] { sprache_wechseln(); }),
+                     Spracheintrag);
     setOuterSize(5600, 5600);
 
     QWidget* c = client();
