@@ -4,13 +4,19 @@
 cmake_policy(PUSH)
 cmake_policy(SET CMP0109 NEW)  # a tool must be executable, as CPack itself wants it
 if(CPACK_GENERATOR STREQUAL "DEB")
+  # Looked for unless given on cpack's command line (-D BRENK_FILE=BRENK_FILE-NOTFOUND), as its
+  # test gives them missing without taking them off the machine.
   set(_missing)
-  find_program(_shlibdeps dpkg-shlibdeps)
-  if(NOT _shlibdeps)
+  if(NOT DEFINED BRENK_DPKG_SHLIBDEPS)
+    find_program(BRENK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  endif()
+  if(NOT BRENK_DPKG_SHLIBDEPS)
     list(APPEND _missing dpkg-dev)
   endif()
-  find_program(_file file)
-  if(NOT _file)
+  if(NOT DEFINED BRENK_FILE)
+    find_program(BRENK_FILE file)
+  endif()
+  if(NOT BRENK_FILE)
     list(APPEND _missing file)
   endif()
   if(_missing)

@@ -21,10 +21,13 @@ set(GAME_LIST
 # A game's spiel.ini holds one key=value a line (a line that starts with # is a comment, one
 # that starts with a space goes on with the value above). Its keys, and the variables read_game sets from them:
 #   program         GAME_PROGRAM     the program, and its namespace in C++
-#   id, name        GAME_ID, _NAME   the application id and the name, as
-#                                    <program>_beschreibung.h has them
+#   id, name        GAME_ID, _NAME   the application id and the name
 #   statistics      GAME_STATISTICS  its statistics file, which earlier versions kept in
 #                                    ~/.brenk-games and the start script moves; empty: none
+# The C++ takes id, name and statistics from the header the build makes of them,
+# <program>_spiel.h (namespace <program>::spiel: id, name and, where there is one,
+# statistikdatei, empty where there is none), so the program and the build cannot name two
+# different ones; a test compares every description's statistics file with it.
 #   bench           GAME_BENCH       its rules benchmark's folder in bench/; empty: none
 #   category        GAME_CATEGORY    the desktop category besides Game
 #   gambling        GAME_GAMBLING    the AppStream rating of money gambling (none, mild, ...)
@@ -52,6 +55,8 @@ macro(read_game folder)
   if(NOT EXISTS ${_file})
     message(FATAL_ERROR "${folder}: ${folder}/spiel.ini is missing (see cmake/games.cmake)")
   endif()
+  # Editing it configures anew.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
   file(READ ${_file} _text)
   string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1" _text "${_text}")
   if(_text MATCHES ";")
@@ -95,6 +100,7 @@ macro(read_game folder)
   if(NOT EXISTS ${_file})
     message(FATAL_ERROR "${folder}: ${folder}/manual.roff is missing (see cmake/games.cmake)")
   endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
   file(READ ${_file} _text)
   set(_part "\n\\.\\\\\" part: ")
   if(NOT _text MATCHES "${_part}play\n(.+)${_part}keys\n(.+)${_part}files\n(.+)$")
@@ -121,18 +127,23 @@ foreach(_folder IN LISTS GAME_LIST)
   endif()
   list(APPEND GAME_FOLDERS ${GAME_FOLDER})
   list(APPEND GAME_PROGRAMS ${GAME_PROGRAM})
-  # The program tells Qt the same id and name as spiel.ini (its window's class, which the
-  # desktop entry's StartupWMClass names, so that a dock groups the window with its entry).
-  set(_beschreibung_h ${PROJECT_SOURCE_DIR}/${GAME_FOLDER}/${GAME_PROGRAM}_beschreibung.h)
-  if(NOT EXISTS ${_beschreibung_h})
-    message(FATAL_ERROR "${GAME_PROGRAM}: ${_beschreibung_h} is missing")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_beschreibung_h})
-  file(READ ${_beschreibung_h} _beschreibung)
-  string(REPLACE "." "\\." _id_pattern "${GAME_ID}")
-  if(NOT _beschreibung MATCHES "\"${_id_pattern}\",[ \n]*\"${GAME_NAME}\"")
-    message(FATAL_ERROR "${GAME_PROGRAM}_beschreibung.h names another id or name than ${GAME_ID}, ${GAME_NAME}")
-  endif()
+  # What the program needs of spiel.ini, as a header: the id and name it tells Qt (its
+  # window's class, which the desktop entry's StartupWMClass names, so that a dock groups the
+  # window with its entry) and its statistics file's name.
+  foreach(_field ID NAME STATISTICS)
+    if(GAME_${_field} MATCHES "[\"\\]")
+      message(FATAL_ERROR "${_folder}/spiel.ini: no quotes or backslashes in ${GAME_${_field}}")
+    endif()
+  endforeach()
+  set(_spiel "#pragma once\n\n// Made by the build from ${GAME_FOLDER}/spiel.ini: what the build and the program both\n")
+  string(APPEND _spiel "// say of the game.\nnamespace ${GAME_PROGRAM}::spiel {\n\n")
+  string(APPEND _spiel "inline constexpr char id[] = \"${GAME_ID}\";\n")
+  string(APPEND _spiel "inline constexpr char name[] = \"${GAME_NAME}\";\n")
+  string(APPEND _spiel "// Empty: the game keeps no statistics file.\n")
+  string(APPEND _spiel "inline constexpr char statistikdatei[] = \"${GAME_STATISTICS}\";\n")
+  string(APPEND _spiel "\n}  // namespace ${GAME_PROGRAM}::spiel\n")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/${GAME_PROGRAM}/${GAME_PROGRAM}_spiel.h
+       CONTENT "${_spiel}" @ONLY)
 endforeach()
 # Nothing of the last game stays behind for a reader that forgets read_game.
 foreach(_field FOLDER ${GAME_FIELDS} MAN_PLAY MAN_KEYS MAN_FILES)
@@ -182,6 +193,8 @@ function(add_game game)
   # The game's folder holds only its own code, never tests.
   add_compile_options(${PRODUCTION_WARNINGS})
   add_rules_library(${game}_regeln SOURCES ${ARG_RULES} LIBS kit_regeln kit_beschreibung ${ARG_RULES_LIBS})
+  # <game>_spiel.h, made from spiel.ini
+  target_include_directories(${game}_regeln PUBLIC ${CMAKE_BINARY_DIR}/generated/${game})
   if(ARG_WINDOWS)
     add_library(${game}_fenster STATIC ${ARG_WINDOWS})
     target_include_directories(${game}_fenster PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -215,16 +228,19 @@ function(add_game_registry)
   set(GAME_INCLUDES)
   set(GAME_KENNUNGEN)
   set(GAME_BESCHREIBUNGEN)
+  set(GAME_STATISTIKDATEIEN)
   set(rules)
   foreach(program IN LISTS GAME_PROGRAMS)
     string(APPEND GAME_INCLUDES "#include \"${program}_beschreibung.h\"\n")
     string(APPEND GAME_KENNUNGEN "    ${program}::kennung,\n")
     string(APPEND GAME_BESCHREIBUNGEN "    &${program}::beschreibung,\n")
+    string(APPEND GAME_STATISTIKDATEIEN "    ${program}::spiel::statistikdatei,\n")
     list(APPEND rules ${program}_regeln)
   endforeach()
   string(REGEX REPLACE "\n$" "" GAME_INCLUDES "${GAME_INCLUDES}")
   string(REGEX REPLACE "\n$" "" GAME_KENNUNGEN "${GAME_KENNUNGEN}")
   string(REGEX REPLACE "\n$" "" GAME_BESCHREIBUNGEN "${GAME_BESCHREIBUNGEN}")
+  string(REGEX REPLACE "\n$" "" GAME_STATISTIKDATEIEN "${GAME_STATISTIKDATEIEN}")
   set(dir ${CMAKE_BINARY_DIR}/generated)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/alle_spiele.h.in ${dir}/alle_spiele.h @ONLY)
   add_library(alle_spiele INTERFACE)

@@ -28,7 +28,7 @@ const Brettparameter Kastun_Fenster{
     .wurfknopf = {120, 4440, 1935, 12, true},
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {emblem, 450, 355, 7, Rot},
+    .emblem_klein = {beschreibung.emblem, 450, 355, 7, Rot},
 };
 
 constexpr Brettbild Bildmass{};

@@ -2,7 +2,7 @@
 
 namespace kastun {
 
-const kit::Statistiklayout statistik = kit::remis_statistik("Hurlo_.dat");
+const kit::Statistiklayout statistik = kit::remis_statistik(spiel::statistikdatei);
 
 const kit::Infobeschreibung info{};
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kastun_spiel.h"
 #include "spielbeschreibung.h"
 
 namespace kastun {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.Kastun", "Kastun", {{0, 0, 128}, {0, 0, 255}, {255, 255, 255}, 5}};
+    spiel::id, spiel::name, {{0, 0, 128}, {0, 0, 255}, {255, 255, 255}, 5}};
 
 // Kastun's statistics: won, lost and drawn games, stake, credit and points.
 extern const kit::Statistiklayout statistik;

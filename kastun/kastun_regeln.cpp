@@ -98,8 +98,6 @@ void KastunRegeln::wurf_ausfuehren() {
     geld.einsatz_aenderbar = false;
     aktueller_wurf = Wurf_gemischt(zufall_);
     anzeige_.wurf_zeigen(aktueller_wurf);
-    anzeige_.meldung_zeigen(text(Anzeigetext::sie_muessen_ziehen));
-    anzeige_.zug_zeigen(text(Anzeigetext::erster_zug));
 
     bool vier_blaue = false;
     for (int k = 1; k <= 3; ++k) {
@@ -114,6 +112,10 @@ void KastunRegeln::wurf_ausfuehren() {
         spiel_beenden(Partieausgang::remis, true);
     } else {
         zweiter_stein = false;
+        // Only once the dice have not ended the game: a screen reader, told of a changed label
+        // but not its text, would read the game's end twice.
+        anzeige_.meldung_zeigen(text(Anzeigetext::sie_muessen_ziehen));
+        anzeige_.zug_zeigen(text(Anzeigetext::erster_zug));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "kastun_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, kastun::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, kastun::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<kastun::frm_Kastun>(kit::Brettumgebung{zufall, kit::systemClock()});
     });
 }

@@ -44,7 +44,7 @@ const Brettparameter Murrin_Fenster{
     .bild_hintergrund = Brettgrau,
     .dunkel_rand = 1,
     .dunkel_labels = Dunkle_Labels,
-    .emblem_klein = {emblem, 450, 370, 9, Rot},
+    .emblem_klein = {beschreibung.emblem, 450, 370, 9, Rot},
 };
 
 constexpr Rgb Zahlgrau = Silber;

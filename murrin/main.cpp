@@ -6,7 +6,7 @@
 #include "murrin_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, murrin::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, murrin::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<murrin::frm_Murrin>(kit::Brettumgebung{zufall, kit::systemClock()});
     });
 }

@@ -2,7 +2,7 @@
 
 namespace murrin {
 
-const kit::Statistiklayout statistik = kit::remis_statistik("Murrin_.dat");
+const kit::Statistiklayout statistik = kit::remis_statistik(spiel::statistikdatei);
 
 const kit::Partieende partieende{statistik, kit::Fensterart::modal, true};
 

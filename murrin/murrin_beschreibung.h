@@ -1,12 +1,13 @@
 #pragma once
 
 #include "brettanzeige.h"
+#include "murrin_spiel.h"
 #include "spielbeschreibung.h"
 
 namespace murrin {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.Murrin", "Murrin", {{0, 128, 128}, {255, 255, 255}, {255, 0, 0}, 6}};
+    spiel::id, spiel::name, {{0, 128, 128}, {255, 255, 255}, {255, 0, 0}, 6}};
 
 // Murrin's statistics: won, lost and drawn games, stake, credit and points.
 extern const kit::Statistiklayout statistik;

@@ -1,6 +1,5 @@
 #include "frm_Olbrun.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,13 +7,9 @@
 
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
-#include "common/toolkit/standard_commands.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "olbrun_beschreibung.h"
-#include "programm_beenden.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 
 namespace olbrun {
 
@@ -33,13 +28,18 @@ QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb fa
     return t;
 }
 
+// No menu: Ctrl+N presses the new-game button, Ctrl+Q ends the program as the close box
+// does, Ctrl+L switches the language.
+constexpr MenuEntry Tasten[] = {
+    standard(Command::newGame).asKey("kuerzel_neu"),
+    standard(Command::quit).asKey("kuerzel_beenden"),
+    standard(Command::language).asKey("kuerzel_sprache"),
+};
+
 }  // namespace
 
 frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* parent)
-    : Form(parent), regeln_(zufall), verzeichnis_(std::move(verzeichnis)), statistik_([this] {
-          return std::make_unique<frm_Statistik>(olbrun::statistik, regeln_.stand, verzeichnis_,
-                                                 this);
-      }) {
+    : Programmfenster(olbrun::beschreibung, {std::move(verzeichnis)}, parent), regeln_(zufall) {
     setObjectName("frm_Olbrun");
     setWindowTitle("Olbrun");
     setClientSize(8730, 2850);
@@ -69,11 +69,10 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setColours(lbl_Gewinn_Computer_, Rot);
     setFontSize(lbl_Gewinn_Computer_, 9.75);
 
-    QPushButton* neu = makeButton(c, "cmd_neu", QString(), 240, 2160, 3375, 495);
-    cmd_neu_ = neu;
+    QPushButton* neu = cmd_neu_ = makeButton(c, "cmd_neu", QString(), 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
-    QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", QString(), 3840, 2160, 975, 495);
-    cmd_Statistik_ = statistik;
+    QPushButton* statistik = cmd_Statistik_ =
+        makeFlatButton(c, "cmd_Statistik", QString(), 3840, 2160, 975, 495);
     setButtonColour(statistik, Silber);
     txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
     txt_Spielausgang_->setReadOnly(true);
@@ -84,14 +83,8 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     for (QPushButton* b : {cmd_Enter_, neu, statistik}) b->setAutoDefault(true);
     connect(cmd_Enter_, &QPushButton::clicked, this, &frm_Olbrun::cmd_Enter_Click);
     connect(neu, &QPushButton::clicked, this, &frm_Olbrun::cmd_neu_Click);
-    // No menu: Ctrl+N presses the new-game button, Ctrl+Q closes the window as its close box
-    // does.
-    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [neu] { neu->click(); });
-    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
-    // No menu for the language either: its standard shortcut switches it.
-    windowShortcut(this, "kuerzel_sprache", StandardShortcut::language,
-                   [this] { sprache_wechseln(); });
-    connect(statistik, &QPushButton::clicked, this, &frm_Olbrun::cmd_Statistik_Click);
+    menue_bauen(Tasten);
+    connect(statistik, &QPushButton::clicked, this, [this] { kommando(Command::statistics); });
 
     setTabOrder(txt_Zahl_Spieler_[1], txt_Zahl_Spieler_[2]);
     setTabOrder(txt_Zahl_Spieler_[2], txt_Zahl_Spieler_[3]);
@@ -141,14 +134,12 @@ void frm_Olbrun::punkte_zeigen() {
     fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
 }
 
-void frm_Olbrun::sprache_wechseln() {
-    setLanguage(switchTarget());
+void frm_Olbrun::sprache_angewandt() {
     texte_setzen();
-    if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
 }
 
 void frm_Olbrun::Form_Load() {
-    Statistik_laden(regeln_.stand, olbrun::statistik, verzeichnis_);
+    statistik_laden();
     centreOnScreen();
 }
 
@@ -198,7 +189,7 @@ void frm_Olbrun::cmd_Enter_Click() {
     ausgang_ = ausgang;
     punkte_zeigen();
     // Every game is kept at once, as the other games keep theirs.
-    Partie_sichern(regeln_.stand, olbrun::statistik, verzeichnis_, statistik_.ifExists());
+    partie_sichern();
 }
 
 void frm_Olbrun::cmd_neu_Click() {
@@ -217,20 +208,8 @@ void frm_Olbrun::cmd_neu_Click() {
     fokus_setzen(Fokus::Zahl_Spieler_1);
 }
 
-void frm_Olbrun::cmd_Statistik_Click() {
-    statistik_.get().showBeside();
-}
-
-void frm_Olbrun::closeEvent(QCloseEvent* event) {
-    // The games of this run are kept, and closing the game window ends the program, by
-    // itself rather than by Qt's quit on the last window: an open context menu can hold that
-    // up and leave the program running with no window.
-    event->accept();
-    Programm_mit_Endstand_beenden(regeln_.stand, olbrun::statistik, verzeichnis_);
-}
-
-void frm_Olbrun::sitzungsende_sichern() {
-    Endstand_sichern(regeln_.stand, olbrun::statistik, verzeichnis_);
+void frm_Olbrun::neues_spiel() {
+    cmd_neu_->click();
 }
 
 }  // namespace olbrun

@@ -5,7 +5,7 @@
 #include "olbrun_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, olbrun::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, olbrun::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<olbrun::frm_Olbrun>(zufall);
     });
 }

@@ -30,7 +30,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 }  // namespace
 
 const kit::Statistiklayout statistik{
-    .datei = "Olbrun_.dat",
+    .datei = spiel::statistikdatei,
     .felder = felder,
     .neue_werte = neu,
     .unentschieden = &S::ausgleich_partien,

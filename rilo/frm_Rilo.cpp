@@ -45,7 +45,7 @@ const Brettparameter Rilo_Fenster{
     .wurfknopf = {240, 4320, 1935, 12, true},
     .bild_hintergrund = Brettfarbe,
     .dunkel_rand = 3,
-    .emblem_klein = {emblem, 440, 380, 7, Rot},
+    .emblem_klein = {beschreibung.emblem, 440, 380, 7, Rot},
 };
 
 }  // namespace

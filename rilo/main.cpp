@@ -6,7 +6,7 @@
 #include "rilo_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, rilo::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, rilo::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<rilo::frm_Rilo>(kit::Brettumgebung{zufall, kit::systemClock()});
     });
 }

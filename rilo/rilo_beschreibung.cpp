@@ -51,7 +51,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 }  // namespace
 
 const kit::Statistiklayout statistik{
-    .datei = "Rilo_.dat",
+    .datei = spiel::statistikdatei,
     .felder = felder,
     .neue_werte = neu,
     .loeschen = loeschen,

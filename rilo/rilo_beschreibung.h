@@ -1,11 +1,12 @@
 #pragma once
 
+#include "rilo_spiel.h"
 #include "spielbeschreibung.h"
 
 namespace rilo {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.Rilo", "Rilo", {{0, 0, 64}, {255, 0, 0}, {255, 255, 255}, 3}};
+    spiel::id, spiel::name, {{0, 0, 64}, {255, 0, 0}, {255, 255, 255}, 3}};
 
 // Rilo's statistics: its file, its counters and points, its window in both languages.
 extern const kit::Statistiklayout statistik;

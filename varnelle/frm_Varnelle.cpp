@@ -1,7 +1,6 @@
 #include "frm_Varnelle.h"
 
 #include "canvas.h"
-#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "frm_Erwart.h"
 #include "frm_Werbung.h"
@@ -17,8 +16,6 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* Skalatext = "  1 2 3 4 5 6 7 8 9";
-
 constexpr MenuEntry Menue[] = {
     {"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr, Command::submenu},
     standard(Command::newGame, "mnu_Spiel"),
@@ -30,25 +27,61 @@ constexpr MenuEntry Menue[] = {
     standard(Command::language),
 };
 
+const Tischsteuerung Steuerung{
+    .wuerfeln = {"cmd_Wuerfeln", QT_TRANSLATE_NOOP("brenk", "Würfeln"), 7800, 5880, 1335, 615,
+                 std::nullopt, 12, true, true},
+    .loeschen = {"cmd_Loesch", QT_TRANSLATE_NOOP("brenk", "Löschen"), 7800, 6720, 1335, 375, Gruen},
+    .oben = {7800, 360, 1335, 495, Fensterfarbe, Rot, 7, true},
+    .werte = {240, 6120, 375, 375, Fensterfarbe, Schwarz, 13.5, true},
+    .werte_abstand = 480,
+    .skala = {240, 5640, 1335, 255, Fensterfarbe, Gelb, 8.25},
+    .skalatext = "  1 2 3 4 5 6 7 8 9",
+    .skala_erstes = 2,
+    .skala_schritt = 2,
+};
+
+constexpr Seitenfenster Seitenfenster_[] = {
+    {"mnu_Erwartungswerte", seitenfenster<frm_Erwart>},
+    {"mnu_Werbung", seitenfenster<frm_Werbung>},
+};
+
+// The grid's neighbours: columns from the left, rows from the bottom as the screen shows them.
+int nachbar(int feld, Richtung r) {
+    int c = VarnelleRegeln::spalte(feld), z = VarnelleRegeln::reihe(feld);
+    switch (r) {
+        case Richtung::links:
+            --c;
+            break;
+        case Richtung::rechts:
+            ++c;
+            break;
+        case Richtung::hoch:
+            ++z;
+            break;
+        case Richtung::runter:
+            --z;
+            break;
+    }
+    return c < 1 || c > 9 || z < 1 || z > 9 ? -1 : VarnelleRegeln::index(c, z);
+}
+
 const Tischparameter Varnelle_Tisch{
     .name = "frm_Varnelle",
     .titel = "Varnelle",
     .breite = 9480,
     .hoehe = 7365,
     .hintergrund = Fensterfarbe,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Varnelle_Bild,
     .diagramm = Varnelle_Diagramm,
-    .skalatext = Skalatext,
+    .steuerung = Steuerung,
     .endfarbe = Feldfarbe,
-    .erwartung = seitenfenster<frm_Erwart>,
-    .werbung = seitenfenster<frm_Werbung>,
-    .erwartung_befehl = "mnu_Erwartungswerte",
-    .werbung_befehl = "mnu_Werbung",
     .regeln = Regeltext_deutsch,
     .regeltext = [](std::string_view text) { return varnelle_regeltext(text); },
+    .seitenfenster = Seitenfenster_,
     .fokus_zum_wurf = true,
+    .nachbar = nachbar,
 };
 
 const VarnelleRegeln Regeln;
@@ -67,9 +100,6 @@ QLabel* tischlabel(QWidget* client, const QString& name, const QString& text, do
 
 frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
     : Tischfenster(Varnelle_Tisch, Regeln, zufall, uhr, owner) {
-    geld_anlegen();
-    liste_anlegen();
-
     Canvas& bild = canvas();
     bild.fillBox(2040, 360, 2040 + 5415 - unitsPerPixel, 360 + 5415 - unitsPerPixel, Schwarz);
 
@@ -93,40 +123,7 @@ frm_Varnelle::frm_Varnelle(RandomSource& zufall, Clock& uhr, QWidget* owner)
                    255, 375, Gruen, 13.5, true, Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    lbl_oben_ = tischlabel(client(), "lbl_oben", QString(), 7800, 360, 1335, 495, Rot, 7, true,
-                           Qt::AlignCenter);
-    lbl_oben_->setWordWrap(true);
-
-    cmd_Wuerfeln_ = makeFlatButton(client(), "cmd_Wuerfeln", QString(), 7800, 5880, 1335, 615);
-    QFont f = cmd_Wuerfeln_->font();
-    f.setPointSizeF(12);
-    f.setBold(true);
-    f.setItalic(true);
-    cmd_Wuerfeln_->setFont(f);
-
-    cmd_Loesch_ = makeFlatButton(client(), "cmd_Loesch", QString(), 7800, 6720, 1335, 375);
-    setButtonColour(cmd_Loesch_, Gruen);
-
-    for (int k = 0; k < 3; ++k)
-        lbl_w_[static_cast<size_t>(k)] =
-            tischlabel(client(), QStringLiteral("lbl_w%1").arg(k + 1), QString(), 240 + 480 * k,
-                       6120, 375, 375, Schwarz, 13.5, true, Qt::AlignCenter);
-
-    lbl_scala_ = tischlabel(client(), "lbl_scala", Skalatext, 240, 5640, 1335, 255, Gelb, 8.25,
-                            false, Qt::AlignLeft | Qt::AlignVCenter);
-    skala_ausrichten(lbl_scala_, 240, diagramm_, 2, 2);
-    lbl_scala_->clear();
-
     starten();
-}
-
-void frm_Varnelle::texte_setzen() {
-    const QString wurf = translated(QT_TRANSLATE_NOOP("brenk", "Würfeln"));
-    cmd_Wuerfeln_->setText(wurf);
-    setAccessibleCaption(cmd_Wuerfeln_, wurf);
-    const QString loesch = translated(QT_TRANSLATE_NOOP("brenk", "Löschen"));
-    cmd_Loesch_->setText(loesch);
-    setAccessibleCaption(cmd_Loesch_, loesch);
 }
 
 void frm_Varnelle::feld_zeigen(int nr) {

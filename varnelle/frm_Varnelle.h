@@ -18,6 +18,9 @@ class frm_Varnelle : public kit::Tischfenster {
     explicit frm_Varnelle(kit::RandomSource& zufall, kit::Clock& uhr = kit::systemClock(),
                           QWidget* owner = nullptr);
 
+    kit::OnFirstUse<kit::Form>& erwart() { return seitenfenster(0); }
+    kit::OnFirstUse<kit::Form>& werbung() { return seitenfenster(1); }
+
     // Placement of the field buttons, in the window's units.
     static constexpr double Feld_links(int c) { return 2160 + 600 * (c - 1); }
     static constexpr double Feld_oben(int r) { return 5280 - 600 * (r - 1); }
@@ -25,7 +28,6 @@ class frm_Varnelle : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
-    void texte_setzen() override;
     void nach_gezaehltem_wurf() override;
     void nach_neuem_spiel() override;
 

@@ -5,7 +5,7 @@
 #include "varnelle_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, varnelle::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, varnelle::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<varnelle::frm_Varnelle>(zufall);
     });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "spielbeschreibung.h"
+#include "varnelle_spiel.h"
 
 namespace varnelle {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.Varnelle", "Varnelle", {{0, 0, 128}, {255, 255, 255}, {0, 0, 128}, 9}};
+    spiel::id, spiel::name, {{0, 0, 128}, {255, 255, 255}, {0, 0, 128}, 9}};
 
 // The rules window and the dice information window with its own language menu.
 extern const kit::Infobeschreibung info;

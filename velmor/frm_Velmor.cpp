@@ -126,24 +126,38 @@ constexpr MenuEntry Menue[] = {
     standard(Command::language),
 };
 
+const Tischsteuerung Steuerung{
+    .wuerfeln = {"cmd_Wuerfeln", QT_TRANSLATE_NOOP("brenk", "Würfeln"), 8760, 5400, 2295, 735,
+                 Wurfknopf, 13.5, true, true},
+    .loeschen = {"cmd_loesch", QT_TRANSLATE_NOOP("brenk", "Einsätze löschen"), 8760, 6480, 1455,
+                 495, Loeschknopf},
+    .oben = {8760, 240, 2295, 975, Filz, Schwarz, 13.5},
+    .werte = {8880, 4080, 375, 615, Filz, Schwarz, 24},
+    .werte_abstand = 840,
+    .skala = {8760, 3840, 855, 255, Filz, Schwarz, 7},
+    .skalatext = "123456789",
+};
+
+constexpr Seitenfenster Seitenfenster_[] = {
+    {"mnu_Erwartungswerte", seitenfenster<frm_Erwart>},
+    {"mnu_Velmor", seitenfenster<frm_Werbung>},
+};
+
 const Tischparameter Velmor_Tisch{
     .name = "frm_Velmor",
     .titel = "Velmor",
     .breite = 11250,
     .hoehe = 7305,
     .hintergrund = Filz,
-    .info = info,
+    .spiel = beschreibung,
     .menue = Menue,
     .bild = Velmor_Bild,
     .diagramm = Velmor_Diagramm,
-    .skalatext = "123456789",
+    .steuerung = Steuerung,
     .endfarbe = [](int) { return Gesetzt; },
-    .erwartung = seitenfenster<frm_Erwart>,
-    .werbung = seitenfenster<frm_Werbung>,
-    .erwartung_befehl = "mnu_Erwartungswerte",
-    .werbung_befehl = "mnu_Velmor",
     .regeln = Regeltext_deutsch,
     .regeltext = [](std::string_view text) { return velmor_regeltext(text); },
+    .seitenfenster = Seitenfenster_,
     .gewinn_null = true,
 };
 
@@ -192,6 +206,12 @@ void frm_Velmor::felder_anlegen() {
     }
 }
 
+void frm_Velmor::uebrige_anlegen() {
+    cmd_Gag_ = makeFlatButton(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
+    setButtonColour(cmd_Gag_, Wurfknopf);
+    connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
+}
+
 void frm_Velmor::texte_setzen() {
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         FlatButton* k = feld(nr);
@@ -202,54 +222,8 @@ void frm_Velmor::texte_setzen() {
         for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
         if (gleich > 1) k->setAccessibleName(k->toolTip());
     }
-    const QString loesch = translated(QT_TRANSLATE_NOOP("brenk", "Einsätze löschen"));
-    cmd_Loesch_->setText(loesch);
-    setAccessibleCaption(cmd_Loesch_, loesch);
-    const QString wurf = translated(QT_TRANSLATE_NOOP("brenk", "Würfeln"));
-    cmd_Wuerfeln_->setText(wurf);
-    setAccessibleCaption(cmd_Wuerfeln_, wurf);
     cmd_Gag_->setToolTip(translated(QT_TRANSLATE_NOOP("brenk", "haha")));
     cmd_Gag_->setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Gag")));
-}
-
-void frm_Velmor::uebrige_anlegen() {
-    geld_anlegen();
-
-    cmd_Loesch_ = makeFlatButton(client(), "cmd_loesch", QString(), 8760, 6480, 1455, 495);
-    setButtonColour(cmd_Loesch_, Loeschknopf);
-
-    cmd_Wuerfeln_ = makeFlatButton(client(), "cmd_Wuerfeln", QString(), 8760, 5400, 2295, 735);
-    setButtonColour(cmd_Wuerfeln_, Wurfknopf);
-    QFont f = cmd_Wuerfeln_->font();
-    f.setPointSizeF(13.5);
-    f.setBold(true);
-    f.setItalic(true);
-    cmd_Wuerfeln_->setFont(f);
-
-    lbl_oben_ =
-        makeTischlabel(client(), "lbl_oben", Aufforderung(), 8760, 240, 2295, 975, Filz, Schwarz);
-    setFontSize(lbl_oben_, 13.5);
-    lbl_oben_->setAlignment(Qt::AlignCenter);
-    lbl_oben_->setWordWrap(true);
-
-    cmd_Gag_ = makeFlatButton(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
-    setButtonColour(cmd_Gag_, Wurfknopf);
-    connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
-
-    constexpr double w_links[3] = {8880, 9720, 10560};
-    for (int k = 0; k < 3; ++k) {
-        QLabel* l = makeTischlabel(client(), QStringLiteral("lbl_w%1").arg(k + 1), QString(),
-                                   w_links[k], 4080, 375, 615, Filz, Schwarz);
-        setFontSize(l, 24);
-        l->setAlignment(Qt::AlignCenter);
-        lbl_w_[static_cast<std::size_t>(k)] = l;
-    }
-
-    liste_anlegen();
-
-    lbl_scala_ =
-        makeTischlabel(client(), "lbl_scala", QString(), 8760, 3840, 855, 255, Filz, Schwarz);
-    setFontSize(lbl_scala_, 7);
 }
 
 void frm_Velmor::feld_zeigen(int nr) {
@@ -273,16 +247,11 @@ void frm_Velmor::vor_dem_wurf() {
     }
 }
 
-void frm_Velmor::nach_gezaehltem_wurf() {
-    skala_ausrichten(lbl_scala_, 8760, diagramm_, 0, 1);
-    cmd_Gag_->setFocus();
-}
-
 void frm_Velmor::gag() {
     // Not a busy operation: chips, clearing and a throw go on during the flash.
     if (busy_.active() || gag_blinkt_) return;
     gag_blinkt_ = true;
-    animation_->knopf_blinken(cmd_Gag_, Rot, Gelb, Wurfknopf, [this] { return gag_blinkt_; });
+    animation().knopf_blinken(cmd_Gag_, Rot, Gelb, Wurfknopf, [this] { return gag_blinkt_; });
     gag_blinkt_ = false;
 }
 

@@ -20,11 +20,13 @@ class frm_Velmor : public kit::Tischfenster {
     // The animation's waits take their time from `uhr`.
     explicit frm_Velmor(kit::RandomSource& zufall, kit::Clock& uhr = kit::systemClock());
 
+    kit::OnFirstUse<kit::Form>& erwart() { return seitenfenster(0); }
+    kit::OnFirstUse<kit::Form>& werbung() { return seitenfenster(1); }
+
   protected:
     void feld_zeigen(int feld) override;
     void texte_setzen() override;
     void vor_dem_wurf() override;
-    void nach_gezaehltem_wurf() override;
 
   private:
     void tisch_aufbauen();

@@ -5,7 +5,7 @@
 #include "velmor_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, velmor::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, velmor::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<velmor::frm_Velmor>(zufall);
     });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "spielbeschreibung.h"
+#include "velmor_spiel.h"
 
 namespace velmor {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.Velmor", "Velmor", {{0, 128, 0}, {255, 255, 255}, {128, 0, 0}, 7}};
+    spiel::id, spiel::name, {{0, 128, 0}, {255, 255, 255}, {128, 0, 0}, 7}};
 
 // The rules window and the dice information window with its own language menu.
 extern const kit::Infobeschreibung info;

@@ -1,6 +1,5 @@
 #include "frm_ZANTOR_Solo.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,15 +8,11 @@
 #include "canvas.h"
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
-#include "common/toolkit/standard_commands.h"
 #include "controls.h"
 #include "feldcursor.h"
 #include "frm_Regeln.h"
 #include "placement.h"
-#include "programm_beenden.h"
 #include "shape.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 #include "units.h"
 #include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
@@ -29,10 +24,6 @@ using namespace kit;
 namespace {
 
 constexpr double Masstab = 8000;
-
-constexpr MenuEntry Regeleintrag = standard(Command::rules);
-constexpr MenuEntry Statistikeintrag = standard(Command::statistics);
-constexpr MenuEntry Spracheintrag = standard(Command::language);
 
 struct Kreis {
     kit::Shape::Kind art;
@@ -54,6 +45,16 @@ const Kreis Kreise[10] = {
     {Oval, rgb(255, 0, 255), 360, 3840, 732, 612},
     {Oval, rgb(0, 0, 192), 4800, 1320, 612, 252},
     {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
+};
+
+// No menu entries for a new game and the exit: Ctrl+N presses Start, Ctrl+Q ends the program
+// as the close box does.
+constexpr MenuEntry Menue[] = {
+    standard(Command::rules),
+    standard(Command::statistics),
+    standard(Command::language),
+    standard(Command::newGame).asKey("kuerzel_neu"),
+    standard(Command::quit).asKey("kuerzel_beenden"),
 };
 
 // The cursor's outline stands just outside a field's disc.
@@ -78,26 +79,14 @@ std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t
 }  // namespace
 
 frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWidget* parent)
-    : Form(parent),
+    : Programmfenster(zantor::beschreibung, {std::move(verzeichnis)}, parent),
       regeln_(zufall, stand_, *this),
-      verzeichnis_(std::move(verzeichnis)),
-      statistik_([this] {
-          return std::make_unique<frm_Statistik>(zantor::statistik, stand_, verzeichnis_, this);
-      }),
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(Silber);
-    // With their captions from the start: the menu bar's height is part of the outer size.
-    setEntryShortcut(addCommand(nullptr, Regeleintrag.name, entryCaption(Regeleintrag, true),
-                                [this] { mnu_Regeln_Click(); }),
-                     Regeleintrag);
-    addCommand(nullptr, Statistikeintrag.name, entryCaption(Statistikeintrag, true),
-               [this] { mnu_Statistik_Click(); });
-    setEntryShortcut(addCommand(nullptr, Spracheintrag.name, entryCaption(Spracheintrag, true),
-                                [this] { sprache_wechseln(); }),
-                     Spracheintrag);
+    menue_bauen(Menue);
     setOuterSize(5600, 5600);
 
     QWidget* c = client();
@@ -119,12 +108,8 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
     // Return on the focused button starts, as the space bar does.
     clickOnEnter(cmd_Start_);
-    // No entries for them in the menu: Ctrl+N presses Start (a new game), Ctrl+Q closes the
-    // window, as its close box does.
-    windowShortcut(this, "kuerzel_neu", StandardShortcut::newGame, [this] {
-        if (cmd_Start_->isEnabled()) cmd_Start_->click();
-    });
-    windowShortcut(this, "kuerzel_beenden", StandardShortcut::quit, [this] { close(); });
+    // After clickOnEnter, so that it sees Return before that filter takes it.
+    cmd_Start_->installEventFilter(this);
     // Chosen here, not left to the window's activation: a window that gets keys without being
     // activated sends them to its focus widget, and with none Space would do nothing.
     cmd_Start_->setFocus();
@@ -145,8 +130,6 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
 
 void frm_ZANTOR_Solo::texte_setzen() {
     setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "ZANTOR Solitär")));
-    for (const MenuEntry& e : {Regeleintrag, Statistikeintrag, Spracheintrag})
-        if (auto* a = findChild<QAction*>(e.name)) a->setText(entryCaption(e, false));
     const QString start = translated(QT_TRANSLATE_NOOP("brenk", "Start"));
     cmd_Start_->setText(start);
     setAccessibleCaption(cmd_Start_, start);
@@ -157,12 +140,9 @@ void frm_ZANTOR_Solo::texte_setzen() {
     cursor_->aktualisieren();
 }
 
-void frm_ZANTOR_Solo::sprache_wechseln() {
-    setLanguage(switchTarget());
+void frm_ZANTOR_Solo::sprache_angewandt() {
     texte_setzen();
-    for (Form* f :
-         {static_cast<Form*>(statistik_.ifExists()), static_cast<Form*>(regelfenster_.ifExists())})
-        if (f) f->sprache_anwenden();
+    if (auto* r = regelfenster_.ifExists()) r->sprache_anwenden();
 }
 
 void frm_ZANTOR_Solo::cursor_anlegen() {
@@ -209,7 +189,7 @@ frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
 void frm_ZANTOR_Solo::Form_Load() {
     canvas().setScale(0, 0, Masstab, Masstab);
     gezeichnet_ = false;
-    Statistik_laden(stand_, zantor::statistik, verzeichnis_);
+    statistik_laden();
     centreOnScreen();
 }
 
@@ -234,30 +214,23 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
 
 void frm_ZANTOR_Solo::Spielende() {
     // Won or lost, the game is kept at once, with a total that agrees with its parts.
-    Partie_sichern(stand_, zantor::statistik, verzeichnis_, statistik_.ifExists());
+    partie_sichern();
 }
 
-void frm_ZANTOR_Solo::mnu_Regeln_Click() {
+void frm_ZANTOR_Solo::neues_spiel() {
+    if (cmd_Start_->isEnabled()) cmd_Start_->click();
+}
+
+void frm_ZANTOR_Solo::regeln_zeigen() {
     frm_Regeln& r = regelfenster_.get();
     if (!r.isVisible()) kit::placeBeside(r, *this, kit::Side::Right);
     r.showBeside();
 }
 
-void frm_ZANTOR_Solo::mnu_Statistik_Click() {
-    frm_Statistik& s = statistik_.get();
+void frm_ZANTOR_Solo::statistik_zeigen_befehl(frm_Statistik& s) {
     // Beside the game, never over the ring: the game goes on while it is shown.
     if (!s.isVisible()) kit::placeBeside(s, *this, kit::Side::Left);
     s.showBeside();
-}
-
-void frm_ZANTOR_Solo::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // The total as it is, not as the statistics window last painted it.
-    Programm_mit_Endstand_beenden(stand_, zantor::statistik, verzeichnis_);
-}
-
-void frm_ZANTOR_Solo::sitzungsende_sichern() {
-    Endstand_sichern(stand_, zantor::statistik, verzeichnis_);
 }
 
 void frm_ZANTOR_Solo::nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) {
@@ -289,7 +262,28 @@ void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
 }
 
 void frm_ZANTOR_Solo::start_freigeben(bool frei) {
+    // Qt would hand the focus on as if by Tab, and the ring would show its cursor after a
+    // click: the ring takes it here, with the cursor only when Start was pressed by a key.
+    if (!frei && cmd_Start_->hasFocus()) cursor_->fokus_geben(start_per_taste_);
     cmd_Start_->setEnabled(frei);
+}
+
+bool frm_ZANTOR_Solo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmd_Start_) {
+        switch (event->type()) {
+            // A shortcut's key reaches the focused button first as an override.
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+                start_per_taste_ = true;
+                break;
+            case QEvent::MouseButtonPress:
+                start_per_taste_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return Programmfenster::eventFilter(watched, event);
 }
 
 void frm_ZANTOR_Solo::feier_zeigen(bool sichtbar) {

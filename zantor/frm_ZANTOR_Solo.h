@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "common/toolkit/form.h"
 #include "frm_Statistik.h"
-#include "session_end.h"
+#include "programmfenster.h"
 #include "spielstand.h"
 #include "zantor_regeln.h"
 
@@ -26,8 +25,9 @@ class frm_Regeln;
 // The game window: the ring board in an 8000 x 8000 scale over the client area, the start
 // button, the result word and the message line, and the celebration shapes of a won game.
 // It turns presses of any mouse button into Pirk's moves and draws what the rules report.
-// The statistics file lives in `verzeichnis` (empty: the working directory).
-class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
+// The statistics file lives in `verzeichnis` (empty: the program's data folder); the rest of the
+// program around it is the shell's (programmfenster.h).
+class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     Q_OBJECT
   public:
     explicit frm_ZANTOR_Solo(kit::RandomSource& zufall, QString verzeichnis = QString(),
@@ -39,23 +39,27 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
     // True once the window has painted.
     bool gezeichnet() const { return gezeichnet_; }
     // The side windows, once they have been shown.
-    kit::frm_Statistik* statistik() const { return statistik_.ifExists(); }
+    kit::frm_Statistik* statistik() const { return statistikfenster(); }
     frm_Regeln* regelfenster() const { return regelfenster_.ifExists(); }
     // The ring's field cursor.
     kit::Feldcursor& cursor() const { return *cursor_; }
-    // The language command: every text in the other language, the game as it stands.
-    void sprache_wechseln();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The shell's: Ctrl+N presses Start, F1 shows the rules beside the ring, the statistics
+    // stand left of it.
+    kit::Spielstand& spielstand() override { return stand_; }
+    void neues_spiel() override;
+    void regeln_zeigen() override;
+    void statistik_zeigen_befehl(kit::frm_Statistik& fenster) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // After a language switch: every text in the new language, the game as it stands.
+    void sprache_angewandt() override;
 
   private:
     void Form_Load();
     void Form_Paint();
     void Form_MouseDown(double x, double y);
     void cmd_Start_Click();
-    void mnu_Regeln_Click();
-    void mnu_Statistik_Click();
     void Spielende();
     void cursor_anlegen();
     void texte_setzen();
@@ -72,20 +76,16 @@ class frm_ZANTOR_Solo : public kit::Form, private ZantorAnzeige {
 
     kit::Spielstand stand_;
     ZantorRegeln regeln_;
-    QString verzeichnis_;
     bool gezeichnet_ = false;
     QPushButton* cmd_Start_ = nullptr;
+    bool start_per_taste_ = true;  // the last press on Start came from the keyboard
     QLabel* lbl_tuut_ = nullptr;
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
     kit::Feldcursor* cursor_ = nullptr;
     // The German of the two message labels, shown again after a switch.
     std::string text_, ergebnis_;
-    kit::OnFirstUse<kit::frm_Statistik> statistik_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
-    // What changed is written when the session ends without the window's close.
-    kit::SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
-    void sitzungsende_sichern();
 };
 
 }  // namespace zantor

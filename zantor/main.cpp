@@ -5,7 +5,7 @@
 #include "zantor_beschreibung.h"
 
 int main(int argc, char** argv) {
-    return kit::run_program(argc, argv, zantor::kennung, [](kit::RandomSource& zufall) {
+    return kit::run_program(argc, argv, zantor::beschreibung, [](kit::RandomSource& zufall) {
         return std::make_unique<zantor::frm_ZANTOR_Solo>(zufall);
     });
 }

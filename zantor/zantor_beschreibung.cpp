@@ -35,7 +35,7 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 }  // namespace
 
 const kit::Statistiklayout statistik{
-    .datei = "ZANTOR_s.dat",
+    .datei = spiel::statistikdatei,
     .felder = felder,
     .neue_werte = neu,
     .loeschen = felder,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "spielbeschreibung.h"
+#include "zantor_spiel.h"
 
 namespace zantor {
 
 inline constexpr kit::Programmkennung kennung{
-    "org.brenkgames.ZantorSolo", "Zantor Solo", {{192, 192, 192}, {0, 0, 0}, {255, 255, 255}, 1}};
+    spiel::id, spiel::name, {{192, 192, 192}, {0, 0, 0}, {255, 255, 255}, 1}};
 
 // Zantor's statistics: won and lost games, German only.
 extern const kit::Statistiklayout statistik;

@@ -12,7 +12,7 @@
 namespace kit {
 
 struct Spielbeschreibung {
-    // Who the game is to the desktop (application id, name) and its icon.
+    // Who the game is to the desktop (application id, name, from its spiel.ini) and its icon.
     Programmkennung kennung;
     // The statistics file and window; none: the game keeps no statistics.
     const Statistiklayout* statistik = nullptr;

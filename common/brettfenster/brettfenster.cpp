@@ -1,21 +1,17 @@
 #include "brettfenster.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <vector>
 
 #include "canvas.h"
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "programm_beenden.h"
-#include "shortcuts.h"
-#include "statistik_datei.h"
 #include "units.h"
 
 namespace kit {
@@ -51,19 +47,9 @@ std::vector<MenuEntry> brettmenue(const Brettparameter& p) {
 }  // namespace
 
 Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
-    : p_(p),
+    : Programmfenster(p.spiel, {umgebung.verzeichnis, umgebung.beenden}),
+      p_(p),
       umgebung_(std::move(umgebung)),
-      menue_(brettmenue(p)),
-      statistik_([this] {
-          auto f = std::make_unique<frm_Statistik>(*p_.spiel.statistik, stand,
-                                                   umgebung_.verzeichnis, this);
-          // Its German captions at start differ from those the switch sets: they stay until
-          // the language is first switched.
-          if (sprache_gewechselt_) f->sprache_anwenden();
-          connect(f.get(), &frm_Statistik::wertGemeldet, this,
-                  [this](const QString& text) { statistik_gemeldet(text); });
-          return f;
-      }),
       geld_([this] {
           return std::make_unique<frm_Geld>(
               stand, *geldregeln_,
@@ -74,12 +60,10 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
           return std::make_unique<frm_Regeln>(
               *p_.spiel.info, [this] { return regeltext(); }, this);
       }) {
-    // Every program starts in its start language; a switch is the player's, for the run.
-    setLanguage(startLanguage());
     setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
     setWindowTitle(qtext(p_.titel));
     setBackground(p_.hintergrund);
-    menue_bauen();
+    menue_bauen(brettmenue(p_));
     setOuterSize(p_.aussen_breite, p_.aussen_hoehe);
 
     Canvas& f = flaeche();
@@ -151,63 +135,20 @@ Canvas& Brettfenster::flaeche() {
     return canvas();
 }
 
-void Brettfenster::menue_bauen() {
-    QHash<QString, QMenu*> menues;
-    for (const MenuEntry& b : menue_) {
-        const QString name = qtext(b.name);
-        const QString caption = entryCaption(b, true);
-        if (b.command == Command::submenu) {
-            QMenu* m = addMenu(name, caption);
-            menues.insert(name, m);
-            befehle_.insert(name, m->menuAction());
-            continue;
-        }
-        QMenu* in = b.menu ? menues.value(qtext(b.menu)) : nullptr;
-        const Command k = b.command;
-        QAction* a = addCommand(in, name, caption, [this, k] { kommando(k); });
-        setEntryShortcut(a, b);
-        befehle_.insert(name, a);
-    }
+void Brettfenster::regeln_zeigen() {
+    modal_zeigen(regeln_.get(), true);
 }
 
-QAction* Brettfenster::befehl(const QString& name) const {
-    return befehle_.value(name);
+void Brettfenster::wuerfel_zeigen() {
+    modal_zeigen(brk_.get(), true);
 }
 
-void Brettfenster::kommando(Command k) {
-    // A close or exit while an operation runs is carried out once it has settled.
-    if (k == Command::quit && busy_.active()) {
-        schliessen_vorgemerkt_ = true;
-        return;
-    }
-    ausfuehren([this, k] {
-        switch (k) {
-            case Command::submenu:
-            case Command::own:
-                break;
-            case Command::newGame:
-                neues_spiel();
-                break;
-            case Command::quit:
-                schliessen_vorgemerkt_ = true;
-                break;
-            case Command::statistics:
-                modal_zeigen(statistik_.get(), false);
-                break;
-            case Command::rules:
-                modal_zeigen(regeln_.get(), true);
-                break;
-            case Command::dice:
-                modal_zeigen(brk_.get(), true);
-                break;
-            case Command::money:
-                modal_zeigen(geld_.get(), true);
-                break;
-            case Command::language:
-                sprache_wechseln();
-                break;
-        }
-    });
+void Brettfenster::geld_zeigen() {
+    modal_zeigen(geld_.get(), true);
+}
+
+void Brettfenster::statistik_zeigen_befehl(frm_Statistik& fenster) {
+    modal_zeigen(fenster, false);
 }
 
 void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
@@ -215,43 +156,14 @@ void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
     if (danach_meldungen) meldungen_zeigen();
 }
 
-void Brettfenster::ausfuehren(const std::function<void()>& operation) {
-    if (busy_.active() || beendet_) return;
-    {
-        const auto halten = busy_.hold();
-        operation();
-    }
+void Brettfenster::nach_operation() {
     // The board may have changed under the cursor: its name tells what stands there now.
-    if (!beendet_) cursor_->aktualisieren();
-    if (schliessen_vorgemerkt_) Programm_beenden();
-}
-
-void Brettfenster::closeEvent(QCloseEvent* event) {
-    // Closing while a game is being settled would end the program under a running handler
-    // and lose the game: it is carried out once the operation has settled.
-    if (busy_.active()) {
-        event->ignore();
-        schliessen_vorgemerkt_ = true;
-        return;
-    }
-    event->accept();
-    Programm_beenden();
-}
-
-void Brettfenster::Programm_beenden() {
-    if (beendet_) return;
-    beendet_ = true;
-    schliessen_vorgemerkt_ = false;
-    kit::Programm_beenden(stand, *p_.spiel.statistik, umgebung_.verzeichnis, umgebung_.beenden);
-}
-
-void Brettfenster::sitzungsende_sichern() {
-    Statistik_speichern_wenn_geaendert(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
+    cursor_->aktualisieren();
 }
 
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
-    Statistik_laden(stand, *p_.spiel.statistik, umgebung_.verzeichnis);
+    statistik_laden();
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(translated(b.text));
@@ -319,27 +231,16 @@ void Brettfenster::hintergrund_dunkel() {
     emblem_zeichnen(f, p_.emblem_klein);
 }
 
-void Brettfenster::beschriften() {
-    for (const MenuEntry& b : menue_) {
-        if (b.caption.leer()) continue;
-        if (QAction* a = befehl(qtext(b.name))) a->setText(entryCaption(b, false));
-    }
+void Brettfenster::sprache_angewandt() {
     const QString wurf = translated(Wuerfeln);
     wurfknopf_->setText(wurf);
     setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(translated(b.text));
-    if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
-}
-
-void Brettfenster::sprache_wechseln() {
-    setLanguage(switchTarget());
-    sprache_gewechselt_ = true;
-    beschriften();
     neues_spiel();
     cursor_->aktualisieren();
 }
@@ -371,7 +272,7 @@ void Brettfenster::geldfenster_zeigen(Fensterart art) {
 
 void Brettfenster::stand_zeigen() {
     if (auto* f = geld_.ifExists()) f->anzeigen();
-    if (auto* f = statistik_.ifExists(); f && f->isVisible()) f->aktualisieren();
+    if (auto* f = statistikfenster(); f && f->isVisible()) f->aktualisieren();
 }
 
 void Brettfenster::ereignisse_verarbeiten() {
@@ -379,11 +280,11 @@ void Brettfenster::ereignisse_verarbeiten() {
 }
 
 void Brettfenster::statistik_zeigen() {
-    statistik_.get().showModal();
+    statistik_machen().showModal();
 }
 
 void Brettfenster::statistik_speichern() {
-    Partie_sichern(stand, *p_.spiel.statistik, umgebung_.verzeichnis, statistik_.ifExists());
+    partie_sichern();
 }
 
 void Brettfenster::partieende_zeigen(bool laeuft) {

@@ -18,31 +18,27 @@
 //       QString regeltext() const override;
 //   };
 //
-// What the kit does:
+// What the kit does, on the program shell (programmfenster.h), which holds the statistics file,
+// the close path, the busy guard, the menu's commands and the language switch:
 // - Menu: the standard board menu from the kit's table of standard commands, with the game's
-//   own options and its changes (Brettparameter::optionen, abweichungen); the standard
-//   commands are wired by their Command; a game's own commands (Command::own) it connects to
-//   befehl().
+//   own options and its changes (Brettparameter::optionen, abweichungen); a game's own
+//   commands (Command::own) it connects to befehl().
 // - Throw button: cmd_Wuerfeln ("Würfeln"), at Brettparameter::wurfknopf; Return on it throws
 //   as Space does, and a click runs wuerfeln() under the busy guard.
 // - Busy guard: every menu command, every Bild press, the window click and the message
-//   label's click run through ausfuehren(), which ignores input while an operation (a throw, a
-//   stone, the end of a game, with its modal windows and waits) is being settled. A close or
-//   mnu_exit meanwhile is noted and carried out once the operation has settled. A game's own
-//   input handlers (cmd_Wuerfeln) call ausfuehren() too.
+//   label's click run through ausfuehren(). A game's own input handlers call ausfuehren() too.
 // - Shared windows: statistics, money (with its help), dice information and rules, each made
-//   on first use; the Brettanzeige calls of the rules show them.
-// - Language switch: the other language set (switchTarget()), the menu captions, the throw button's
-// caption, the
-//   accessible names of Brettparameter::namen and the shared windows' captions set, then
-//   neues_spiel(). The statistics window keeps its own German captions at start until the
-//   language is first switched.
+//   on first use and shown modally; the Brettanzeige calls of the rules show them.
+// - Language switch: besides the shell's part, the throw button's caption, the accessible
+//   names of Brettparameter::namen and the shared windows' captions set, then neues_spiel().
+//   The statistics window keeps its own German captions at start until the language is first
+//   switched.
 // - Counters and money changed at once (a broken bank): stand_zeigen() refreshes the money and
 //   statistics windows; a game with a points label (Rilo) overrides it, calls this one and
 //   shows its points.
 // - Dark background on a click of the window's free area; the throw display (wurf_anzeigen);
 //   the window's paint (number row and emblem, fenster_malen); placement at a quarter and a
-//   bit of the screen; leaving through Programm_beenden, on mnu_exit and on close.
+//   bit of the screen; the statistics written after every finished game.
 // - Focus: cmd_Wuerfeln has it from the start.
 // - Keyboard: Bild takes the focus by Tab and shows a field cursor (feldcursor.h); the arrows
 //   move it over cursor_raster(), Enter and Space press the left button on the field's centre
@@ -50,25 +46,21 @@
 //   cursor_anfang(). Its accessible name tells the field and feldinhalt().
 //   Shortcuts: Ctrl+N new, Ctrl+Q exit, F1 rules, on the menu entries themselves.
 
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "brettanzeige.h"
 #include "brettbild.h"
-#include "busy.h"
 #include "clock.h"
 #include "common/regeln/text.h"
-#include "common/toolkit/form.h"
 #include "common/toolkit/standard_commands.h"
 #include "feldcursor.h"
 #include "frm_Geld.h"
 #include "frm_Statistik.h"
 #include "info_fenster.h"
-#include "session_end.h"
+#include "programmfenster.h"
 #include "spielbeschreibung.h"
 #include "spielstand.h"
 #include "statistik_layout.h"
@@ -85,10 +77,10 @@ class Canvas;
 class ClickableLabel;
 class RandomSource;
 
-// A control's accessible name (German, marked), found by its object name.
+// A control's accessible name, found by its object name.
 struct Beschriftung {
     const char* name;
-    const char* text;
+    const char* text;  // German, marked
 };
 
 // Where the throw button stands and its font; every board has one.
@@ -136,7 +128,7 @@ struct Brettparameter {
 };
 
 // What a board window is given from outside: randomness, time, where the statistics file
-// lives (empty: the working directory) and how the program ends (empty: the application
+// lives (empty: the program's data folder) and how the program ends (empty: the application
 // quits; tests keep theirs running).
 struct Brettumgebung {
     RandomSource& zufall;
@@ -145,13 +137,13 @@ struct Brettumgebung {
     std::function<void()> beenden = {};
 };
 
-class Brettfenster : public Form, public virtual Brettanzeige {
+class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     Q_OBJECT
   public:
     Brettfenster(const Brettparameter& p, Brettumgebung umgebung);
     ~Brettfenster() override;
 
-    // Counters, stake, credit and points; the shared windows read and write it.
+    // Counters, stake, credit, points and language; the shared windows read and write it.
     Spielstand stand;
 
     // The window's drawing layer in its user scale, and the board picture.
@@ -159,17 +151,11 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     Canvas& Bild() { return *Bild_; }
     const Brettparameter& parameter() const { return p_; }
 
-    // A menu entry by object name.
-    QAction* befehl(const QString& name) const;
     // The shared windows, once made.
-    frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
     frm_Geld* geldfenster() const { return geld_.ifExists(); }
     frm_BRK* wuerfelfenster() const { return brk_.ifExists(); }
     frm_Regeln* regelfenster() const { return regeln_.ifExists(); }
 
-    // Runs an operation under the busy guard; returns at once while another one runs.
-    void ausfuehren(const std::function<void()>& operation);
-    bool beschaeftigt() const { return busy_.active(); }
     // True from the message of a finished game until the next new game.
     bool partieende_laeuft() const { return partieende_; }
     // The board's field cursor.
@@ -187,10 +173,8 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     void statistik_speichern() override;
     void partieende_zeigen(bool laeuft) override;
 
-    // The window's commands, also for tests.
-    void sprache_wechseln();
+    // The window's command, also for tests.
     void hintergrund_dunkel();
-    void Programm_beenden();
 
   protected:
     RandomSource& zufall() { return umgebung_.zufall; }
@@ -210,7 +194,7 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     // The board picture put back at its place in the window's scale.
     void bild_platzieren();
 
-    virtual void neues_spiel() = 0;
+    void neues_spiel() override = 0;
     virtual void wuerfeln() = 0;
     virtual void bild_malen() = 0;
     virtual void bild_gedrueckt(Qt::MouseButton knopf, double x, double y) = 0;
@@ -221,8 +205,6 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     // What the game draws on the dark background besides its name and the small emblem
     // (Murrin: its board numbers).
     virtual void dunkel_ergaenzen() {}
-    // The statistics window has painted the text its layout hands to the main window.
-    virtual void statistik_gemeldet(const QString& /*text*/) {}
     // The keyboard's field cursor: where it starts, the fields it reaches, the board picture's
     // measure it is drawn in, and what stands on a field.
     virtual Brettfeld cursor_anfang() const { return {9, 1}; }
@@ -230,39 +212,36 @@ class Brettfenster : public Form, public virtual Brettanzeige {
     virtual Brettbild cursor_bild() const { return {}; }
     virtual Feldinhalt feldinhalt(Brettfeld feld) const = 0;
 
-    void closeEvent(QCloseEvent* event) override;
+    // The shell's hooks: the shared windows shown modally, the language's captions, the
+    // cursor's name after every operation, the file's total kept until the statistics
+    // window sums up.
+    void regeln_zeigen() override;
+    void wuerfel_zeigen() override;
+    void geld_zeigen() override;
+    void statistik_zeigen_befehl(frm_Statistik& fenster) override;
+    void sprache_angewandt() override;
+    void nach_operation() override;
+    bool gesamt_beim_beenden() const override { return false; }
+    Spielstand& spielstand() override { return stand; }
 
   private:
-    void menue_bauen();
     void cursor_anlegen();
     void wurfknopf_anlegen();
-    void kommando(Command k);
-    void beschriften();
     void modal_zeigen(Form& fenster, bool danach_meldungen);
     void platzieren();
 
     const Brettparameter& p_;
     Brettumgebung umgebung_;
     Geldregeln* geldregeln_ = nullptr;
-    BusyGuard busy_;
-    bool schliessen_vorgemerkt_ = false;
-    bool beendet_ = false;
     bool partieende_ = false;
-    bool sprache_gewechselt_ = false;
     Canvas* Bild_ = nullptr;
     Feldcursor* cursor_ = nullptr;
     Wurfanzeige wurfanzeige_;
-    std::vector<MenuEntry> menue_;
-    QHash<QString, QAction*> befehle_;
     QPushButton* wurfknopf_ = nullptr;
     QLabel* meldungen_ = nullptr;
-    OnFirstUse<frm_Statistik> statistik_;
     OnFirstUse<frm_Geld> geld_;
     OnFirstUse<frm_BRK> brk_;
     OnFirstUse<frm_Regeln> regeln_;
-    // What changed is written when the session ends without the window's close.
-    SessionSave sitzungsende_{[this] { sitzungsende_sichern(); }};
-    void sitzungsende_sichern();
 };
 
 // A board window with its game's rules: the rules take the window's randomness, its state

@@ -65,8 +65,13 @@ void Feldcursor::zuruecksetzen() {
 }
 
 void Feldcursor::aktualisieren() {
-    if (brett_.hasFocus()) zeigen();
+    if (brett_.hasFocus() && !ohne_rahmen_) zeigen();
     brett_.setAccessibleName(b_.name(feld()));
+}
+
+void Feldcursor::fokus_geben(bool mit_rahmen) {
+    ohne_rahmen_ = !mit_rahmen;
+    brett_.setFocus(Qt::OtherFocusReason);
 }
 
 void Feldcursor::zeigen() {
@@ -85,28 +90,46 @@ bool Feldcursor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &brett_) return false;
     switch (event->type()) {
         case QEvent::FocusIn:
-            zeigen();
+            if (!ohne_rahmen_) zeigen();
             brett_.setAccessibleName(b_.name(feld()));
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             rahmen_->hide();
+            // A menu or another window only borrows the focus; it comes back as it went.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+                grund != Qt::MenuBarFocusReason)
+                ohne_rahmen_ = false;
             break;
+        }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
             const int taste = k->key();
+            const bool pfeil = taste == Qt::Key_Left || taste == Qt::Key_Right ||
+                               taste == Qt::Key_Up || taste == Qt::Key_Down;
             if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
-                if (!k->isAutoRepeat()) b_.waehlen(feld());
+                // An unseen cursor first shows where it stands; a held key presses once.
+                if (ohne_rahmen_) {
+                    ohne_rahmen_ = false;
+                    zeigen();
+                } else if (!k->isAutoRepeat()) {
+                    b_.waehlen(feld());
+                }
                 return true;
             }
             if (const std::optional<int> z = b_.ziel(feld(), taste)) {
+                ohne_rahmen_ = false;
                 gehen(*z);
                 return true;
             }
             // Arrows at the edge stay here rather than move the focus elsewhere.
-            return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up ||
-                   taste == Qt::Key_Down;
+            if (pfeil) {
+                ohne_rahmen_ = false;
+                zeigen();
+            }
+            return pfeil;
         }
         default:
             break;

@@ -4,7 +4,8 @@
 // cursor on one field while it has it. The board says where each key leads, where a field
 // lies, what a press on it does and what stands on it; the cursor keeps the field, draws its
 // outline over the picture (never into it, so it goes without a trace) and keeps the board's
-// accessible name on the field it stands on.
+// accessible name on the field it stands on. The outline shows only while the focus came by
+// the keyboard: handed over by the game after a click, the focus shows none until a key.
 //
 //   Feldcursor cursor(Bild, {
 //       .ziel = [](int feld, int taste) { ... the field the key leads to, or nothing },
@@ -46,6 +47,9 @@ class Feldcursor : public QObject {
     // What stands on the field or the language changed: the name follows, and the outline
     // follows a board whose fields have moved.
     void aktualisieren();
+    // The game hands the focus to the board (its button goes out of use): with the outline
+    // when the player's last press was a key, without it after a click.
+    void fokus_geben(bool mit_rahmen);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +63,8 @@ class Feldcursor : public QObject {
     std::function<int()> anfang_;
     std::optional<int> feld_;
     QWidget* rahmen_;
+    // The focus stands here by a click: no outline until a key is pressed on the board.
+    bool ohne_rahmen_ = false;
 };
 
 // A board of rows and columns: the field (zeile, spalte) as one number for the cursor, and

@@ -37,6 +37,11 @@ constexpr std::array<const char*, 7> Hilfetext{
     QT_TRANSLATE_NOOP("brenk", "Ist Ihr Kredit erschöpft, dann..."),
 };
 
+// A box written anew with the value it shows still tells a screen reader of a change.
+void schreiben(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
 // Both windows open where the main window's left edge was, moved 2700 units to the left.
 void neben_hauptfenster(Form& fenster, QWidget* hauptfenster) {
     if (const auto* haupt = dynamic_cast<const Form*>(hauptfenster))
@@ -147,8 +152,8 @@ bool frm_Geld::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frm_Geld::anzeigen() {
-    txt_Einsatz_->setText(QString::number(stand_.Einsatz));
-    txt_Kredit_->setText(QString::number(stand_.Kredit));
+    schreiben(txt_Einsatz_, QString::number(stand_.Einsatz));
+    schreiben(txt_Kredit_, QString::number(stand_.Kredit));
     meldung_zeigen(translated(geld_.Meldg));
 }
 
@@ -158,7 +163,7 @@ void frm_Geld::meldung_zeigen(const QString& text) {
 }
 
 void frm_Geld::kredit_zeigen(std::int32_t Kredit) {
-    txt_Kredit_->setText(QString::number(Kredit));
+    schreiben(txt_Kredit_, QString::number(Kredit));
 }
 
 void frm_Geld::sprache_anwenden() {

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 
 #include "canvas.h"
+#include "command_menu.h"
 #include "common/toolkit/qt_language.h"
 #include "info_fenster.h"
 #include "units.h"
@@ -50,13 +51,16 @@ void frm_BRK::malen() {
 frm_brk::frm_brk(const Brkform& v, std::function<void()> sprachbefehl, QWidget* owner)
     : Form(owner), form_(v), sprachbefehl_(std::move(sprachbefehl)) {
     setObjectName("frm_brk");
-    // Each entry goes through the program's language command, so the whole program follows.
-    deutsch_ = addCommand(nullptr, v.deutsch_name, QString(), [this] {
-        if (!languageIsGerman() && sprachbefehl_) sprachbefehl_();
+    // Its own two entries, made as every menu of the programs is; each goes through the
+    // program's language command, so the whole program follows.
+    const MenuEntry sprachen[] = {{v.deutsch_name, v.deutsch_text},
+                                  {v.englisch_name, v.englisch_text}};
+    const auto befehle = buildMenu(*this, sprachen, [this, &v](const MenuEntry& e) {
+        const bool deutsch = std::string_view(e.name) == v.deutsch_name;
+        if (deutsch != languageIsGerman() && sprachbefehl_) sprachbefehl_();
     });
-    englisch_ = addCommand(nullptr, v.englisch_name, QString(), [this] {
-        if (languageIsGerman() && sprachbefehl_) sprachbefehl_();
-    });
+    deutsch_ = befehle.value(QString::fromUtf8(v.deutsch_name));
+    englisch_ = befehle.value(QString::fromUtf8(v.englisch_name));
     sprache_anwenden();
     // The menu bar is part of the designed outer size, so it must exist before the size is set.
     setOuterSize(v.breite, v.hoehe);

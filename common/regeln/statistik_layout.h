@@ -74,7 +74,7 @@ struct Statistikfenster {
 
 // Everything a game's statistics differ in; each game that keeps a statistics file holds one.
 struct Statistiklayout {
-    std::string_view datei;                    // relative file name in the working directory
+    std::string_view datei;                    // file name in the data folder
     std::span<const Statistikfeld> felder;     // the fields, in file order
     std::span<const std::int32_t> neue_werte;  // the values of a new file, same order
     // The count beside won and lost that a game can end in (drawn, level), or none.

@@ -16,7 +16,7 @@ class Canvas;
 
 // The statistics window of a game: counts of won, lost (and drawn) games, the share won
 // and a bar chart. It reads and writes the game's Spielstand directly; clearing rewrites
-// the game's own statistics file in the given directory (empty: the working directory).
+// the game's own statistics file in the given directory (empty: the program's data folder).
 class frm_Statistik : public Form {
     Q_OBJECT
   public:

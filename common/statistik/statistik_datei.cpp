@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "common/toolkit/data_folder.h"
 #include "statistik_format.h"
 
 namespace kit {
@@ -131,7 +132,7 @@ bool beiseite_legen(const QString& pfad) {
 
 QString statistikpfad(const Statistiklayout& layout, const QString& verzeichnis) {
     const auto name = layout.datei;
-    return QDir(verzeichnis)
+    return QDir(verzeichnis.isEmpty() ? dataFolder() : verzeichnis)
         .filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 

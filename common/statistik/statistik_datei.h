@@ -7,7 +7,8 @@
 
 namespace kit {
 
-// The statistics file of a program in a directory (empty: the working directory).
+// The statistics file of a program in a directory (empty: the program's data folder, see
+// kit::dataFolder).
 QString statistikpfad(const Statistiklayout& layout, const QString& verzeichnis = QString());
 
 enum class Ladeergebnis {

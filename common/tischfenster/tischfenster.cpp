@@ -1,14 +1,13 @@
 #include "tischfenster.h"
 
-#include <QCloseEvent>
-#include <QMenu>
+#include <QAction>
+#include <QKeyEvent>
+#include <algorithm>
 
 #include "canvas.h"
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
-#include "end_program.h"
-#include "shortcuts.h"
 
 namespace kit {
 
@@ -33,21 +32,19 @@ void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
 
 Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, RandomSource& zufall,
                            Clock& uhr, QWidget* owner)
-    : Form(owner),
+    : Programmfenster(p.spiel, {}, owner),
       diagramm_(p.diagramm),
       p_(p),
       tisch_(regeln, zufall),
       uhr_(uhr),
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
-      erwart_([this] { return p_.erwartung(this); }),
-      werbung_([this] { return p_.werbung(this); }),
       brk_([this] {
           return std::make_unique<frm_brk>(
-              *p_.info.brk, [this] { sprache_wechseln(); }, this);
+              *p_.spiel.info->brk, [this] { kommando(Command::language); }, this);
       }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              p_.info,
+              *p_.spiel.info,
               [this] {
                   return QString::fromStdString(p_.regeltext(translated(p_.regeln).toStdString()));
               },
@@ -55,59 +52,85 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
+    for (const Seitenfenster& s : p_.seitenfenster)
+        seitenfenster_.push_back(
+            std::make_unique<OnFirstUse<Form>>([this, machen = s.machen] { return machen(this); }));
     menue_anlegen();
     setClientSize(p.breite, p.hoehe);
     setBackground(p.hintergrund);
+    steuerung_anlegen();
 }
 
 Tischfenster::~Tischfenster() = default;
 
-void Tischfenster::menue_anlegen() {
-    QHash<QString, QMenu*> menues;
-    for (const MenuEntry& b : p_.menue) {
-        const QString caption = entryCaption(b, true);
-        if (b.command == Command::submenu) {
-            QMenu* m = addMenu(b.name, caption);
-            menues.insert(b.name, m);
-            befehle_.insert(b.name, m->menuAction());
-            continue;
-        }
-        const Command k = b.command;
-        QAction* a = addCommand(b.menu ? menues.value(b.menu) : nullptr, b.name, caption,
-                                [this, k] { kommando(k); });
-        setEntryShortcut(a, b);
-        befehle_.insert(b.name, a);
+namespace {
+
+FlatButton* knopf_anlegen(QWidget* client, const Knopfbild& k) {
+    FlatButton* b =
+        makeFlatButton(client, k.name, translated(k.text), k.links, k.oben, k.breite, k.hoehe);
+    if (k.farbe) setButtonColour(b, *k.farbe);
+    if (k.punkte > 0) {
+        QFont f = b->font();
+        f.setPointSizeF(k.punkte);
+        f.setBold(k.fett);
+        f.setItalic(k.kursiv);
+        b->setFont(f);
     }
-    connect(befehl(p_.erwartung_befehl), &QAction::triggered, this,
-            [this] { erwart_.get().showBeside(); });
-    connect(befehl(p_.werbung_befehl), &QAction::triggered, this,
-            [this] { werbung_.get().showBeside(); });
+    return b;
 }
 
-void Tischfenster::kommando(Command k) {
-    switch (k) {
-        case Command::newGame:
-            neues_spiel();
-            break;
-        case Command::quit:
-            endProgram();
-            break;
-        case Command::rules:
-            regeln_fenster_.get().showBeside();
-            break;
-        case Command::dice:
-            brk_.get().showBeside();
-            break;
-        case Command::language:
-            sprache_wechseln();
-            break;
-        // A table has neither statistics nor money window; its own entries the game connects.
-        case Command::statistics:
-        case Command::money:
-        case Command::submenu:
-        case Command::own:
-            break;
+QLabel* label_anlegen(QWidget* client, const QString& name, double links, const Labelbild& l,
+                      Qt::Alignment ausrichtung) {
+    QLabel* b = makeTischlabel(client, name, QString(), links, l.oben, l.breite, l.hoehe,
+                               l.hintergrund, l.schrift);
+    setFontSize(b, l.punkte, l.fett);
+    b->setAlignment(ausrichtung);
+    return b;
+}
+
+}  // namespace
+
+void Tischfenster::steuerung_anlegen() {
+    // In this order: a control made later lies above an earlier one where their edges meet
+    // (the list over the top label, the scale over the dice's values).
+    const Tischsteuerung& s = p_.steuerung;
+    geld_ = std::make_unique<Geldanzeige>(client(), p_.bild.geld);
+    cmd_Wuerfeln_ = knopf_anlegen(client(), s.wuerfeln);
+    cmd_Loesch_ = knopf_anlegen(client(), s.loeschen);
+    lbl_oben_ = label_anlegen(client(), "lbl_oben", s.oben.links, s.oben, Qt::AlignCenter);
+    lbl_oben_->setWordWrap(true);
+    for (std::size_t k = 0; k < 3; ++k)
+        lbl_w_[k] = label_anlegen(client(), QStringLiteral("lbl_w%1").arg(k + 1),
+                                  s.werte.links + s.werte_abstand * static_cast<double>(k), s.werte,
+                                  Qt::AlignCenter);
+    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
+    lbl_scala_ = label_anlegen(client(), "lbl_scala", s.skala.links, s.skala,
+                               Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_scala_->setText(qtext(s.skalatext));
+    skala_ausrichten(lbl_scala_, s.skala.links, diagramm_, s.skala_erstes, s.skala_schritt);
+    // Empty until the first counted throw.
+    lbl_scala_->clear();
+}
+
+void Tischfenster::menue_anlegen() {
+    // The standard commands a table carries out: new game, exit, rules and dice; of its own
+    // entries the kit connects those of the side windows, the game any other.
+    menue_bauen(p_.menue);
+    for (std::size_t i = 0; i < p_.seitenfenster.size(); ++i) {
+        QAction* a = befehl(p_.seitenfenster[i].befehl);
+        Q_ASSERT_X(a, p_.name, "a side window without its menu entry");
+        if (a)
+            connect(a, &QAction::triggered, this,
+                    [this, i] { seitenfenster_[i]->get().showBeside(); });
     }
+}
+
+void Tischfenster::regeln_zeigen() {
+    regeln_fenster_.get().showBeside();
+}
+
+void Tischfenster::wuerfel_zeigen() {
+    brk_.get().showBeside();
 }
 
 FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QString& text,
@@ -115,16 +138,40 @@ FlatButton* Tischfenster::feld_anlegen(int nr, const QString& name, const QStrin
     FlatButton* k = makeFlatButton(client(), name, text, links, oben, breite, hoehe);
     connect(k, &QPushButton::clicked, this, [this, nr] { setzen(nr); });
     connect(k, &FlatButton::rightPressed, this, [this, nr] { reduzieren(nr); });
+    if (p_.nachbar) k->installEventFilter(this);
     felder_[static_cast<std::size_t>(nr)] = k;
     return k;
 }
 
-void Tischfenster::geld_anlegen() {
-    geld_ = std::make_unique<Geldanzeige>(client(), p_.bild.geld);
-}
-
-void Tischfenster::liste_anlegen() {
-    liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
+bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !p_.nachbar)
+        return Programmfenster::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return Programmfenster::eventFilter(watched, event);
+    Richtung r{};
+    switch (key->key()) {
+        case Qt::Key_Left:
+            r = Richtung::links;
+            break;
+        case Qt::Key_Right:
+            r = Richtung::rechts;
+            break;
+        case Qt::Key_Up:
+            r = Richtung::hoch;
+            break;
+        case Qt::Key_Down:
+            r = Richtung::runter;
+            break;
+        default:
+            return Programmfenster::eventFilter(watched, event);
+    }
+    const auto von = std::find(felder_.begin(), felder_.end(), watched);
+    if (von == felder_.end()) return Programmfenster::eventFilter(watched, event);
+    // At the grid's edge the focus stays: a step out of it would land on a control far away.
+    const int nach = p_.nachbar(static_cast<int>(von - felder_.begin()), r);
+    if (nach >= 0 && nach < static_cast<int>(felder_.size()))
+        feld(nach)->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Tischfenster::starten() {
@@ -145,20 +192,23 @@ void Tischfenster::starten() {
     cmd_Wuerfeln_->setFocus();
 }
 
-void Tischfenster::sprache_wechseln() {
-    // A throw being played writes the top label and the fields itself.
-    if (busy_.active()) return;
-    setLanguage(switchTarget());
-    for (const MenuEntry& b : p_.menue)
-        if (QAction* a = befehl(b.name); a && !b.caption.leer()) a->setText(entryCaption(b, false));
+void Tischfenster::sprache_angewandt() {
+    for (const auto& [knopf, bild] : {std::pair{cmd_Wuerfeln_, &p_.steuerung.wuerfeln},
+                                      {cmd_Loesch_, &p_.steuerung.loeschen}}) {
+        knopf->setText(translated(bild->text));
+        setAccessibleCaption(knopf, knopf->text());
+    }
     geld_->texte_setzen();
     liste_->texte_setzen();
     texte_setzen();
     // The message stands as it stood, in the new language.
     lbl_oben_->setText(meldung(oben_));
     for (int nr = 0; nr < static_cast<int>(felder_.size()); ++nr) feld_zeigen(nr);
-    for (Form* f : {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(brk_.ifExists()),
-                    static_cast<Form*>(regeln_fenster_.ifExists())})
+    std::vector<Form*> fenster;
+    for (const auto& s : seitenfenster_) fenster.push_back(s->ifExists());
+    fenster.push_back(regeln_fenster_.ifExists());
+    fenster.push_back(brk_.ifExists());
+    for (Form* f : fenster)
         if (f) f->sprache_anwenden();
 }
 
@@ -177,7 +227,6 @@ void Tischfenster::neues_spiel_anzeigen() {
 }
 
 void Tischfenster::neues_spiel() {
-    if (busy_.active()) return;
     tisch_.neues_Spiel();
     neues_spiel_anzeigen();
 }
@@ -215,14 +264,17 @@ void Tischfenster::reduzieren(int nr) {
 void Tischfenster::wuerfeln() {
     if (busy_.active()) return;
     vor_dem_wurf();
-    auto hold = busy_.hold();
+    // Under the busy guard: a close meanwhile is carried out once the throw has settled.
+    ausfuehren([this] { wurf_ausspielen(); });
+}
+
+void Tischfenster::wurf_ausspielen() {
     const Auswertung& a = tisch_.wuerfeln();
+    oben_ = a.ergebnis;
     if (a.ergebnis == Ergebnis::zu_hoch) {
-        oben_ = a.ergebnis;
         lbl_oben_->setText(meldung(a.ergebnis));
         return;
     }
-    oben_ = Ergebnis::weiter;
     animation_->abspielen(
         a, [this](int nr) -> QPushButton* { return feld(nr); },
         [this](int nr) { return p_.endfarbe(nr); });
@@ -230,16 +282,14 @@ void Tischfenster::wuerfeln() {
     geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
     switch (a.ergebnis) {
         case Ergebnis::gesprengt:
-            oben_ = a.ergebnis;
             lbl_oben_->setText(meldung(a.ergebnis));
             neues_spiel_anzeigen();
             break;
         case Ergebnis::verspielt:
-            oben_ = a.ergebnis;
             lbl_oben_->setText(meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
-            lbl_scala_->setText(p_.skalatext);
+            lbl_scala_->setText(qtext(p_.steuerung.skalatext));
             diagramm_.achsen_zeichnen(canvas());
             liste_->Spiel_Nr_zeigen(tisch_.Spiel_Nr);
             liste_->liste_eintragen(tisch_.Spiel_Nr, a.wurf);
@@ -253,17 +303,12 @@ void Tischfenster::wuerfeln() {
 
 void Tischfenster::seitenfenster_verbergen() {
     // Only the windows that have been made; a click must not make one.
-    for (Form* f :
-         {erwart_.ifExists(), werbung_.ifExists(), static_cast<Form*>(regeln_fenster_.ifExists()),
-          static_cast<Form*>(brk_.ifExists())})
+    std::vector<Form*> fenster;
+    for (const auto& s : seitenfenster_) fenster.push_back(s->ifExists());
+    fenster.push_back(regeln_fenster_.ifExists());
+    fenster.push_back(brk_.ifExists());
+    for (Form* f : fenster)
         if (f) f->hide();
-}
-
-void Tischfenster::closeEvent(QCloseEvent* event) {
-    // The table is the program: closing it ends the run, as the exit command does; a plain
-    // hide would leave it running with no window.
-    event->accept();
-    endProgram();
 }
 
 }  // namespace kit

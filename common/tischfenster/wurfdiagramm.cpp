@@ -1,5 +1,7 @@
 #include "wurfdiagramm.h"
 
+#include <algorithm>
+
 namespace kit {
 
 void Wurfdiagramm::achsen_zeichnen(Surface& s) const {
@@ -8,16 +10,17 @@ void Wurfdiagramm::achsen_zeichnen(Surface& s) const {
     const auto strecke = [&](const Strecke& l) { s.line(l.x1, l.y1, l.x2, l.y2, c, w); };
     strecke(p_.waagrechte_achse);
     strecke(p_.senkrechte_achse);
-    for (int i = 1; i <= p_.xmarken_anzahl; ++i) {
-        const double x = p_.xmarken_x0 + p_.xmarken_dx * i;
-        s.line(x, p_.xmarken_y1, x, p_.xmarken_y2, c, w);
-    }
-    for (int i = 1; i <= p_.ymarken_anzahl; ++i) {
-        const double y = p_.ymarken_y0 - p_.ymarken_dy * i;
+    const Strecke& waagrecht = p_.waagrechte_achse;
+    const double grund = waagrecht.y1;
+    for (int v = 1; v <= Zahlen; ++v)
+        s.line(balken_x(v), grund, balken_x(v), grund - p_.marken_laenge, c, w);
+    const double oberstes = std::min(p_.senkrechte_achse.y1, p_.senkrechte_achse.y2);
+    for (int i = 1; p_.marken_abstand > 0 && grund - p_.marken_abstand * i >= oberstes; ++i) {
+        const double y = grund - p_.marken_abstand * i;
         if (p_.gitter_jede > 0 && i % p_.gitter_jede == 0)
-            s.line(p_.gitter_x1, y, p_.gitter_x2, y, c, w);
+            s.line(p_.gitter_x1, y, waagrecht.x2, y, c, w);
         else
-            s.line(p_.ymarken_x1, y, p_.ymarken_x2, y, c, w);
+            s.line(p_.marken_x, y, p_.marken_x + p_.marken_laenge, y, c, w);
     }
 }
 
@@ -41,7 +44,7 @@ void Wurfdiagramm::wurf_eintragen(Surface& s, const Wurf& wurf) {
 }
 
 void Wurfdiagramm::zuruecksetzen(Surface& s) {
-    for (int v = 1; v <= 9; ++v) {
+    for (int v = 1; v <= Zahlen; ++v) {
         haeufigkeit_[static_cast<std::size_t>(v)] = 0;
         const double x = balken_x(v);
         s.line(x, p_.neu_y1, x, p_.neu_y2, s.background(), p_.linienbreite);

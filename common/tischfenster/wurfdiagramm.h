@@ -18,17 +18,15 @@ struct Diagrammparameter {
     Rgb achsenfarbe;
     Strecke waagrechte_achse;
     Strecke senkrechte_achse;
-    // Ticks on the horizontal axis at x = x0 + dx * i (i = 1 to anzahl), from y1 to y2.
-    double xmarken_x0, xmarken_dx;
-    int xmarken_anzahl;
-    double xmarken_y1, xmarken_y2;
-    // Ticks on the vertical axis at y = y0 - dy * i (i = 1 to anzahl), from x1 to x2; every
-    // gitter_jede-th is drawn as a grid line from gitter_x1 to gitter_x2 instead.
-    double ymarken_y0, ymarken_dy;
-    int ymarken_anzahl;
-    double ymarken_x1, ymarken_x2;
+    // The ticks follow from the axes and the bars: one on the horizontal axis at each bar,
+    // pointing up, and one every marken_abstand up the vertical axis as far as it reaches,
+    // pointing right from marken_x; every gitter_jede-th of those is drawn as a grid line
+    // from gitter_x1 to the horizontal axis's end instead. All ticks are marken_laenge long.
+    double marken_laenge;
+    double marken_abstand;
+    double marken_x;
     int gitter_jede;
-    double gitter_x1, gitter_x2;
+    double gitter_x1;
     // The bar of number v: a line at x = x0 + dx * v from y0 up to y0 - hoehe * count.
     double balken_x0, balken_dx, balken_y0, balken_hoehe;
     Rgb (*balkenfarbe)(int v);
@@ -44,6 +42,9 @@ struct Diagrammparameter {
 // The chart of how often each number has come in the counted throws, with its counts.
 class Wurfdiagramm {
   public:
+    // A bar for each number a die shows, 1 to 9.
+    static constexpr int Zahlen = 9;
+
     explicit Wurfdiagramm(const Diagrammparameter& p) : p_(p) {}
 
     void achsen_zeichnen(Surface& s) const;
@@ -60,7 +61,7 @@ class Wurfdiagramm {
 
   private:
     Diagrammparameter p_;
-    std::array<int, 10> haeufigkeit_{};
+    std::array<int, Zahlen + 1> haeufigkeit_{};
 };
 
 }  // namespace kit

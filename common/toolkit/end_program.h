@@ -8,14 +8,8 @@ namespace kit {
 
 // The one way out of every program.
 //
-// A program's exit command calls endProgram(), and so does its main window's closeEvent
-// (after accepting the event, and after writing what must be kept, as Programm_beenden does
-// for the statistics file):
-//
-//     void frm_Spiel::closeEvent(QCloseEvent* event) {
-//         event->accept();
-//         kit::endProgram();
-//     }
+// The program shell (common/shell/programmfenster.h) calls endProgram() on the exit command
+// and on its main window's close, after writing what must be kept.
 //
 // It ends the program whatever windows are open. Every visible top-level window is hidden,
 // the last opened first; side windows that only hide when closed cannot hold the program

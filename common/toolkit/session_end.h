@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -36,6 +37,12 @@ class SessionSave {
 
 // Runs every SessionSave there is, the oldest first.
 void saveForSessionEnd();
+
+// SIGUSR1 is a later start's request to bring this copy forward: `request` runs in the main
+// loop for each, while `owner` lives. The signal is caught from this call on, so one that
+// arrives before the loop runs waits for it instead of ending the program. Needs the
+// QApplication; false without one (the signal is then not caught).
+bool onForwardRequest(QObject& owner, std::function<void()> request);
 
 // What endWithSession does on a signal or the session manager's quit: closes the window the
 // normal way and, when it declines, ends the program all the same.

@@ -1,14 +1,12 @@
 #pragma once
 
 // The standard shortcuts, the same in every program. They sit on the menu entry itself (or,
-// where a program has no such entry, on the control that does the same), so a shortcut runs
-// exactly what a click on the entry runs, busy guard included, and a menu shows it beside
-// the caption.
+// where a program has no such entry, on a key entry of its window: standard_commands.h), so a
+// shortcut runs exactly what a click on the entry runs, busy guard included, and a menu shows
+// it beside the caption.
 
 #include <QAction>
 #include <QKeySequence>
-#include <QWidget>
-#include <functional>
 
 namespace kit {
 
@@ -34,18 +32,6 @@ inline void setStandardShortcut(QAction* a, StandardShortcut k) {
     // (a modal window still holds it off); the others belong to the game's window.
     a->setShortcutContext(k == StandardShortcut::quit ? Qt::ApplicationShortcut
                                                       : Qt::WindowShortcut);
-}
-
-// A shortcut of a window without a menu entry for it: an action of the window itself, named
-// for tests.
-inline QAction* windowShortcut(QWidget* window, const char* name, StandardShortcut k,
-                               std::function<void()> run) {
-    auto* a = new QAction(window);
-    a->setObjectName(QString::fromUtf8(name));
-    setStandardShortcut(a, k);
-    QObject::connect(a, &QAction::triggered, window, [t = std::move(run)] { t(); });
-    window->addAction(a);
-    return a;
 }
 
 }  // namespace kit

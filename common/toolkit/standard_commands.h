@@ -24,7 +24,8 @@ enum class Command { submenu, own, newGame, quit, statistics, rules, dice, money
 // in (nullptr: on the bar) and what it does. `start`, where given, is the German caption at
 // start when it differs from the one a switch back to German sets; an entry without a caption
 // keeps whatever the game sets. The language entry's caption names the language a click
-// switches to (switchCaption()).
+// switches to (switchCaption()). A key entry is no menu entry: only its shortcut, on the
+// window (a window without that entry in its menu, or without a menu).
 struct MenuEntry {
     const char* name;
     Katalogtext caption;
@@ -32,6 +33,7 @@ struct MenuEntry {
     Command command = Command::own;
     std::string_view start = {};
     std::optional<StandardShortcut> shortcut = std::nullopt;
+    bool key_only = false;
 
     constexpr MenuEntry in(const char* m) const {
         MenuEntry e = *this;
@@ -42,6 +44,12 @@ struct MenuEntry {
     constexpr MenuEntry named(const char* n) const {
         MenuEntry e = *this;
         e.name = n;
+        return e;
+    }
+    // The entry's shortcut alone, under the object name `n`.
+    constexpr MenuEntry asKey(const char* n) const {
+        MenuEntry e = named(n);
+        e.key_only = true;
         return e;
     }
     constexpr MenuEntry startingAs(std::string_view s) const {

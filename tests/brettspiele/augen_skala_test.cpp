@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "app.h"
+#include "brettspiel.h"
 #include "canvas.h"
 #include "clock.h"
-#include "frm_Kastun.h"
-#include "frm_Murrin.h"
-#include "frm_Rilo.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
 
@@ -27,31 +25,17 @@ namespace {
 
 using namespace kit;
 
-struct BoardGame {
-    const char* name;
-    std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> make;
-    bool orderedThrow;
-    double scaleWidth, scaleHeight;
-    // The one pip of a 1 in the first place, and its colour.
-    double pipX, pipY;
-    QColor colour;
-};
+using brettspiele::BoardGame;
 
+}  // namespace
+
+namespace brettspiele {
 void PrintTo(const BoardGame& g, std::ostream* os) {
     *os << g.name;
 }
+}  // namespace brettspiele
 
-template <class F>
-std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> maker() {
-    return [](Brettumgebung u) { return std::make_unique<F>(std::move(u)); };
-}
-
-const BoardGame Games[] = {
-    {"Rilo", maker<rilo::frm_Rilo>(), false, 495, 400, 250 + 25, 330 + 25, QColor(128, 0, 128)},
-    {"Kastun", maker<kastun::frm_Kastun>(), false, 495, 400, 250 + 25, 330 + 25,
-     QColor(128, 0, 128)},
-    {"Murrin", maker<murrin::frm_Murrin>(), true, 500, 420, 255 + 25, 345 + 25, QColor(0, 0, 255)},
-};
+namespace {
 
 bool near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
@@ -69,7 +53,9 @@ TEST_P(Pips, APipIsARoundClosedRingTheSameOnEverySide) {
     ScriptedRandom random;
     FakeClock clock;
     ModalCloser closer;
-    std::unique_ptr<Brettfenster> f = g.make(Brettumgebung{random, clock, dir.path(), [] {}});
+    std::unique_ptr<Brettfenster> f =
+        brettspiele::make(g, Brettumgebung{random, clock, dir.path(), [] {}});
+    ASSERT_NE(f, nullptr);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     if (g.orderedThrow)
@@ -137,7 +123,7 @@ TEST_P(Pips, APipIsARoundClosedRingTheSameOnEverySide) {
     EXPECT_FALSE(escaped) << "the ring is open\n" << picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spiele, Pips, ::testing::ValuesIn(Games),
+INSTANTIATE_TEST_SUITE_P(Spiele, Pips, ::testing::ValuesIn(brettspiele::boardGames()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

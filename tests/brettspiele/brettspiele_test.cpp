@@ -1,4 +1,4 @@
-// The three board games side by side: what their shared window kit does must hold for each.
+// The board games side by side: what their shared window kit does must hold for each.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,87 +18,39 @@
 #include <vector>
 
 #include "board_window.h"
+#include "brettspiel.h"
 #include "canvas.h"
 #include "clock.h"
-#include "frm_Kastun.h"
-#include "frm_Murrin.h"
-#include "frm_Rilo.h"
 #include "scripted_random.h"
 
 namespace {
 
 using namespace kit;
 
-// Object name and caption; an empty name stands for the window title.
-using Captions = std::vector<std::pair<std::string, std::string>>;
+using brettspiele::BoardGame;
+using brettspiele::Captions;
 
-struct BoardGame {
-    const char* name;
-    std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> make;
-    const char* statisticsCommand;
-    bool orderedThrow;  // Murrin's dice land in their own places
-    double scaleWidth, scaleHeight;
-    // The menu bar's entries by object name, a menu's own entries in brackets.
-    const char* menuBar;
-    Captions statisticsAtStart;
-    Captions statisticsSwitchedBack;
-};
+}  // namespace
 
+namespace brettspiele {
 void PrintTo(const BoardGame& g, std::ostream* os) {
     *os << g.name;
 }
+}  // namespace brettspiele
 
-template <class F>
-std::function<std::unique_ptr<Brettfenster>(Brettumgebung)> maker() {
-    return [](Brettumgebung u) { return std::make_unique<F>(std::move(u)); };
+namespace {
+
+// A game with a board window and nothing of its own registered was left out unseen.
+TEST(BoardGamesTable, HoldsEveryBoardOfTheRegistry) {
+    std::vector<std::string> registered;
+    for (const BoardGame& g : brettspiele::boardGames()) registered.emplace_back(g.name);
+    EXPECT_EQ(registered, brettspiele::boardsOfTheRegistry());
 }
-
-const Captions KastunMurrinAtStart{
-    {"", "Statistik"},           {"lbl_Spiele(1)", "gewonnen:"}, {"lbl_Spiele(2)", "verloren:"},
-    {"lbl_Spiele(3)", "remis:"}, {"lbl_Spiele(4)", "Spiele:"},   {"lbl_Spiele(5)", "Prozent:"},
-    {"cmd_loeschen", "&Löschen"}};
-const Captions KastunMurrinSwitchedBack{
-    {"", "Statistik"},           {"lbl_Spiele(1)", "gewonnen"}, {"lbl_Spiele(2)", "verloren"},
-    {"lbl_Spiele(3)", "remis"},  {"lbl_Spiele(4)", "Spiele"},   {"lbl_Spiele(5)", "Prozent"},
-    {"cmd_loeschen", "&löschen"}};
-
-constexpr const char* StandardMenuBar =
-    "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Statistik] mnu_Regeln mnu_BrenkWuerfel "
-    "mnu_Geld mnu_Sprache";
-
-const BoardGame Games[] = {
-    {"Rilo",
-     maker<rilo::frm_Rilo>(),
-     "mnu_Option(3)",
-     false,
-     495,
-     400,
-     "mnu_Spiel[mnu_neu,mnu_exit] mnu_Optionen[mnu_Option(1),mnu_Option(2),mnu_Option(3)] "
-     "mnu_Regeln mnu_BrenkWuerfel mnu_Geld mnu_Sprache",
-     {{"", "Statistik"},
-      {"Label(0)", "gewonnene Spiele:"},
-      {"Label(1)", "verlorene Spiele:"},
-      {"Label(2)", "gesamte Spiele:"},
-      {"Label(3)", "Prozent:"},
-      {"Label(4)", "Punkte:"},
-      {"cmd_loeschen", "&Löschen"}},
-     {{"", "Statistik"},
-      {"Label(0)", "gewonnene Partien"},
-      {"Label(1)", "verlorene Partien"},
-      {"Label(2)", "Gesamt-Anzahl"},
-      {"Label(3)", "Prozent"},
-      {"Label(4)", "Punkte"},
-      {"cmd_loeschen", "&löschen"}}},
-    {"Kastun", maker<kastun::frm_Kastun>(), "mnu_Statistik", false, 495, 400, StandardMenuBar,
-     KastunMurrinAtStart, KastunMurrinSwitchedBack},
-    {"Murrin", maker<murrin::frm_Murrin>(), "mnu_Statistik", true, 500, 420, StandardMenuBar,
-     KastunMurrinAtStart, KastunMurrinSwitchedBack},
-};
 
 class BoardGames : public BoardWindowTest<Brettfenster, ::testing::TestWithParam<BoardGame>> {
   protected:
     std::unique_ptr<Brettfenster> make(const Brettumgebung& env) override {
-        return GetParam().make(env);
+        return brettspiele::make(GetParam(), env);
     }
     void open() override {
         f.reset();
@@ -209,7 +161,7 @@ TEST_P(BoardGames, TheNumberRowStandsAfterANewGameAndAfterTheLanguageSwitch) {
 // late) sent them to itself, and Space did nothing until Tab was pressed.
 TEST_P(BoardGames, AtStartTheThrowButtonHasTheFocusSoSpaceThrows) {
     f.reset();
-    f = GetParam().make(Brettumgebung{random, clock, dir.path(), [] {}});
+    f = brettspiele::make(GetParam(), Brettumgebung{random, clock, dir.path(), [] {}});
     ASSERT_NE(f->focusWidget(), nullptr) << "no focus chosen before the window is shown";
     EXPECT_EQ(f->focusWidget()->objectName(), "cmd_Wuerfeln");
     f->show();
@@ -236,7 +188,7 @@ TEST_P(BoardGames, EveryModalWindowOfTheMenuIsADialogOfTheGameWindow) {
     closer->whileOpen = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spiele, BoardGames, ::testing::ValuesIn(Games),
+INSTANTIATE_TEST_SUITE_P(Spiele, BoardGames, ::testing::ValuesIn(brettspiele::boardGames()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,8 @@ build=$2
 shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# Lintian leaves files behind in the temporary folder: they go with ours.
+export TMPDIR="$tmp"
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -39,7 +41,7 @@ install_check() {
         desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $id.desktop"
         appstreamcli validate --no-net --no-color "$metainfo" >/dev/null ||
             fail "appstreamcli refuses $id.metainfo.xml"
-        grep -q "^Exec=brenk-games-start $id $program\$" "$desktop" || fail "$id: Exec line"
+        grep -q "^Exec=$program\$" "$desktop" || fail "$id: Exec line"
         grep -q "^Icon=$id\$" "$desktop" || fail "$id: Icon line"
         # A dock groups a running game with its entry by the window's class, which is the
         # game's name (the application name the program gives Qt).
@@ -66,15 +68,11 @@ install_check() {
     count=$(ls "$tmp/share/applications" | wc -l)
     [ "$count" -eq $# ] || fail "$count desktop entries for $# games"
 
-    # The start script makes the data folder and starts the game inside it.
-    home=$tmp/home
-    mkdir -p "$home"
-    out=$(HOME=$home XDG_DATA_HOME= "$tmp/bin/brenk-games-start" org.example.Test pwd)
-    [ "$out" = "$home/.local/share/org.example.Test" ] || fail "start script ran in $out"
-    out=$(HOME=$home XDG_DATA_HOME=$tmp/data "$tmp/bin/brenk-games-start" org.example.Test pwd)
-    [ "$out" = "$tmp/data/org.example.Test" ] || fail "start script ignored XDG_DATA_HOME: $out"
-    if HOME=$home "$tmp/bin/brenk-games-start" ../escape pwd 2>/dev/null; then
-        fail "start script took an id with a path in it"
+    # The start script of older desktop entries starts the program it names.
+    out=$("$tmp/bin/brenk-games-start" org.example.Test pwd)
+    [ "$out" = "$(pwd)" ] || fail "start script ran in $out"
+    if "$tmp/bin/brenk-games-start" org.example.Test 2>/dev/null; then
+        fail "start script took a start without a program"
     fi
     echo "installed $# games"
 }
@@ -141,15 +139,10 @@ package_check() {
 
 # Each tool is hidden in a mount namespace of its own, as if its package were not installed.
 tools_check() {
-    cpack=$(command -v cpack)
-    user=
-    [ "$(id -u)" -eq 0 ] || user=-r
-    for pair in dpkg-shlibdeps=dpkg-dev file=file; do
-        tool=${pair%%=*}
+    for pair in DPKG_SHLIBDEPS=dpkg-dev FILE=file; do
+        tool=BRENK_${pair%%=*}
         package=${pair#*=}
-        path=$(command -v "$tool") || fail "$tool is not installed here"
-        if out=$(cd "$build" && unshare $user -m sh -c 'mount --bind /dev/null "$1" && shift &&
-            exec "$@"' sh "$path" "$cpack" -G DEB -B "$tmp/$tool" 2>&1); then
+        if out=$(cd "$build" && cpack -G DEB -B "$tmp/$tool" -D "$tool=$tool-NOTFOUND" 2>&1); then
             fail "cpack made a package without $tool"
         fi
         echo "$out" | grep -qx " *sudo apt install $package" ||

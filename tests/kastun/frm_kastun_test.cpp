@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board_window.h"
@@ -221,6 +223,68 @@ TEST_F(KastunWindow, AClickQueuedDuringAnEndingStartsNothing) {
     EXPECT_EQ(f->stand.Kredit, 4900);
     EXPECT_EQ(steine(), 0);
     EXPECT_EQ(random.left(), 0u);
+}
+
+// Kastun with every text its two labels are given written down.
+struct KastunMitProtokoll : frm_Kastun {
+    using frm_Kastun::frm_Kastun;
+    std::vector<std::string> texte;
+    void meldung_zeigen(std::string_view t) override {
+        texte.push_back("meldung " + std::string(t));
+        frm_Kastun::meldung_zeigen(t);
+    }
+    void zug_zeigen(std::string_view t) override {
+        texte.push_back("zug " + std::string(t));
+        frm_Kastun::zug_zeigen(t);
+    }
+};
+
+struct KastunTexte : KastunWindow {
+    std::unique_ptr<frm_Kastun> make(const Brettumgebung& env) override {
+        return std::make_unique<KastunMitProtokoll>(env);
+    }
+    std::vector<std::string>& texte() { return static_cast<KastunMitProtokoll&>(*f).texte; }
+};
+
+// The writes of a box, even of the value it shows, which a screen reader is told of as a
+// change all the same. Each write leaves the cursor at the text's end; the counter puts it
+// back to the start.
+class Schreibzaehler {
+  public:
+    explicit Schreibzaehler(QLineEdit* box) {
+        box->setCursorPosition(0);
+        verbindung_ =
+            QObject::connect(box, &QLineEdit::cursorPositionChanged, [this, box](int, int neu) {
+                if (neu == 0) return;
+                ++schreibungen;
+                box->setCursorPosition(0);
+            });
+    }
+    ~Schreibzaehler() { QObject::disconnect(verbindung_); }
+    int schreibungen = 0;
+
+  private:
+    QMetaObject::Connection verbindung_;
+};
+
+// At a lost game the message line said the loss twice to a screen reader, and the money
+// window rewrote the values it already showed.
+TEST_F(KastunTexte, ALostGameGivesEachTextOnce) {
+    f->stand.Einsatz = 100;
+    action("mnu_Geld")->trigger();  // shows 100 and 5000, closed again
+    frm_Geld* geld = f->geldfenster();
+    ASSERT_NE(geld, nullptr);
+    Schreibzaehler einsatz(geld->findChild<QLineEdit*>("txt_Einsatz"));
+    Schreibzaehler kredit(geld->findChild<QLineEdit*>("txt_Kredit"));
+    legen(f->regeln, drei_blaue);
+    texte().clear();
+    wuerfeln(4, 9, 8);
+    ASSERT_EQ(f->stand.verlorene_partien, 1);
+    EXPECT_EQ(texte(), (std::vector<std::string>{"meldung Sie haben verloren!", "zug ",
+                                                 "meldung Würfeln Sie endlich", "zug "}));
+    EXPECT_EQ(einsatz.schreibungen, 0) << "the stake did not change";
+    EXPECT_EQ(kredit.schreibungen, 1);
+    EXPECT_EQ(geld->findChild<QLineEdit*>("txt_Kredit")->text(), "4900");
 }
 
 TEST_F(KastunWindow, TheModalMoneyWindowBlocksTheMainWindow) {
@@ -470,9 +534,10 @@ TEST_F(KastunWindow, TheSessionManagerAskingForDataGetsTheChangesAndTheGameGoesO
 TEST(KastunOhneAnzeige, TheDisplayGoingAwayKeepsWhatChanged) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr const char* uebergabe = "KASTUN_TEST_ORDNER";
-    QTemporaryDir eigener;
-    const QString ordner =
-        qEnvironmentVariableIsSet(uebergabe) ? qEnvironmentVariable(uebergabe) : eigener.path();
+    // Made by this program only: the one started afresh ends by exit(), which removes nothing.
+    std::optional<QTemporaryDir> eigener;
+    if (!qEnvironmentVariableIsSet(uebergabe)) eigener.emplace();
+    const QString ordner = eigener ? eigener->path() : qEnvironmentVariable(uebergabe);
     qputenv(uebergabe, ordner.toUtf8());
     // What the windows hold when exit() takes them down is no leak, and fontconfig keeps
     // pointers where the leak check cannot see them: that program checks for none.

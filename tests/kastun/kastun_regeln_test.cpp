@@ -271,14 +271,61 @@ TEST_F(Kastun, ABlueLineIsStruckAfterEveryLaterDropOfTheThrow) {
     EXPECT_EQ(std::vector<std::string>(beginn, beginn + 6), erwartet);
 }
 
-TEST_F(Kastun, AThrowShowsTheDiceAndLabelsBeforeTheStonesDrop) {
+TEST_F(Kastun, AThrowShowsTheDiceTheStonesThenThePlayersTurn) {
     zufall.pushGemischt(3, 3, 7);
     regeln.wurf_ausfuehren();
-    const std::vector<std::string> erwartet{
-        "geldmenue aus",  "geldmeldung ", "wurf 337", "meldung Sie müssen ziehen",
-        "zug Erster Zug", "blau 9,3",     "blau 8,3", "blau 9,7"};
+    const std::vector<std::string> erwartet{"geldmenue aus",
+                                            "geldmeldung ",
+                                            "wurf 337",
+                                            "blau 9,3",
+                                            "blau 8,3",
+                                            "blau 9,7",
+                                            "meldung Sie müssen ziehen",
+                                            "zug Erster Zug"};
     EXPECT_EQ(anzeige.log, erwartet);
     EXPECT_EQ(zufall.left(), 0u);
+}
+
+// The message line said "Sie müssen ziehen" and at once the game's end: Qt tells a screen
+// reader of a changed label, not its text, so it read the end twice. A throw that ends the
+// game gives each label only its end.
+TEST_F(Kastun, AThrowThatEndsTheGameSetsEachLabelOnceToItsEnd) {
+    struct Fall {
+        const char* name;
+        Stellung stellung;
+        int q1, q2, q3;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"lost",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          ".........", "BBB......"},
+         4,
+         9,
+         8,
+         "Sie haben verloren!"},
+        {"drawn",
+         {".........", "....B....", "....R....", "....B....", "....R....", "....B....", "....R....",
+          "....B....", "....R...."},
+         5,
+         9,
+         8,
+         "unendschieden!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        regeln.neues_spiel();
+        aufstellen(f.stellung);
+        anzeige.clear();
+        zufall.pushGemischt(f.q1, f.q2, f.q3);
+        regeln.wurf_ausfuehren();
+        std::vector<std::string> texte;
+        for (const std::string& z : anzeige.log) {
+            if (z == "neu") break;  // the next game's labels are its own
+            if (z.starts_with("meldung ") || z.starts_with("zug ")) texte.push_back(z);
+        }
+        EXPECT_EQ(texte, (std::vector<std::string>{std::string("meldung ") + f.meldung, "zug "}));
+    }
 }
 
 // --- The stake check before a throw -------------------------------------------------

@@ -17,16 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "alle_fenster.h"
+#include "brett_tastatur.h"
+#include "brettfenster.h"
 #include "canvas.h"
 #include "clock.h"
 #include "common/regeln/text.h"
 #include "common/toolkit/qtext.h"
 #include "flatbutton.h"
-#include "frm_Kastun.h"
-#include "frm_Murrin.h"
-#include "frm_Rilo.h"
-#include "frm_Velmor.h"
-#include "frm_ZANTOR_Solo.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
 #include "two_languages.h"
@@ -46,28 +44,21 @@ struct Name {
     Both text;
 };
 
-struct NamesCase {
-    const char* name;
-    std::function<std::unique_ptr<Brettfenster>(Environment&)> open;
+// What a game's controls are called beyond their captions, by the game's name; every other
+// game of the registry is checked without.
+struct Names {
+    const char* game;
     std::vector<Name> names;
 };
 
-template <class F>
-std::unique_ptr<Brettfenster> board(Environment& e) {
-    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
-}
-
-const NamesCase Cases[] = {
+const Names KnownNames[] = {
     {"Rilo",
-     board<rilo::frm_Rilo>,
      {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
       {"Bild", {"Reihe 9, Spalte 5: Rilo", "row 9, column 5: Rilo"}}}},
     {"Kastun",
-     board<kastun::frm_Kastun>,
      {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
       {"Bild", {"Reihe 9, Spalte 1: leer", "row 9, column 1: empty"}}}},
     {"Murrin",
-     board<murrin::frm_Murrin>,
      {{"cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
       {"Bild", {"Reihe 9, Spalte 1: leer", "row 9, column 1: empty"}},
       {"lbl_Murrin", {"Rot gesamt", "red total"}},
@@ -75,19 +66,43 @@ const NamesCase Cases[] = {
       {"lbl_Punkte", {"Punkte", "points"}}}},
 };
 
-void PrintTo(const NamesCase& c, std::ostream* os) {
-    *os << c.name;
+std::vector<Name> known_names(const spiele::Fenster& f) {
+    for (const Names& n : KnownNames)
+        if (std::string(n.game) == f.beschreibung->kennung.name) return n.names;
+    return {};
 }
 
-class AccessibleNames : public ::testing::TestWithParam<NamesCase> {};
+// The games with a board window and a language switch.
+std::vector<spiele::Fenster> boards() {
+    std::vector<spiele::Fenster> v;
+    for (const spiele::Fenster& f : spiele::fenster) {
+        Environment e;
+        std::unique_ptr<Form> w = f.machen({e.random, e.clock, e.dir.path()});
+        if (dynamic_cast<Brettfenster*>(w.get())) v.push_back(f);
+    }
+    return v;
+}
+
+TEST(AccessibleNamesTable, NamesOnlyGamesOfTheRegistry) {
+    for (const Names& n : KnownNames) {
+        bool found = false;
+        for (const spiele::Fenster& f : boards())
+            found = found || std::string(n.game) == f.beschreibung->kennung.name;
+        EXPECT_TRUE(found) << n.game;
+    }
+}
+
+class AccessibleNames : public ::testing::TestWithParam<spiele::Fenster> {};
 
 // A screen reader hears the language the window shows, the board's name included, and
 // Qt's own texts (a text box's context menu) switch with the captions.
 TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     Environment e;
-    std::unique_ptr<Brettfenster> f = GetParam().open(e);
+    std::unique_ptr<Form> w = GetParam().machen({e.random, e.clock, e.dir.path()});
+    auto* f = dynamic_cast<Brettfenster*>(w.get());
+    ASSERT_NE(f, nullptr);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     const auto names = [&](bool Tysk) {
         // Every button is named by its caption as it stands, in this window and its own.
         for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
@@ -100,7 +115,7 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
             EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
                       (Both{"Regeln", "rules"}.in(Tysk)));
         }
-        for (const Name& n : GetParam().names) {
+        for (const Name& n : known_names(GetParam())) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
             EXPECT_EQ(w->accessibleName(), n.text.in(Tysk)) << n.control;
@@ -123,50 +138,35 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     names(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(boards()),
+                         [](const auto& info) { return spiele::testname(info.param); });
 
-// The board's name tells what stands on the cursor's field now, after the dice have set a
-// stone there.
-TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
-    Environment e;
-    kastun::frm_Kastun f(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    e.random.pushGemischt(1, 2, 3);
-    QTest::mouseClick(f.findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 9, Spalte 1: blauer Stein");
-    f.Bild().setFocus();
-    QTest::keyClick(&f.Bild(), Qt::Key_Up);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 8, Spalte 1: leer");
-}
-
-TEST(BoardName, ZantorTellsTheDiscsNumberAndItsStone) {
-    Environment e;
-    zantor::frm_ZANTOR_Solo f(e.random, e.dir.path());
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    EXPECT_EQ(f.canvas().accessibleName(), "Mitte: Pirk");
-    f.canvas().setFocus();
-    const int nummer = f.regeln().Nummer[2];
-    QTest::keyClick(&f.canvas(), static_cast<Qt::Key>(Qt::Key_0 + nummer));
-    EXPECT_EQ(f.canvas().accessibleName(),
-              QStringLiteral("Scheibe %1: schwarzer Stein").arg(nummer));
-}
-
-// Fields with one caption ("= 15" twice) have names a listener can tell apart.
-TEST(VelmorNames, EveryFieldHasANameOfItsOwn) {
-    Environment e;
-    velmor::frm_Velmor f(e.random, e.clock);
-    QSet<QString> names;
-    int fields = 0;
-    for (const FlatButton* b : f.findChildren<FlatButton*>()) {
-        if (!b->objectName().startsWith("cmd_") || b->toolTip().isEmpty()) continue;
-        ++fields;
-        EXPECT_FALSE(names.contains(b->accessibleName())) << b->accessibleName().toStdString();
-        names.insert(b->accessibleName());
-    }
-    EXPECT_GE(fields, 35);
+// What a listener hears of each piece, in the language shown: the board's name on a field
+// with the piece, reached by the arrow keys.
+TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
+    std::size_t pieces = 0;
+    for (const tastatur::BoardCase& c : tastatur::boardCases())
+        for (const tastatur::BoardCase::Piece& p : c.pieces) {
+            ++pieces;
+            Environment e;
+            tastatur::Board b = c.open(e.random, e.clock, e.dir.path());
+            auto* f = dynamic_cast<Brettfenster*>(b.window.get());
+            ASSERT_NE(f, nullptr) << c.name;
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            for (const bool Tysk : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " " + p.what + (Tysk ? " German" : " English"));
+                // The switch starts a new game on an empty board.
+                f->sprache_wechseln();
+                ASSERT_EQ(kit::languageIsGerman(), Tysk);
+                const Qt::Key key = p.place(*f);
+                f->cursor().zuruecksetzen();
+                f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
+                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName(), p.name.in(Tysk));
+            }
+        }
+    EXPECT_GE(pieces, 6u) << "the boards' pieces, each on its own";
 }
 
 }  // namespace

@@ -12,14 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "alle_fenster.h"
 #include "clock.h"
 #include "frm_Kastun.h"
-#include "frm_Murrin.h"
-#include "frm_Olbrun.h"
-#include "frm_Rilo.h"
-#include "frm_Varnelle.h"
-#include "frm_Velmor.h"
-#include "frm_ZANTOR_Solo.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
 
@@ -33,82 +28,49 @@ struct Environment {
     FakeClock clock;
 };
 
-struct Shortcut {
-    QKeySequence key;
-    const char* command;  // the action the key runs
-};
-
-struct ProgramCase {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(Environment&)> open;
-    std::vector<Shortcut> shortcuts;  // the exit last: it ends the program
-};
-
 const QKeySequence CtrlN(Qt::CTRL | Qt::Key_N), CtrlQ(Qt::CTRL | Qt::Key_Q), F1(Qt::Key_F1);
 
-template <class F>
-std::unique_ptr<QWidget> board(Environment& e) {
-    return std::make_unique<F>(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
-}
+class Shortcuts : public ::testing::TestWithParam<spiele::Fenster> {};
 
-const std::vector<Shortcut> BoardShortcuts{
-    {CtrlN, "mnu_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "mnu_exit"}};
-
-const ProgramCase Programs[] = {
-    {"Velmor",
-     [](Environment& e) { return std::make_unique<velmor::frm_Velmor>(e.random, e.clock); },
-     {{CtrlN, "mnu_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "mnu_Beenden"}}},
-    {"Varnelle",
-     [](Environment& e) { return std::make_unique<varnelle::frm_Varnelle>(e.random, e.clock); },
-     {{CtrlN, "mnu_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "mnu_beenden"}}},
-    {"Rilo", board<rilo::frm_Rilo>, BoardShortcuts},
-    {"Kastun", board<kastun::frm_Kastun>, BoardShortcuts},
-    {"Murrin", board<murrin::frm_Murrin>, BoardShortcuts},
-    {"Zantor",
-     [](Environment& e) {
-         return std::make_unique<zantor::frm_ZANTOR_Solo>(e.random, e.dir.path());
-     },
-     {{CtrlN, "kuerzel_neu"}, {F1, "mnu_Regeln"}, {CtrlQ, "kuerzel_beenden"}}},
-    {"Olbrun",
-     [](Environment& e) { return std::make_unique<olbrun::frm_Olbrun>(e.random, e.dir.path()); },
-     {{CtrlN, "kuerzel_neu"}, {CtrlQ, "kuerzel_beenden"}}},
-};
-
-void PrintTo(const ProgramCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Shortcuts : public ::testing::TestWithParam<ProgramCase> {};
-
-// Each shortcut sits on its command (a menu shows it beside the caption) and runs it, and
-// the exit shortcut ends the program.
+// Ctrl+N and Ctrl+Q sit on one command each, F1 on the rules where a game has them (a menu
+// shows each beside its caption), each key runs its command, and the exit ends the program.
 TEST_P(Shortcuts, EachKeyRunsItsCommand) {
     ModalCloser modal;
     Environment e;
-    std::unique_ptr<QWidget> w = GetParam().open(e);
+    std::unique_ptr<QWidget> w = GetParam().machen({e.random, e.clock, e.dir.path()});
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QApplication::setActiveWindow(w.get());
-    for (const Shortcut& s : GetParam().shortcuts) {
-        SCOPED_TRACE(s.command);
-        auto* a = w->findChild<QAction*>(s.command);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->shortcut(), s.key);
+    const auto* regeln = w->findChild<QAction*>("mnu_Regeln");
+    // The exit last: it ends the program.
+    std::vector<QKeySequence> keys{CtrlN};
+    if (regeln) keys.push_back(F1);
+    keys.push_back(CtrlQ);
+    for (const QKeySequence& key : keys) {
+        SCOPED_TRACE(key.toString().toStdString());
+        std::vector<QAction*> on_key;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->shortcut() == key) on_key.push_back(a);
+        ASSERT_EQ(on_key.size(), 1u) << "one command a key, or Qt runs none";
+        QAction* a = on_key.front();
+        if (key == F1) {
+            EXPECT_EQ(a, regeln);
+        }
         QSignalSpy spy(a, &QAction::triggered);
         // The exit is pressed in the side window the rules opened, where there is one.
         QWidget* in = w.get();
-        if (s.key == CtrlQ)
+        if (key == CtrlQ)
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t != w.get() && t->isVisible() && !t->objectName().isEmpty()) in = t;
         QApplication::setActiveWindow(in);
-        QTest::keySequence(in, s.key);
+        QTest::keySequence(in, key);
         EXPECT_EQ(spy.count(), 1) << in->objectName().toStdString();
     }
     EXPECT_FALSE(w->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Shortcuts, ::testing::ValuesIn(Programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, Shortcuts, ::testing::ValuesIn(spiele::fenster),
+                         [](const auto& info) { return spiele::testname(info.param); });
 
 // A shortcut runs through the menu's command, so while a throw is being settled Ctrl+N starts
 // no new game and Ctrl+Q waits until the throw has settled.

@@ -681,6 +681,38 @@ TEST_F(VarnelleWindow, TabWalksTheGridRowByRowFromTheTopThenTheButtons) {
     }
 }
 
+// The arrows acted as Tab: a far field cost up to 82 presses for each chip.
+TEST_F(VarnelleWindow, ArrowsMoveTheFocusByRowAndColumnAndStopAtTheGridsEdge) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    struct Schritt {
+        Qt::Key taste;
+        int c, r;  // the field that has the focus after it
+    };
+    const Schritt wege[] = {
+        {Qt::Key_Up, 5, 6},   {Qt::Key_Right, 6, 6}, {Qt::Key_Down, 6, 5}, {Qt::Key_Left, 5, 5},
+        {Qt::Key_Left, 4, 5}, {Qt::Key_Left, 3, 5},  {Qt::Key_Left, 2, 5}, {Qt::Key_Left, 1, 5},
+        {Qt::Key_Left, 1, 5}, {Qt::Key_Down, 1, 4},  {Qt::Key_Down, 1, 3}, {Qt::Key_Down, 1, 2},
+        {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 1, 1},
+    };
+    feld(VarnelleRegeln::index(5, 5))->setFocus();
+    for (const Schritt& s : wege) {
+        QTest::keyClick(QApplication::focusWidget(), s.taste);
+        ASSERT_EQ(QApplication::focusWidget(), feld(VarnelleRegeln::index(s.c, s.r)))
+            << s.c << "-" << s.r;
+    }
+    feld(VarnelleRegeln::index(9, 9))->setFocus();
+    for (Qt::Key t : {Qt::Key_Up, Qt::Key_Right}) {
+        QTest::keyClick(QApplication::focusWidget(), t);
+        EXPECT_EQ(QApplication::focusWidget(), feld(VarnelleRegeln::index(9, 9)));
+    }
+    // A chip laid by Space still sends the focus back to the throw button.
+    QTest::keyClick(feld(VarnelleRegeln::index(9, 9)), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(text(QStringLiteral("cmd_Feld(%1)").arg(VarnelleRegeln::index(8, 9))), "10");
+    EXPECT_EQ(QApplication::focusWidget(), wuerfelKnopf());
+}
+
 TEST_F(VarnelleWindow, DeleteOrBackspaceOnAFocusedFieldTakesAChipBack) {
     QPushButton* f = feld(40);
     leftClick(f);

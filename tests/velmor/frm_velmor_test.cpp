@@ -9,8 +9,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "accessible_names.h"
@@ -285,7 +287,6 @@ TEST_F(VelmorWindow, AThrowOf112FlashesTheWinnersInOrderAndShowsEverything) {
     EXPECT_NE(pixel(8900, 3650), QColor(40, 0, 0));
     EXPECT_EQ(pixel(8720, 2500), QColor(0, 0, 0)) << "vertical axis";
     EXPECT_EQ(text("lbl_scala"), "123456789");
-    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
     EXPECT_EQ(text("lbl_oben"), "Machen Sie Ihr Spiel!");
 }
 
@@ -399,30 +400,39 @@ TEST_F(VelmorWindow, ThePaintPutsThePromptBack) {
     EXPECT_EQ(pixel(10700, 6950), QColor(0, 0, 0)) << "the emblem's base line";
 }
 
-TEST_F(VelmorWindow, AfterACountedThrowEnterFlashesTheGagButtonInsteadOfThrowing) {
-    throwDice(9, 8, 7);
-    std::vector<Rgb> farben;
-    f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
-    QWidget* fokus = QApplication::focusWidget();
-    ASSERT_EQ(fokus, button("cmd_Gag"));
-    QTest::keyClick(fokus, Qt::Key_Return);
-    EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
-    EXPECT_EQ(f->tisch().Spiel_Nr, 1);
-    EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255));
+// The focus jumped to the caption-less gag button after every throw, and the next Enter
+// flashed it instead of throwing.
+TEST_F(VelmorWindow, AfterACountedThrowTheFocusStaysSoEnterThrowsAgain) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QPushButton* wurf = button("cmd_Wuerfeln");
+    ASSERT_EQ(QApplication::focusWidget(), wurf);
+    std::vector<Rgb> gag;
+    f->animation().bei_knopffarbe = [&](QPushButton* b, Rgb c) {
+        if (b->objectName() == "cmd_Gag") gag.push_back(c);
+    };
+    for (const auto& [w, n] : {std::pair{std::array{9, 8, 7}, 1}, {std::array{1, 1, 2}, 2}}) {
+        zufall.pushGeordnet(w[0], w[1], w[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f->tisch().Spiel_Nr, n);
+        EXPECT_EQ(text("lbl_w3"), QString::number(w[2]));
+        EXPECT_EQ(QApplication::focusWidget(), wurf) << "after throw " << n;
+    }
+    EXPECT_TRUE(gag.empty());
 }
 
-TEST_F(VelmorWindow, ARightPressMovesNoFocusSoSpaceStillFlashesTheGag) {
+TEST_F(VelmorWindow, ARightPressMovesNoFocusSoSpaceStillThrows) {
+    leftClick(button("cmd_MQ_1(5)"));
     leftClick(button("cmd_MQ_1(5)"));
     throwDice(9, 8, 7);
-    ASSERT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
-    std::vector<Rgb> farben;
-    f->animation().bei_knopffarbe = [&](QPushButton*, Rgb c) { farben.push_back(c); };
+    ASSERT_EQ(QApplication::focusWidget(), button("cmd_Wuerfeln"));
     rightClick(button("cmd_MQ_2(7)"));  // an empty field
-    rightClick(button("cmd_MQ_1(5)"));  // the chip comes back
-    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag"));
+    rightClick(button("cmd_MQ_1(5)"));  // 20 becomes 10
+    EXPECT_EQ(QApplication::focusWidget(), button("cmd_Wuerfeln"));
+    zufall.pushGeordnet(9, 8, 7);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(f->tisch().Einsatz, 0) << "Space laid a chip";
-    EXPECT_EQ(farben, (std::vector<Rgb>{rgb(255, 0, 0), rgb(255, 255, 0), rgb(128, 128, 255)}));
+    EXPECT_EQ(f->tisch().Spiel_Nr, 2) << "Space did not throw";
+    EXPECT_EQ(text("lbl_MQ_1(5)"), "10");
     // A left press still takes the focus, so Space lays a chip there.
     leftClick(button("cmd_MQ_1(3)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -442,7 +452,6 @@ TEST_F(VelmorWindow, AThrowClickedDuringTheGagIsThrownNotDropped) {
         EXPECT_EQ(zufall.left(), 0u) << nach;
         EXPECT_EQ(text("lbl_w3"), "2") << nach;
         EXPECT_EQ(buttonColour(button("cmd_Gag")), rgb(128, 128, 255)) << nach;
-        EXPECT_EQ(QApplication::focusWidget(), button("cmd_Gag")) << nach;
     }
 }
 

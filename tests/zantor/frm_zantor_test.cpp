@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "canvas.h"
+#include "feldcursor.h"
 #include "frm_Regeln.h"
 #include "frm_ZANTOR_Solo.h"
 #include "run_until_end.h"
@@ -553,6 +555,64 @@ TEST_F(ZantorWindow, AtStartTheStartButtonHasTheFocusSoSpaceStartsAGame) {
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     EXPECT_TRUE(f->regeln().Spiel_laeuft);
     EXPECT_EQ(random.left(), 0u);
+}
+
+// The cursor's outline around field k, black outside and white inside, as the ring shows it
+// on screen: probed at the middle of each of its four sides.
+bool umriss_um(const QImage& b, const ZantorWindow& t, int k) {
+    const QPoint m = t.feld(k);
+    const QPoint ecke = t.pixel(Feld_X[k] - 560, Feld_Y[k] - 560);
+    const QPoint gegen = t.pixel(Feld_X[k] + 560, Feld_Y[k] + 560) - QPoint(1, 1);
+    const QPoint aussen[] = {
+        {m.x(), ecke.y()}, {m.x(), gegen.y()}, {ecke.x(), m.y()}, {gegen.x(), m.y()}};
+    const QPoint nach_innen[] = {{0, 2}, {0, -2}, {2, 0}, {-2, 0}};
+    for (int i = 0; i < 4; ++i)
+        if (farbe(b, aussen[i]) != schwarz || farbe(b, aussen[i] + nach_innen[i]) != weiss)
+            return false;
+    return true;
+}
+
+// A click on Start hands the focus to the ring, which showed its keyboard cursor around the
+// centre for the whole mouse-played game. Only a key brings the cursor: a key on Start, or
+// the first key on the ring.
+TEST_F(ZantorWindow, TheRingShowsItsCursorOnlyWhenTheKeyboardBroughtTheFocus) {
+    struct Fall {
+        const char* name;
+        std::function<void(ZantorWindow&)> starten;
+        bool umriss;
+    };
+    const Fall faelle[] = {
+        {"click", [](ZantorWindow& t) { QTest::mouseClick(t.start(), Qt::LeftButton); }, false},
+        {"Return", [](ZantorWindow& t) { QTest::keyClick(t.start(), Qt::Key_Return); }, true},
+        {"Space", [](ZantorWindow& t) { QTest::keyClick(t.start(), Qt::Key_Space); }, true},
+        {"Ctrl+N",
+         [](ZantorWindow& t) { QTest::keyClick(t.start(), Qt::Key_N, Qt::ControlModifier); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        open();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(start()->hasFocus());
+        ASSERT_FALSE(umriss_um(bild(), *this, Zentrum));
+        // 7 on field 1 and 3 on field 8: Pirk's first step to field 7 is legal.
+        nummern_vorgeben(Gewinn.nummern);
+        fall.starten(*this);
+        ASSERT_TRUE(f->regeln().Spiel_laeuft);
+        EXPECT_EQ(QApplication::focusWidget(), canvas());
+        EXPECT_EQ(umriss_um(bild(), *this, Zentrum), fall.umriss);
+        if (fall.umriss) continue;
+        // Played on by the mouse, the ring stays as it looks.
+        drueck(Gewinn.zuege[0]);
+        ASSERT_EQ(f->regeln().Belegung[static_cast<std::size_t>(Gewinn.zuege[0])], Stein::Pirk);
+        EXPECT_FALSE(umriss_um(bild(), *this, Gewinn.zuege[0]));
+        EXPECT_FALSE(umriss_um(bild(), *this, Zentrum));
+        // The first Return only shows where the cursor stands; it moves nothing.
+        const std::array<Stein, 10> vorher = f->regeln().Belegung;
+        QTest::keyClick(canvas(), Qt::Key_Return);
+        EXPECT_TRUE(umriss_um(bild(), *this, f->cursor().feld()));
+        EXPECT_EQ(f->regeln().Belegung, vorher);
+    }
 }
 
 TEST_F(ZantorWindow, TheMainWindowStandsInTheMiddleOfTheScreen) {

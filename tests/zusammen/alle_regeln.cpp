@@ -6,4 +6,3 @@
 #include "alle_regeln.h"
 
 static_assert(!std::is_same_v<kastun::Steinfarbe, murrin::Steinfarbe>);
-static_assert(!std::is_same_v<rilo::Meldung, zantor::Meldung>);

@@ -7,17 +7,17 @@
 #include <QTest>
 #include <memory>
 #include <span>
+#include <string>
 #include <type_traits>
+#include <vector>
 
+#include "alle_spiele.h"
 #include "canvas.h"
 #include "clock.h"
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "info_fenster.h"
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
 #include "program.h"
-#include "rilo_beschreibung.h"
 #include "two_languages.h"
 #include "units.h"
 #include "varnelle_beschreibung.h"
@@ -243,22 +243,30 @@ QString lange_regeln() {
     return t;
 }
 
+// Every game of the registry whose rules window the kit makes; the tables among them (those
+// with a dice window of their own) first.
 struct Regelprogramm {
-    const char* name;
-    const Infobeschreibung& programm;
-    bool nur_pfeiltasten;
+    std::string name;
+    const Infobeschreibung* programm;
 };
 
-const Regelprogramm regelprogramme[] = {
-    {"Velmor", velmor::info, true},  {"Varnelle", varnelle::info, true},
-    {"Rilo", rilo::info, false},     {"Kastun", kastun::info, false},
-    {"Murrin", murrin::info, false},
-};
+void PrintTo(const Regelprogramm& r, std::ostream* os) {
+    *os << r.name;
+}
+
+std::vector<Regelprogramm> regelprogramme(bool nur_tische) {
+    std::vector<Regelprogramm> v;
+    for (bool tisch : {true, false})
+        for (const Spielbeschreibung* b : spiele::beschreibungen)
+            if (b->info && (b->info->brk != nullptr) == tisch && (tisch || !nur_tische))
+                v.push_back({b->kennung.name, b->info});
+    return v;
+}
 
 class Regelfenster : public ::testing::TestWithParam<Regelprogramm> {
   protected:
     void SetUp() override {
-        fenster = std::make_unique<frm_Regeln>(GetParam().programm, lange_regeln);
+        fenster = std::make_unique<frm_Regeln>(*GetParam().programm, lange_regeln);
         zeigen(*fenster);
         box = fenster->findChild<QPlainTextEdit*>("txt_Regeln");
         ASSERT_NE(box, nullptr);
@@ -318,11 +326,10 @@ TEST_P(Regelfenster, ShowingAgainKeepsTheReadersPlaceWhenTheTextIsUnchanged) {
     EXPECT_EQ(box->verticalScrollBar()->value(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleProgramme, Regelfenster, ::testing::ValuesIn(regelprogramme),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(BeideTische, TischRegelfenster,
-                         ::testing::ValuesIn(std::span(regelprogramme, 2)),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AlleProgramme, Regelfenster, ::testing::ValuesIn(regelprogramme(false)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(BeideTische, TischRegelfenster, ::testing::ValuesIn(regelprogramme(true)),
+                         [](const auto& info) { return info.param.name; });
 
 // Every rules text ends with the collection's version, after an empty line.
 QString versionszeile() {
@@ -338,7 +345,8 @@ TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
 }
 
 TEST(frm_Regeln, TextAndTitleFollowTheLanguageAtTheNextShowing) {
-    frm_Regeln f(rilo::info, [] { return Both{"Spielregeln", "Rules"}.in(languageIsGerman()); });
+    const Infobeschreibung brett{};  // a board game's rules window
+    frm_Regeln f(brett, [] { return Both{"Spielregeln", "Rules"}.in(languageIsGerman()); });
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
     EXPECT_EQ(f.windowTitle(), "Regeln");

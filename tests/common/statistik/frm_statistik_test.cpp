@@ -14,21 +14,17 @@
 #include <limits>
 #include <memory>
 
+#include "alle_layouts.h"
 #include "alle_spiele.h"
 #include "canvas.h"
 #include "common/regeln/text.h"
 #include "common/toolkit/qtext.h"
 #include "frm_Statistik.h"
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
-#include "rilo_beschreibung.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
 #include "texts_fit.h"
 #include "two_languages.h"
 #include "units.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -89,12 +85,12 @@ TEST_F(StatistikFixture, WithoutGamesTheChartIsEmptyAndTheShareShowsZero) {
         std::vector<std::pair<const char*, const char*>> labels;
     };
     const Fall faelle[] = {
-        {rilo::statistik,
+        {layout("Rilo_.dat"),
          {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}, {"lbl_Anzahl(4)", "000"}}},
-        {kastun::statistik, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
-        {murrin::statistik, {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
-        {zantor::statistik, {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}}},
-        {olbrun::statistik, {{"lbl_Anzahl(0)", " 0"}, {"lbl_Anzahl(2)", " 0"}}},
+        {layout("Hurlo_.dat"), {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {layout("Murrin_.dat"), {{"lbl_Anzahl(3)", " 0"}, {"lbl_Anzahl(4)", ".00"}}},
+        {layout("ZANTOR_s.dat"), {{"lbl_Anzahl(2)", " 0"}, {"lbl_Anzahl(3)", "000"}}},
+        {layout("Olbrun_.dat"), {{"lbl_Anzahl(0)", " 0"}, {"lbl_Anzahl(2)", " 0"}}},
     };
     QLocale::setDefault(QLocale::c());
     for (const auto& f : faelle) {
@@ -114,7 +110,7 @@ TEST_F(StatistikFixture, KastunCountsADrawHalfAndDrawsBarsOfAQuarterAQuarterAndA
         stand.verlorene_partien = 1;
         stand.remis_partien = 2;
         // No event is processed: the first show already has the chart.
-        oeffnen(kastun::statistik);
+        oeffnen(layout("Hurlo_.dat"));
         EXPECT_EQ(text("lbl_Anzahl(3)"), " 4");
         EXPECT_EQ(text("lbl_Anzahl(4)"), prozent);
         EXPECT_EQ(stand.gesamte_partien, 4);
@@ -141,22 +137,28 @@ struct Schadensfall {
 constexpr std::int32_t maxi = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t mini = std::numeric_limits<std::int32_t>::min();
 
-const Schadensfall schadensfaelle[] = {
-    {"Olbrun: a total of 1 from two huge counts", olbrun::statistik, maxi, -maxi, 1, nullptr,
-     nullptr, 1, 0},
-    {"Rilo: a sum past 32 bits", rilo::statistik, maxi, maxi, 0, "lbl_Anzahl(3)", "50.00", 0.5,
-     0.5},
-    {"Rilo: a won count above the total", rilo::statistik, maxi, 1 - maxi, 0, "lbl_Anzahl(3)",
-     "100.00", 1, 0},
-    {"Kastun: every count the least", kastun::statistik, mini, mini, mini, "lbl_Anzahl(4)", ".00",
-     0, 0},
-    {"Murrin: negative draws", murrin::statistik, 3, 1, -2, "lbl_Anzahl(4)", "100.00", 1, 0.5},
-    {"Zantor: negative won games", zantor::statistik, -5, 10, 0, "lbl_Anzahl(3)", ".00", 0, 1},
-};
+// Made when a test asks: the layouts of other files are not there yet while this file's
+// constants are made.
+std::vector<Schadensfall> schadensfaelle() {
+    return {
+        {"Olbrun: a total of 1 from two huge counts", layout("Olbrun_.dat"), maxi, -maxi, 1,
+         nullptr, nullptr, 1, 0},
+        {"Rilo: a sum past 32 bits", layout("Rilo_.dat"), maxi, maxi, 0, "lbl_Anzahl(3)", "50.00",
+         0.5, 0.5},
+        {"Rilo: a won count above the total", layout("Rilo_.dat"), maxi, 1 - maxi, 0,
+         "lbl_Anzahl(3)", "100.00", 1, 0},
+        {"Kastun: every count the least", layout("Hurlo_.dat"), mini, mini, mini, "lbl_Anzahl(4)",
+         ".00", 0, 0},
+        {"Murrin: negative draws", layout("Murrin_.dat"), 3, 1, -2, "lbl_Anzahl(4)", "100.00", 1,
+         0.5},
+        {"Zantor: negative won games", layout("ZANTOR_s.dat"), -5, 10, 0, "lbl_Anzahl(3)", ".00", 0,
+         1},
+    };
+}
 
 TEST_F(StatistikFixture, DamagedCountsKeepEveryBarInsideItsBoxAndTheShareWithinAHundred) {
     QLocale::setDefault(QLocale::c());
-    for (const auto& f : schadensfaelle) {
+    for (const auto& f : schadensfaelle()) {
         stand = Spielstand{};
         stand.gewonnene_partien = f.gew;
         stand.verlorene_partien = f.verl;
@@ -196,21 +198,18 @@ TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyI
         QByteArray bytes;
     };
     const Fall faelle[] = {
-        {rilo::statistik, "Rilo_.dat", "0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {kastun::statistik, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {murrin::statistik, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
-        {zantor::statistik, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
-        {olbrun::statistik, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+        {layout("Rilo_.dat"), "Rilo_.dat", "0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {layout("Hurlo_.dat"), "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {layout("Murrin_.dat"), "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n100\r\n4000\r\n0\r\n"},
+        {layout("ZANTOR_s.dat"), "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {layout("Olbrun_.dat"), "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir eigenes;
         stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50};
         fenster = std::make_unique<frm_Statistik>(f.programm, stand, eigenes.path());
         fenster->show();
-        klicken(&f.programm.get() == &rilo::statistik || &f.programm.get() == &kastun::statistik ||
-                        &f.programm.get() == &murrin::statistik
-                    ? "cmd_loeschen"
-                    : "cmd_Loeschen");
+        klicken(f.programm.get().fenster.loeschen.name);
         EXPECT_EQ(QDir(eigenes.path()).entryList(QDir::Files), QStringList{f.datei});
         EXPECT_EQ(datei_inhalt(f.programm, eigenes.path()), f.bytes) << f.datei;
         EXPECT_EQ(stand.Einsatz, 100) << f.datei;
@@ -221,7 +220,7 @@ TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyI
 }
 
 TEST_F(StatistikFixture, OkOnlyHidesAndTheNextShowingKeepsTheWindow) {
-    oeffnen(zantor::statistik);
+    oeffnen(layout("ZANTOR_s.dat"));
     QSignalSpy versteckt(fenster.get(), &Form::hidden);
     klicken("cmd_OK");
     EXPECT_FALSE(fenster->isVisible());
@@ -238,13 +237,13 @@ TEST_F(StatistikFixture, StandsLeftOfTheMainWindowOrBelowItInOlbrunButStaysOnThe
         double links, oben;
     };
     const Fall faelle[] = {
-        {rilo::statistik, 3000, 1500, 300, 1500},
-        {kastun::statistik, 4500, 900, 1800, 900},
-        {murrin::statistik, 4500, 900, 1800, 900},
-        {zantor::statistik, 3000, 1500, 300, 1500},
-        {olbrun::statistik, 3000, 1500, 5000, 4500},
+        {layout("Rilo_.dat"), 3000, 1500, 300, 1500},
+        {layout("Hurlo_.dat"), 4500, 900, 1800, 900},
+        {layout("Murrin_.dat"), 4500, 900, 1800, 900},
+        {layout("ZANTOR_s.dat"), 3000, 1500, 300, 1500},
+        {layout("Olbrun_.dat"), 3000, 1500, 5000, 4500},
         // Near the screen's left edge the window would open out of reach.
-        {rilo::statistik, 600, 300, 0, 300},
+        {layout("Rilo_.dat"), 600, 300, 0, 300},
     };
     for (const auto& f : faelle) {
         Form haupt;
@@ -266,16 +265,16 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
     const QStringList anzahl5{"lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)",
                               "lbl_Anzahl(4)"};
     const Fall faelle[] = {
-        {rilo::statistik,
+        {layout("Rilo_.dat"),
          anzahl5 + QStringList{"Label(0)", "Label(1)", "Label(2)", "Label(3)", "Label(4)", "Line1",
                                "cmd_OK", "cmd_loeschen", "Bild"}},
-        {kastun::statistik,
+        {layout("Hurlo_.dat"),
          anzahl5 + QStringList{"lbl_Spiele(1)", "lbl_Spiele(2)", "lbl_Spiele(3)", "lbl_Spiele(4)",
                                "lbl_Spiele(5)", "Line1", "cmd_OK", "cmd_loeschen", "Bild"}},
-        {zantor::statistik,
+        {layout("ZANTOR_s.dat"),
          {"lbl_gew", "lbl_verl", "lbl_ges", "lbl_Prozent", "lbl_Anzahl(0)", "lbl_Anzahl(1)",
           "lbl_Anzahl(2)", "lbl_Anzahl(3)", "Line1", "cmd_OK", "cmd_Loeschen", "Bild"}},
-        {olbrun::statistik,
+        {layout("Olbrun_.dat"),
          {"Label1", "Label2", "Label3", "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "cmd_OK",
           "cmd_Loeschen", "Bild"}},
     };
@@ -296,7 +295,7 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
                 << l->objectName().toStdString() << " " << l->text().toStdString();
         }
         EXPECT_EQ(fenster->findChild<QWidget*>("Line1") != nullptr,
-                  &f.programm.get() != &olbrun::statistik);
+                  &f.programm.get() != &layout("Olbrun_.dat"));
         EXPECT_EQ(fenster->windowTitle(), "Statistik");
     }
 }
@@ -418,8 +417,7 @@ TEST_F(StatistikFixture, EveryControlStandsWhereItsGamesWindowPutsIt) {
 // Fitted one by one, Kastun's "gewonnen:" came out at 8.5 points beside 9.75 and Olbrun's
 // "ausgeglichene Partien:" at 7 beside 8.25.
 TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
-    for (const Statistiklayout& p : {rilo::statistik, kastun::statistik, murrin::statistik,
-                                     zantor::statistik, olbrun::statistik})
+    for (const Statistiklayout& p : alle_layouts())
         for (bool Tysk : {true, false}) {
             stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
             showGerman(Tysk);
@@ -437,23 +435,23 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         Both text;
     };
     const Fall faelle[] = {
-        {rilo::statistik, "", {"Statistik", "statistics"}},
-        {rilo::statistik, "Label(0)", {"gewonnene Partien", "won games"}},
-        {rilo::statistik, "Label(1)", {"verlorene Partien", "lost games"}},
-        {rilo::statistik, "Label(2)", {"Gesamt-Anzahl", "total games"}},
-        {rilo::statistik, "Label(3)", {"Prozent", "percent"}},
-        {rilo::statistik, "Label(4)", {"Punkte", "points"}},
-        {rilo::statistik, "cmd_loeschen", {"&löschen", "&Clear"}},
-        {rilo::statistik, "cmd_OK", {"&OK", "&OK"}},
-        {murrin::statistik, "", {"Statistik", "statistics"}},
-        {kastun::statistik, "lbl_Spiele(1)", {"gewonnen", "won"}},
-        {murrin::statistik, "lbl_Spiele(2)", {"verloren", "lost"}},
-        {kastun::statistik, "lbl_Spiele(3)", {"remis", "remis"}},
-        {murrin::statistik, "lbl_Spiele(4)", {"Spiele", "total"}},
-        {kastun::statistik, "lbl_Spiele(5)", {"Prozent", "percent"}},
-        {kastun::statistik, "cmd_loeschen", {"&löschen", "&Clear"}},
-        {zantor::statistik, "lbl_gew", {"Gewonnene Partien", "won games"}},
-        {olbrun::statistik, "cmd_Loeschen", {"Löschen", "clear"}},
+        {layout("Rilo_.dat"), "", {"Statistik", "statistics"}},
+        {layout("Rilo_.dat"), "Label(0)", {"gewonnene Partien", "won games"}},
+        {layout("Rilo_.dat"), "Label(1)", {"verlorene Partien", "lost games"}},
+        {layout("Rilo_.dat"), "Label(2)", {"Gesamt-Anzahl", "total games"}},
+        {layout("Rilo_.dat"), "Label(3)", {"Prozent", "percent"}},
+        {layout("Rilo_.dat"), "Label(4)", {"Punkte", "points"}},
+        {layout("Rilo_.dat"), "cmd_loeschen", {"&löschen", "&Clear"}},
+        {layout("Rilo_.dat"), "cmd_OK", {"&OK", "&OK"}},
+        {layout("Murrin_.dat"), "", {"Statistik", "statistics"}},
+        {layout("Hurlo_.dat"), "lbl_Spiele(1)", {"gewonnen", "won"}},
+        {layout("Murrin_.dat"), "lbl_Spiele(2)", {"verloren", "lost"}},
+        {layout("Hurlo_.dat"), "lbl_Spiele(3)", {"remis", "remis"}},
+        {layout("Murrin_.dat"), "lbl_Spiele(4)", {"Spiele", "total"}},
+        {layout("Hurlo_.dat"), "lbl_Spiele(5)", {"Prozent", "percent"}},
+        {layout("Hurlo_.dat"), "cmd_loeschen", {"&löschen", "&Clear"}},
+        {layout("ZANTOR_s.dat"), "lbl_gew", {"Gewonnene Partien", "won games"}},
+        {layout("Olbrun_.dat"), "cmd_Loeschen", {"Löschen", "clear"}},
     };
     const auto beschriftung = [this](const char* name) {
         if (*name == '\0') return fenster->windowTitle();
@@ -481,7 +479,7 @@ TEST_F(StatistikFixture, RiloHandsThePointsTextToTheMainWindow) {
     stand.gewonnene_partien = 1;
     stand.verlorene_partien = 3;
     stand.Punkte = 10;
-    fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
+    fenster = std::make_unique<frm_Statistik>(layout("Rilo_.dat"), stand, dir.path());
     QLabel lbl_Punkte;
     QObject::connect(fenster.get(), &frm_Statistik::wertGemeldet, &lbl_Punkte, &QLabel::setText);
     fenster->show();
@@ -500,7 +498,7 @@ TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint
     QLocale::setDefault(QLocale::c());
     stand.gewonnene_partien = 2;
     stand.verlorene_partien = 1;
-    fenster = std::make_unique<frm_Statistik>(rilo::statistik, stand, dir.path());
+    fenster = std::make_unique<frm_Statistik>(layout("Rilo_.dat"), stand, dir.path());
     QLabel lbl_Punkte;
     QObject::connect(fenster.get(), &frm_Statistik::wertGemeldet, &lbl_Punkte, &QLabel::setText);
     fenster->show();
@@ -514,8 +512,8 @@ TEST_F(StatistikFixture, MainWindowPointsLabelGetsThePointsTextAgainAtEveryPaint
 
 TEST_F(StatistikFixture, UncoveringPaintsTheCountsAgainAlongWithTheChart) {
     const std::reference_wrapper<const Statistiklayout> programme[] = {
-        rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik,
-        olbrun::statistik};
+        layout("Rilo_.dat"), layout("Hurlo_.dat"), layout("Murrin_.dat"), layout("ZANTOR_s.dat"),
+        layout("Olbrun_.dat")};
     for (const Statistiklayout& p : programme) {
         stand = Spielstand{};
         oeffnen(p);
@@ -535,10 +533,10 @@ TEST_F(StatistikFixture, UncoveringPaintsTheCountsAgainAlongWithTheChart) {
 TEST_F(StatistikFixture, FailedWriteWhenClearingNeitherCrashesNorKeepsTheOldCounts) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Rilo_.dat"));
     stand.gewonnene_partien = 7;
-    oeffnen(rilo::statistik);
+    oeffnen(layout("Rilo_.dat"));
     klicken("cmd_loeschen");
     EXPECT_EQ(stand.gewonnene_partien, 0);
-    EXPECT_TRUE(QFileInfo(statistikpfad(rilo::statistik, dir.path())).isDir());
+    EXPECT_TRUE(QFileInfo(statistikpfad(layout("Rilo_.dat"), dir.path())).isDir());
 }
 
 }  // namespace

@@ -16,22 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "alle_layouts.h"
 #include "common/toolkit/form.h"
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
 #include "programm_beenden.h"
-#include "rilo_beschreibung.h"
 #include "statistik_datei.h"
 #include "statistik_format.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
 namespace {
-
-const std::reference_wrapper<const Statistiklayout> alle_programme[] = {
-    rilo::statistik, kastun::statistik, murrin::statistik, zantor::statistik, olbrun::statistik};
 
 struct DateiFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -57,11 +50,11 @@ TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
         QByteArray bytes;
     };
     const Fall faelle[] = {
-        {rilo::statistik, "Rilo_.dat", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {kastun::statistik, "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {murrin::statistik, "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {zantor::statistik, "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
-        {olbrun::statistik, "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
+        {layout("Rilo_.dat"), "Rilo_.dat", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {layout("Hurlo_.dat"), "Hurlo_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {layout("Murrin_.dat"), "Murrin_.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {layout("ZANTOR_s.dat"), "ZANTOR_s.dat", "0\r\n0\r\n0\r\n"},
+        {layout("Olbrun_.dat"), "Olbrun_.dat", "0\r\n0\r\n0\r\n"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir leer;
@@ -73,7 +66,8 @@ TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << f.name;
         EXPECT_EQ(datei.readAll(), f.bytes) << f.name;
         EXPECT_EQ(s.gewonnene_partien, 0) << f.name;
-        if (&f.programm.get() != &zantor::statistik && &f.programm.get() != &olbrun::statistik) {
+        const auto& felder = f.programm.get().felder;
+        if (std::find(felder.begin(), felder.end(), &Spielstand::Kredit) != felder.end()) {
             EXPECT_EQ(s.Kredit, 5000) << f.name;
         }
         EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files).size(), 1) << f.name;
@@ -81,7 +75,7 @@ TEST_F(DateiFixture, FirstStartCreatesEachProgramsFileWithTheNewFileValues) {
 }
 
 TEST_F(DateiFixture, SavedValuesComeBackAtTheNextStartNegativesIncluded) {
-    for (const Statistiklayout& p : alle_programme) {
+    for (const Statistiklayout& p : alle_layouts()) {
         Spielstand s;
         std::int32_t wert = 11;
         for (const Statistikfeld f : p.felder) s.*f = (wert = -wert * 3 + 1);
@@ -91,7 +85,7 @@ TEST_F(DateiFixture, SavedValuesComeBackAtTheNextStartNegativesIncluded) {
         EXPECT_EQ(Statistik_laden(gelesen, p, dir.path()), Ladeergebnis::gelesen);
         for (const Statistikfeld f : p.felder) EXPECT_EQ(gelesen.*f, s.*f);
     }
-    EXPECT_EQ(eintraege().size(), 5) << eintraege().join(' ').toStdString();
+    EXPECT_EQ(eintraege().size(), alle_layouts().size()) << eintraege().join(' ').toStdString();
 }
 
 QByteArray lesen(const QString& pfad) {
@@ -127,7 +121,7 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
     };
     for (const auto& f : faelle) {
         QTemporaryDir ordner;
-        const QString pfad = statistikpfad(rilo::statistik, ordner.path());
+        const QString pfad = statistikpfad(layout("Rilo_.dat"), ordner.path());
         const QString beiseite = pfad + ".unlesbar";
         {
             QFile datei(pfad);
@@ -135,7 +129,7 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
             ASSERT_EQ(datei.write(f.bytes), f.bytes.size());
         }
         Spielstand s;
-        EXPECT_EQ(Statistik_laden(s, rilo::statistik, ordner.path()), Ladeergebnis::gelesen)
+        EXPECT_EQ(Statistik_laden(s, layout("Rilo_.dat"), ordner.path()), Ladeergebnis::gelesen)
             << f.name;
         EXPECT_EQ(s.gewonnene_partien, f.gew) << f.name;
         EXPECT_EQ(s.verlorene_partien, f.verl) << f.name;
@@ -149,26 +143,26 @@ TEST_F(DateiFixture, DamagedFilesGiveTheSoundValuesAndAreKeptBesideBeforeTheirFi
 
         // A game is played: the save writes the exact format, the player's text kept beside.
         s.Punkte = 1;
-        ASSERT_TRUE(Statistik_speichern(s, rilo::statistik, ordner.path())) << f.name;
-        EXPECT_EQ(lesen(pfad), QByteArray::fromStdString(statistik_text(s, rilo::statistik)))
+        ASSERT_TRUE(Statistik_speichern(s, layout("Rilo_.dat"), ordner.path())) << f.name;
+        EXPECT_EQ(lesen(pfad), QByteArray::fromStdString(statistik_text(s, layout("Rilo_.dat"))))
             << f.name;
         EXPECT_EQ(lesen(beiseite), f.beiseite ? f.bytes : QByteArray("<missing>")) << f.name;
         // Kept once: the file is the program's own now.
         s.Punkte = 2;
-        ASSERT_TRUE(Statistik_speichern(s, rilo::statistik, ordner.path())) << f.name;
+        ASSERT_TRUE(Statistik_speichern(s, layout("Rilo_.dat"), ordner.path())) << f.name;
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), f.beiseite ? 2 : 1) << f.name;
     }
 }
 
 TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
-    const QString pfad = statistikpfad(zantor::statistik, dir.path());
+    const QString pfad = statistikpfad(layout("ZANTOR_s.dat"), dir.path());
     const QByteArray erster = "7 Siege\r\n3\r\n10\r\n", zweiter = "8x\r\n3\r\n11\r\n";
     for (const QByteArray& bytes : {erster, zweiter, zweiter}) {
-        schreiben(zantor::statistik, bytes);
+        schreiben(layout("ZANTOR_s.dat"), bytes);
         Spielstand s;
-        ASSERT_EQ(Statistik_laden(s, zantor::statistik, dir.path()), Ladeergebnis::gelesen);
+        ASSERT_EQ(Statistik_laden(s, layout("ZANTOR_s.dat"), dir.path()), Ladeergebnis::gelesen);
         ++s.verlorene_partien;
-        ASSERT_TRUE(Statistik_speichern(s, zantor::statistik, dir.path()));
+        ASSERT_TRUE(Statistik_speichern(s, layout("ZANTOR_s.dat"), dir.path()));
     }
     EXPECT_EQ(lesen(pfad + ".unlesbar"), erster);
     // The same damage a second time is kept already.
@@ -179,7 +173,7 @@ TEST_F(DateiFixture, AFileKeptBesideIsNeverReplacedByALaterDamagedOne) {
 
 TEST_F(DateiFixture, AHundredthDamagedFileIsStillKeptBesideAndTheSaveGoesOn) {
     // Ninety-nine copies of earlier damage, one name taken by something that is no file.
-    const QString pfad = statistikpfad(olbrun::statistik, dir.path());
+    const QString pfad = statistikpfad(layout("Olbrun_.dat"), dir.path());
     for (int i = 1; i <= 99; ++i) {
         const QString name = pfad + ".unlesbar" + (i > 1 ? "." + QString::number(i) : "");
         if (i == 50) {
@@ -191,21 +185,21 @@ TEST_F(DateiFixture, AHundredthDamagedFileIsStillKeptBesideAndTheSaveGoesOn) {
         f.write(QByteArray::number(i) + " gewonnen\r\n");
     }
     const QByteArray damaged = "4 gewonnen\r\n1\r\n0\r\n";
-    schreiben(olbrun::statistik, damaged);
+    schreiben(layout("Olbrun_.dat"), damaged);
     Spielstand s;
-    Statistik_laden(s, olbrun::statistik, dir.path());
+    Statistik_laden(s, layout("Olbrun_.dat"), dir.path());
     EXPECT_EQ(s.gewonnene_partien, 4);
     ++s.gewonnene_partien;
-    EXPECT_TRUE(Statistik_speichern(s, olbrun::statistik, dir.path()));
-    EXPECT_EQ(inhalt(olbrun::statistik), QByteArray("5\r\n1\r\n0\r\n"));
+    EXPECT_TRUE(Statistik_speichern(s, layout("Olbrun_.dat"), dir.path()));
+    EXPECT_EQ(inhalt(layout("Olbrun_.dat")), QByteArray("5\r\n1\r\n0\r\n"));
     EXPECT_EQ(lesen(pfad + ".unlesbar.100"), damaged);
     EXPECT_EQ(eintraege().size(), 101);
 }
 
 TEST_F(DateiFixture, RiloTotalThatDisagreesWithTheCountsIsReadUnchanged) {
-    schreiben(rilo::statistik, "3\r\n4\r\n99\r\n0\r\n5000\r\n0\r\n");
+    schreiben(layout("Rilo_.dat"), "3\r\n4\r\n99\r\n0\r\n5000\r\n0\r\n");
     Spielstand s;
-    Statistik_laden(s, rilo::statistik, dir.path());
+    Statistik_laden(s, layout("Rilo_.dat"), dir.path());
     EXPECT_EQ(s.gesamte_partien, 99);
 }
 
@@ -213,9 +207,9 @@ TEST_F(DateiFixture, DirectoryInPlaceOfTheFileMakesSavingFailAndLoadingUseNewVal
     ASSERT_TRUE(QDir(dir.path()).mkdir("Hurlo_.dat"));
     Spielstand s;
     s.gewonnene_partien = 4;
-    EXPECT_FALSE(Statistik_speichern(s, kastun::statistik, dir.path()));
-    EXPECT_TRUE(QFileInfo(statistikpfad(kastun::statistik, dir.path())).isDir());
-    EXPECT_EQ(Statistik_laden(s, kastun::statistik, dir.path()), Ladeergebnis::unlesbar);
+    EXPECT_FALSE(Statistik_speichern(s, layout("Hurlo_.dat"), dir.path()));
+    EXPECT_TRUE(QFileInfo(statistikpfad(layout("Hurlo_.dat"), dir.path())).isDir());
+    EXPECT_EQ(Statistik_laden(s, layout("Hurlo_.dat"), dir.path()), Ladeergebnis::unlesbar);
     EXPECT_EQ(s.gewonnene_partien, 0);
     EXPECT_EQ(s.Kredit, 5000);
     // No temporary file is left behind.
@@ -225,7 +219,7 @@ TEST_F(DateiFixture, DirectoryInPlaceOfTheFileMakesSavingFailAndLoadingUseNewVal
 TEST_F(DateiFixture, MissingDirectoryStillStartsWithNewValues) {
     Spielstand s;
     s.verlorene_partien = 3;
-    EXPECT_EQ(Statistik_laden(s, zantor::statistik, dir.filePath("gone")),
+    EXPECT_EQ(Statistik_laden(s, layout("ZANTOR_s.dat"), dir.filePath("gone")),
               Ladeergebnis::nicht_angelegt);
     EXPECT_EQ(s.verlorene_partien, 0);
 }
@@ -255,35 +249,35 @@ TEST_F(DateiFixture, FullDiskLeavesTheOldFileIntactAndReportsFailure) {
     Spielstand alt;
     alt.gewonnene_partien = 1234;
     alt.Kredit = 4321;
-    ASSERT_TRUE(Statistik_speichern(alt, murrin::statistik, dir.path()));
-    const QByteArray vorher = inhalt(murrin::statistik);
+    ASSERT_TRUE(Statistik_speichern(alt, layout("Murrin_.dat"), dir.path()));
+    const QByteArray vorher = inhalt(layout("Murrin_.dat"));
 
     Spielstand neu;
     neu.gewonnene_partien = 99999;
     bool gespeichert = true;
     {
         const Dateigroesse grenze(4);
-        gespeichert = Statistik_speichern(neu, murrin::statistik, dir.path());
+        gespeichert = Statistik_speichern(neu, layout("Murrin_.dat"), dir.path());
     }
     EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(inhalt(murrin::statistik), vorher);
+    EXPECT_EQ(inhalt(layout("Murrin_.dat")), vorher);
     EXPECT_EQ(eintraege(), QStringList{"Murrin_.dat"});
 }
 
 TEST_F(DateiFixture, ADamagedFileIsNotReplacedWhenItCannotBeKeptBeside) {
     // The damaged text is longer than a file may grow: the new text would fit, its copy not.
     const QByteArray damaged = "4 gewonnen\r\n1\r\n0\r\n" + QByteArray(200, 'x');
-    schreiben(olbrun::statistik, damaged);
+    schreiben(layout("Olbrun_.dat"), damaged);
     Spielstand s;
-    Statistik_laden(s, olbrun::statistik, dir.path());
+    Statistik_laden(s, layout("Olbrun_.dat"), dir.path());
     ++s.gewonnene_partien;
     bool gespeichert = true;
     {
         const Dateigroesse grenze(64);
-        gespeichert = Statistik_speichern(s, olbrun::statistik, dir.path());
+        gespeichert = Statistik_speichern(s, layout("Olbrun_.dat"), dir.path());
     }
     EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(inhalt(olbrun::statistik), damaged);
+    EXPECT_EQ(inhalt(layout("Olbrun_.dat")), damaged);
     EXPECT_EQ(eintraege(), QStringList{"Olbrun_.dat"});
 }
 
@@ -295,11 +289,11 @@ TEST_F(DateiFixture, EndingTheProgramWritesTheFileAndHidesEveryWindow) {
     s.gewonnene_partien = 5;
     s.remis_partien = 2;
     bool beendet = false;
-    EXPECT_TRUE(Programm_beenden(s, kastun::statistik, dir.path(), [&] { beendet = true; }));
+    EXPECT_TRUE(Programm_beenden(s, layout("Hurlo_.dat"), dir.path(), [&] { beendet = true; }));
     EXPECT_TRUE(beendet);
     EXPECT_FALSE(erstes.isVisible());
     EXPECT_FALSE(zweites.isVisible());
-    EXPECT_EQ(inhalt(kastun::statistik), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
+    EXPECT_EQ(inhalt(layout("Hurlo_.dat")), QByteArray("5\r\n0\r\n2\r\n0\r\n0\r\n5000\r\n0\r\n"));
 }
 
 TEST_F(DateiFixture, ClosingWithNothingChangedLeavesTheFileAsItWas) {
@@ -314,41 +308,41 @@ TEST_F(DateiFixture, ClosingWithNothingChangedLeavesTheFileAsItWas) {
         "7\r\n",
     };
     for (const QByteArray& bytes : faelle) {
-        schreiben(olbrun::statistik, bytes);
+        schreiben(layout("Olbrun_.dat"), bytes);
         Spielstand s;
-        ASSERT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::gelesen);
-        EXPECT_TRUE(Programm_beenden(s, olbrun::statistik, dir.path(), [] {}));
-        EXPECT_EQ(inhalt(olbrun::statistik), bytes);
+        ASSERT_EQ(Statistik_laden(s, layout("Olbrun_.dat"), dir.path()), Ladeergebnis::gelesen);
+        EXPECT_TRUE(Programm_beenden(s, layout("Olbrun_.dat"), dir.path(), [] {}));
+        EXPECT_EQ(inhalt(layout("Olbrun_.dat")), bytes);
     }
 }
 
 TEST_F(DateiFixture, ClosingAfterAChangeWritesTheFileInTheExactFormat) {
-    schreiben(rilo::statistik, "3\n4\r\r\n7\r\n0\r\n4500\r\n2\r\n");
+    schreiben(layout("Rilo_.dat"), "3\n4\r\r\n7\r\n0\r\n4500\r\n2\r\n");
     Spielstand s;
-    Statistik_laden(s, rilo::statistik, dir.path());
+    Statistik_laden(s, layout("Rilo_.dat"), dir.path());
     ++s.gewonnene_partien;
-    EXPECT_TRUE(Programm_beenden(s, rilo::statistik, dir.path(), [] {}));
-    EXPECT_EQ(inhalt(rilo::statistik), QByteArray("4\r\n4\r\n7\r\n0\r\n4500\r\n2\r\n"));
+    EXPECT_TRUE(Programm_beenden(s, layout("Rilo_.dat"), dir.path(), [] {}));
+    EXPECT_EQ(inhalt(layout("Rilo_.dat")), QByteArray("4\r\n4\r\n7\r\n0\r\n4500\r\n2\r\n"));
     // Saved once, it is not written again until something changes.
-    schreiben(rilo::statistik, "sentinel");
-    EXPECT_TRUE(Programm_beenden(s, rilo::statistik, dir.path(), [] {}));
-    EXPECT_EQ(inhalt(rilo::statistik), QByteArray("sentinel"));
+    schreiben(layout("Rilo_.dat"), "sentinel");
+    EXPECT_TRUE(Programm_beenden(s, layout("Rilo_.dat"), dir.path(), [] {}));
+    EXPECT_EQ(inhalt(layout("Rilo_.dat")), QByteArray("sentinel"));
 }
 
 TEST_F(DateiFixture, SomethingOfTheFilesNameThatIsNoFileIsNeverReplaced) {
     // A pipe of the file's name cannot be read as one, whoever runs the game.
-    const QString pfad = statistikpfad(olbrun::statistik, dir.path());
+    const QString pfad = statistikpfad(layout("Olbrun_.dat"), dir.path());
     ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     Spielstand s;
-    EXPECT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::unlesbar);
+    EXPECT_EQ(Statistik_laden(s, layout("Olbrun_.dat"), dir.path()), Ladeergebnis::unlesbar);
     ++s.gewonnene_partien;
-    EXPECT_FALSE(Programm_beenden(s, olbrun::statistik, dir.path(), [] {}));
+    EXPECT_FALSE(Programm_beenden(s, layout("Olbrun_.dat"), dir.path(), [] {}));
     EXPECT_TRUE(QFileInfo(pfad).exists());
     EXPECT_FALSE(QFileInfo(pfad).isFile());
 }
 
 TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
-    schreiben(olbrun::statistik, "4\r\n3\r\n2\r\n");
+    schreiben(layout("Olbrun_.dat"), "4\r\n3\r\n2\r\n");
     const QStringList reste{"Olbrun_.dat.wZzWVu", "Olbrun_.dat.a1B2c3"};
     const QStringList bleiben{
         "Olbrun_.dat",       "Olbrun_.dat.bak",    "Olbrun_.dat.unlesbar", "Olbrun_.dat.wZzWVuX",
@@ -366,7 +360,7 @@ TEST_F(DateiFixture, LeftoversOfSavesCutShortAreRemovedOnStartAndNothingElse) {
         f.write("9\r\n9\r\n9\r\n");
     }
     Spielstand s;
-    EXPECT_EQ(Statistik_laden(s, olbrun::statistik, dir.path()), Ladeergebnis::gelesen);
+    EXPECT_EQ(Statistik_laden(s, layout("Olbrun_.dat"), dir.path()), Ladeergebnis::gelesen);
     EXPECT_EQ(s.gewonnene_partien, 4);
     QStringList erwartet = bleiben;
     erwartet.sort();
@@ -398,7 +392,7 @@ TEST_F(DateiFixture, EndingTheProgramClosesTheLastOpenedWindowFirst) {
     c.show();
     verbergen.reihenfolge.clear();
     Spielstand s;
-    Programm_beenden(s, zantor::statistik, dir.path(), [] {});
+    Programm_beenden(s, layout("ZANTOR_s.dat"), dir.path(), [] {});
     EXPECT_EQ(verbergen.reihenfolge, (std::vector<QString>{"c", "b", "a"}));
 }
 

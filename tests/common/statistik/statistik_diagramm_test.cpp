@@ -4,13 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
+#include "alle_layouts.h"
 #include "recording_surface.h"
-#include "rilo_beschreibung.h"
 #include "statistik_diagramm.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -35,16 +31,20 @@ struct Diagrammfall {
     double textx;
 };
 
-const Diagrammfall diagrammfaelle[] = {
-    {rilo::statistik, -0.8, 2.5, 2, {1}, -0.7},
-    {kastun::statistik, -0.8, 3.5, 3, {1, 2}, -0.7},
-    {murrin::statistik, -0.8, 3.5, 3, {1, 2}, -0.7},
-    {zantor::statistik, -0.8, 2.5, 2, {1}, -0.7},
-    {olbrun::statistik, -0.5, 3.5, 3, {}, -0.5},
-};
+// Made when a test asks: the layouts of other files are not there yet while this file's
+// constants are made.
+std::vector<Diagrammfall> diagrammfaelle() {
+    return {
+        {layout("Rilo_.dat"), -0.8, 2.5, 2, {1}, -0.7},
+        {layout("Hurlo_.dat"), -0.8, 3.5, 3, {1, 2}, -0.7},
+        {layout("Murrin_.dat"), -0.8, 3.5, 3, {1, 2}, -0.7},
+        {layout("ZANTOR_s.dat"), -0.8, 2.5, 2, {1}, -0.7},
+        {layout("Olbrun_.dat"), -0.5, 3.5, 3, {}, -0.5},
+    };
+}
 
 TEST(Statistikdiagramm, WithoutGamesTheBoxIsOnlyCleared) {
-    for (const auto& f : diagrammfaelle) {
+    for (const auto& f : diagrammfaelle()) {
         RecordingSurface bild;
         Spielstand s;
         s.gesamte_partien = 5;  // stale total from a file
@@ -57,7 +57,7 @@ TEST(Statistikdiagramm, WithoutGamesTheBoxIsOnlyCleared) {
 }
 
 TEST(Statistikdiagramm, BarsStandOnZeroWithTheShareOfAllGamesAsHeight) {
-    for (const auto& f : diagrammfaelle) {
+    for (const auto& f : diagrammfaelle()) {
         RecordingSurface bild;
         Spielstand s;
         s.gewonnene_partien = 1;
@@ -88,7 +88,7 @@ TEST(Statistikdiagramm, BarsStandOnZeroWithTheShareOfAllGamesAsHeight) {
 }
 
 TEST(Statistikdiagramm, SeparatorsQuarterMarksScaleAndThirdsOfEachVariant) {
-    for (const auto& f : diagrammfaelle) {
+    for (const auto& f : diagrammfaelle()) {
         RecordingSurface bild;
         Spielstand s;
         s.gewonnene_partien = 3;

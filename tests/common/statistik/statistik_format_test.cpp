@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kastun_beschreibung.h"
-#include "murrin_beschreibung.h"
-#include "olbrun_beschreibung.h"
-#include "rilo_beschreibung.h"
+#include "alle_layouts.h"
 #include "statistik_format.h"
-#include "zantor_beschreibung.h"
 
 using namespace kit;
 
@@ -68,43 +64,47 @@ Spielstand stand_mit(std::int32_t gew, std::int32_t verl, std::int32_t remis,
 TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
     const Beschriftungsfall faelle[] = {
         {"Rilo without games",
-         rilo::statistik,
+         layout("Rilo_.dat"),
          stand_mit(0, 0, 0, 0, 40),
          {" 0", " 0", " 0", "000", "000"},
          0},
         {"Rilo adds the share to the points",
-         rilo::statistik,
+         layout("Rilo_.dat"),
          stand_mit(1, 3, 5, 5, 10),
          {" 1", " 3", " 4", "25.00", "35"},
          4},
         {"Kastun counts a draw half",
-         kastun::statistik,
+         layout("Hurlo_.dat"),
          stand_mit(1, 1, 2, 7),
          {" 1", " 1", " 2", " 4", "50.00"},
          4},
         {"Kastun without games",
-         kastun::statistik,
+         layout("Hurlo_.dat"),
          stand_mit(0, 0, 0, 3),
          {" 0", " 0", " 0", " 0", ".00"},
          0},
         {"Murrin as Kastun",
-         murrin::statistik,
+         layout("Murrin_.dat"),
          stand_mit(3, 0, 0, 0),
          {" 3", " 0", " 0", " 3", "100.00"},
          3},
         {"Zantor without games",
-         zantor::statistik,
+         layout("ZANTOR_s.dat"),
          stand_mit(0, 0, 4, 4),
          {" 0", " 0", " 0", "000"},
          0},
         {"Zantor ignores draws",
-         zantor::statistik,
+         layout("ZANTOR_s.dat"),
          stand_mit(2, 1, 4, 4),
          {" 2", " 1", " 3", "66.67"},
          3},
-        {"Olbrun shows no total", olbrun::statistik, stand_mit(1, 2, 9, 3), {" 1", " 2", " 3"}, 6},
+        {"Olbrun shows no total",
+         layout("Olbrun_.dat"),
+         stand_mit(1, 2, 9, 3),
+         {" 1", " 2", " 3"},
+         6},
         {"negative counts from a file",
-         kastun::statistik,
+         layout("Hurlo_.dat"),
          stand_mit(-2, 1, 0, 0),
          {"-2", " 1", " 0", "-1", ".00"},
          -1},
@@ -115,7 +115,7 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
         EXPECT_EQ(t.lbl_Anzahl, f.lbl_Anzahl) << f.name;
         EXPECT_EQ(s.gesamte_partien, f.gesamt) << f.name;
         // Before any game Rilo's main window is handed nothing.
-        EXPECT_EQ(t.gemeldet.has_value(), &f.programm.get() == &rilo::statistik && f.gesamt > 0)
+        EXPECT_EQ(t.gemeldet.has_value(), &f.programm.get() == &layout("Rilo_.dat") && f.gesamt > 0)
             << f.name;
         if (t.gemeldet) {
             EXPECT_EQ(*t.gemeldet, f.lbl_Anzahl.back()) << f.name;
@@ -125,10 +125,10 @@ TEST(Statistiklabels, ShowTheCountsTheTotalAndTheShareWonOfEachProgram) {
 
 TEST(Statistiklabels, TotalOfHugeCountsFromAFileStaysWithin32Bits) {
     Spielstand s = stand_mit(std::numeric_limits<std::int32_t>::max(), 5, 5, 0);
-    statistik_beschriften(s, kastun::statistik, ".");
+    statistik_beschriften(s, layout("Hurlo_.dat"), ".");
     EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::max());
     s = stand_mit(std::numeric_limits<std::int32_t>::min(), -5, 0, 0);
-    statistik_beschriften(s, rilo::statistik, ".");
+    statistik_beschriften(s, layout("Rilo_.dat"), ".");
     EXPECT_EQ(s.gesamte_partien, std::numeric_limits<std::int32_t>::min());
 }
 
@@ -214,7 +214,7 @@ TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
         Spielstand s;
         s.gewonnene_partien = 77;  // left from before: must not survive
         s.remis_partien = 55;      // outside Rilo's layout: must stay
-        Statistikleser leser(s, rilo::statistik);
+        Statistikleser leser(s, layout("Rilo_.dat"));
         leser.lesen(f.inhalt);
         leser.ende();
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
@@ -230,7 +230,7 @@ TEST(Statistikdatei, TextReadInPiecesGivesWhatItGivesReadAtOnce) {
         if (f.inhalt.size() > 200) continue;  // the long lines: their pieces are alike
         for (std::size_t groesse = 1; groesse <= f.inhalt.size(); ++groesse) {
             Spielstand s;
-            Statistikleser leser(s, rilo::statistik);
+            Statistikleser leser(s, layout("Rilo_.dat"));
             for (std::size_t i = 0; i < f.inhalt.size(); i += groesse)
                 leser.lesen(std::string_view(f.inhalt).substr(i, groesse));
             leser.ende();
@@ -255,14 +255,13 @@ TEST(Statistikdatei, LineEndsConvertedTwiceStillEndOneLineEach) {
     };
     for (const auto& f : faelle) {
         Spielstand s;
-        statistik_lesen(f.inhalt, s, rilo::statistik);
+        statistik_lesen(f.inhalt, s, layout("Rilo_.dat"));
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
     }
 }
 
 TEST(Statistikdatei, TextOfEveryLayoutRoundTripsExtremeAndNegativeValues) {
-    for (const Statistiklayout& p : {rilo::statistik, kastun::statistik, murrin::statistik,
-                                     zantor::statistik, olbrun::statistik}) {
+    for (const Statistiklayout& p : alle_layouts()) {
         Spielstand s;
         const auto& felder = p.felder;
         std::int32_t wert = -3;
@@ -290,10 +289,10 @@ TEST(Statistikdatei, TextHasOneDecimalPerLineEachEndedByCrLf) {
     s.Einsatz = 250;
     s.Kredit = 4750;
     s.Punkte = -40;
-    EXPECT_EQ(statistik_text(s, kastun::statistik),
+    EXPECT_EQ(statistik_text(s, layout("Hurlo_.dat")),
               "12\r\n-3\r\n4\r\n13\r\n250\r\n4750\r\n-40\r\n");
     s.ausgleich_partien = 8;
-    EXPECT_EQ(statistik_text(s, olbrun::statistik), "12\r\n-3\r\n8\r\n");
+    EXPECT_EQ(statistik_text(s, layout("Olbrun_.dat")), "12\r\n-3\r\n8\r\n");
 }
 
 }  // namespace

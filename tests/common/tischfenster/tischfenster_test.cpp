@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "canvas.h"
 #include "clock.h"
 #include "controls.h"
+#include "frm_Varnelle.h"
+#include "frm_Velmor.h"
+#include "scripted_random.h"
 #include "tischfenster.h"
 #include "units.h"
 #include "varnelle_tischbild.h"
@@ -252,6 +257,54 @@ TEST_F(Steuerelemente, ScaleDigitsStandUnderTheirBars) {
             EXPECT_NEAR(px(f.links) + mitte, d.balken_x(v) / unitsPerPixel, 1.6) << v;
         }
         delete l;
+    }
+}
+
+// Where a right press leaves the focus. Taking a chip back moves it only where a table hands
+// the focus to the throw button (Varnelle), and there only when the field is emptied: a field
+// that keeps chips, or one that had none, leaves it where the player put it.
+struct Fokusfall {
+    const char* tisch;
+    std::function<std::unique_ptr<Tischfenster>(RandomSource&, Clock&)> oeffnen;
+    const char* feld;
+    const char* anderes_feld;  // empty
+    const char* loeschen;
+    bool geleert_zum_wurf;
+};
+
+TEST(Tischfokus, ARightPressMovesTheFocusOnlyWhenItEmptiesAFieldThatHandsItOn) {
+    const Fokusfall faelle[] = {
+        {"Varnelle",
+         [](RandomSource& z, Clock& u) { return std::make_unique<varnelle::frm_Varnelle>(z, u); },
+         "cmd_Feld(3)", "cmd_Feld(30)", "cmd_Loesch", true},
+        {"Velmor",
+         [](RandomSource& z, Clock& u) { return std::make_unique<velmor::frm_Velmor>(z, u); },
+         "cmd_MQ_1(5)", "cmd_MQ_2(7)", "cmd_loesch", false},
+    };
+    for (const Fokusfall& f : faelle) {
+        SCOPED_TRACE(f.tisch);
+        ScriptedRandom zufall;
+        FakeClock uhr;
+        std::unique_ptr<Tischfenster> t = f.oeffnen(zufall, uhr);
+        t->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.get()));
+        auto* feld = t->findChild<QPushButton*>(f.feld);
+        auto* leer = t->findChild<QPushButton*>(f.anderes_feld);
+        auto* loeschen = t->findChild<QPushButton*>(f.loeschen);
+        auto* wurf = t->findChild<QPushButton*>("cmd_Wuerfeln");
+        ASSERT_TRUE(feld && leer && loeschen && wurf);
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::mouseClick(feld, Qt::LeftButton);
+
+        loeschen->setFocus();
+        QTest::mouseClick(leer, Qt::RightButton);
+        EXPECT_EQ(t->focusWidget(), loeschen) << "a field with no chips";
+        QTest::mouseClick(feld, Qt::RightButton);
+        EXPECT_EQ(t->tisch().Einsatz, 10);
+        EXPECT_EQ(t->focusWidget(), loeschen) << "a field that keeps a chip";
+        QTest::mouseClick(feld, Qt::RightButton);
+        EXPECT_EQ(t->tisch().Einsatz, 0);
+        EXPECT_EQ(t->focusWidget(), f.geleert_zum_wurf ? wurf : loeschen) << "the field emptied";
     }
 }
 

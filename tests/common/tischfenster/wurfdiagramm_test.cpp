@@ -62,6 +62,36 @@ TEST_F(Diagramm, VarnelleAxesAreGreenWithFortyFiveTicks) {
     erwarte_linie(l[55], 240, 1450, 1500, 1450, g);
 }
 
+// The ticks were numbers of their own beside the bars and axes they belong to; a chart with
+// other bars or a longer axis kept the old ticks.
+TEST_F(Diagramm, TicksStandUnderEachBarAndAsFarUpAsTheAxisReaches) {
+    Diagrammparameter p = Velmor_Diagramm;
+    p.waagrechte_achse = {90, 1000, 600, 1000};
+    p.senkrechte_achse = {100, 1000, 100, 700};
+    p.balken_x0 = 100;
+    p.balken_dx = 50;
+    p.marken_laenge = 20;
+    p.marken_abstand = 40;
+    p.marken_x = 100;
+    p.gitter_jede = 3;
+    p.gitter_x1 = 90;
+    Wurfdiagramm d(p);
+    d.achsen_zeichnen(s);
+    const auto l = s.of("line");
+    ASSERT_EQ(l.size(), 2u + 9u + 7u) << "seven steps of 40 fit on an axis 300 high";
+    const Rgb schwarz = rgb(0, 0, 0);
+    for (int v = 1; v <= 9; ++v)
+        erwarte_linie(l[static_cast<std::size_t>(1 + v)], 100 + 50 * v, 1000, 100 + 50 * v, 980,
+                      schwarz);
+    for (int i = 1; i <= 7; ++i) {
+        const double y = 1000 - 40 * i;
+        if (i % 3 == 0)
+            erwarte_linie(l[static_cast<std::size_t>(10 + i)], 90, y, 600, y, schwarz);
+        else
+            erwarte_linie(l[static_cast<std::size_t>(10 + i)], 100, y, 120, y, schwarz);
+    }
+}
+
 TEST_F(Diagramm, VelmorBarsRiseByAHundredAndAPaschCountsTwice) {
     Wurfdiagramm d(Velmor_Diagramm);
     d.wurf_eintragen(s, Wurf::geordnet(1, 1, 2));

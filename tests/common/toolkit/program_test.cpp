@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QIcon>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
+#include "data_folder.h"
 #include "program.h"
 
 namespace {
@@ -149,5 +154,85 @@ TEST_P(SmallIcon, PutsEveryPipAndEdgeOnWholePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programm, SmallIcon, testing::Values(16, 22, 24, 32));
+
+}  // namespace
+
+namespace {
+
+// Where a program keeps its files, by its environment: the table gives XDG_DATA_HOME and HOME
+// (null: unset) relative to a temporary root, the id, and the folder expected (empty: none,
+// so the program runs in a private temporary one).
+struct Umgebung {
+    const char* xdg;
+    const char* home;
+    const char* id;
+    const char* folder;
+};
+
+class DataFolderFinding : public ::testing::TestWithParam<Umgebung> {};
+
+TEST_P(DataFolderFinding, NeverOutsideTheFolderOfTheId) {
+    const Umgebung u = GetParam();
+    QTemporaryDir root;
+    const QByteArray saved[] = {qgetenv("XDG_DATA_HOME"), qgetenv("HOME"), qgetenv("TMPDIR")};
+    const auto in_root = [&](const char* p) {
+        return p[0] == '/' ? QFile::encodeName(root.path()) + p : QByteArray(p);
+    };
+    const auto put = [&](const char* name, const char* value) {
+        value ? qputenv(name, in_root(value)) : qunsetenv(name);
+    };
+    put("XDG_DATA_HOME", u.xdg);
+    put("HOME", u.home);
+    qputenv("TMPDIR", QFile::encodeName(root.filePath("tmp")));
+    QDir(root.path()).mkpath("tmp");
+    const QString expected = *u.folder ? QString::fromUtf8(in_root(u.folder)) : QString();
+    EXPECT_EQ(kit::DataFolder::standardPath(u.id), expected);
+    {
+        testing::internal::CaptureStderr();
+        const kit::DataFolder folder(u.id);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (*u.folder) {
+            EXPECT_EQ(folder.path(), expected);
+            EXPECT_TRUE(QFileInfo(expected).isDir());
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_TRUE(folder.path().startsWith(root.filePath("tmp") + '/'))
+                << folder.path().toStdString();
+            EXPECT_NE(said.find("statistics will not be kept"), std::string::npos) << said;
+        }
+    }
+    // Nothing made but the one folder, none in the working directory; a temporary one goes.
+    QStringList made;
+    QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) made << it.next().mid(root.path().size());
+    made.sort();
+    QStringList allowed{"/tmp"};
+    for (QString p = QString::fromUtf8(u.folder); p.size() > 1; p = QFileInfo(p).path())
+        allowed << p;
+    allowed.sort();
+    EXPECT_EQ(made, allowed);
+    EXPECT_FALSE(QFileInfo::exists("relative"));
+    const char* names[] = {"XDG_DATA_HOME", "HOME", "TMPDIR"};
+    for (int i = 0; i < 3; ++i)
+        saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programm, DataFolderFinding,
+    testing::Values(Umgebung{"/data", "/home", "org.example.A", "/data/org.example.A"},
+                    Umgebung{nullptr, "/home", "org.example.A", "/home/.local/share/org.example.A"},
+                    Umgebung{"", "/home", "org.example.A", "/home/.local/share/org.example.A"},
+                    // A relative XDG_DATA_HOME counts as unset, and so does a relative HOME.
+                    Umgebung{"relative", "/home", "org.example.A",
+                             "/home/.local/share/org.example.A"},
+                    Umgebung{"relative", "relative", "org.example.A", ""},
+                    Umgebung{nullptr, nullptr, "org.example.A", ""},
+                    // An id that names a folder elsewhere has none.
+                    Umgebung{"/data/share", "/home", "..", ""},
+                    Umgebung{"/data/share", "/home", ".", ""},
+                    Umgebung{"/data/share", "/home", ".hidden", ""},
+                    Umgebung{"/data/share", "/home", "../escape", ""},
+                    Umgebung{"/data/share", "/home", "", ""}));
 
 }  // namespace

@@ -7,15 +7,19 @@
 
 namespace kit {
 
-bool Programm_beenden(const Spielstand& stand, const Statistiklayout& layout,
-                      const QString& verzeichnis, const std::function<void()>& beenden) {
-    const bool gespeichert = Statistik_speichern_wenn_geaendert(stand, layout, verzeichnis);
+void Programm_schliessen(const std::function<void()>& beenden) {
     if (beenden) {
         kit::closeAllWindows();
         beenden();
     } else {
         kit::endProgram();
     }
+}
+
+bool Programm_beenden(const Spielstand& stand, const Statistiklayout& layout,
+                      const QString& verzeichnis, const std::function<void()>& beenden) {
+    const bool gespeichert = Statistik_speichern_wenn_geaendert(stand, layout, verzeichnis);
+    Programm_schliessen(beenden);
     return gespeichert;
 }
 
