@@ -1,4 +1,4 @@
-// No text escapes the catalogues: every program of the list, under a catalogue that wraps
+// No text escapes the catalogues: every game of the registry, under a catalogue that wraps
 // every marked text in ⟦ ⟧, shows only wrapped texts in its windows (main window, menus, the
 // windows its commands open, statistics, money, rules, dice), accessible names and tooltips
 // included, apart from numbers and the games' names. A text a window sets without looking it
@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "alle_spiele.h"
+#include "alle_fenster.h"
+#include "clock.h"
 #include "common/toolkit/qt_language.h"
-#include "monkey.h"
+#include "scripted_random.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class Texte {
 };
 
 // The program starts on a desktop that asks for the pseudo-catalogue's language.
-class Pseudokatalog : public ::testing::TestWithParam<std::string> {
+class Pseudokatalog : public ::testing::TestWithParam<spiele::Fenster> {
   protected:
     void SetUp() override {
         qputenv("LANGUAGE", "qps");
@@ -120,16 +121,12 @@ bool auslassen(const QAction* a) {
 }
 
 TEST_P(Pseudokatalog, EveryWindowShowsOnlyTextsFromTheCatalogue) {
-    const MonkeyEntry* entry = nullptr;
-    for (const MonkeyEntry& e : monkeyPrograms())
-        if (e.name == GetParam()) entry = &e;
-    ASSERT_NE(entry, nullptr);
     QTemporaryDir ordner;
-    CountingRandom zufall(7);
+    SeededRandom zufall(7);
     kit::FakeClock uhr;
-    MonkeyContext kontext{zufall, uhr, ordner.path()};
-    const std::unique_ptr<MonkeyProgram> programm = entry->factory();
-    QWidget* haupt = programm->start(kontext);
+    const std::unique_ptr<kit::Form> fenster =
+        GetParam().machen(spiele::Umgebung{zufall, uhr, ordner.path()});
+    QWidget* haupt = fenster.get();
     haupt->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt));
 
@@ -159,18 +156,12 @@ TEST_P(Pseudokatalog, EveryWindowShowsOnlyTextsFromTheCatalogue) {
     }
     std::string alle;
     for (const std::string& f : texte.fehler) alle += "  " + f + "\n";
-    EXPECT_TRUE(texte.fehler.empty()) << GetParam() << " shows texts outside the catalogue:\n"
-                                      << alle;
-    programm->stop();
+    EXPECT_TRUE(texte.fehler.empty())
+        << GetParam().beschreibung->kennung.name << " shows texts outside the catalogue:\n"
+        << alle;
 }
 
-std::vector<std::string> namen() {
-    std::vector<std::string> n;
-    for (const MonkeyEntry& e : monkeyPrograms()) n.push_back(e.name);
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, Pseudokatalog, ::testing::ValuesIn(namen()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Programs, Pseudokatalog, ::testing::ValuesIn(spiele::fenster),
+                         [](const auto& info) { return spiele::testname(info.param); });
 
 }  // namespace
