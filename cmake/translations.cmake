@@ -18,8 +18,12 @@ foreach(_folder IN LISTS TRANSLATED_FOLDERS)
        ${PROJECT_SOURCE_DIR}/${_folder}/*.h)
   list(APPEND _marked ${_files})
 endforeach()
+# The About window's line on each game is its desktop entry's comment, which the build takes
+# from spiel.ini into a header of its own.
+set(MARKED_GENERATED ${CMAKE_BINARY_DIR}/common/hilfe/hilfe_daten.h)
+list(APPEND _marked ${PROJECT_SOURCE_DIR}/common/hilfe/hilfe_daten.h.in)
 set(LUPDATE_ARGUMENTS -silent -locations none -no-obsolete -extensions cpp,h
-                      -source-language de ${TRANSLATED_FOLDERS})
+                      -source-language de ${TRANSLATED_FOLDERS} ${MARKED_GENERATED})
 
 set(TRANSLATIONS_DIR ${CMAKE_BINARY_DIR}/translations)
 file(GLOB CATALOGUES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/brenk-games_*.ts)

@@ -138,6 +138,14 @@ void frm_Olbrun::sprache_angewandt() {
     texte_setzen();
 }
 
+std::vector<Tastengruppe> frm_Olbrun::eigene_tasten() {
+    static constexpr Katalogtext Zahlen = QT_TRANSLATE_NOOP("brenk", "Zahlen");
+    static constexpr KeyRange Ziffern[] = {{Qt::Key_0, Qt::Key_9}};
+    static constexpr KeyBinding Zahlentasten[] = {
+        {Ziffern, QT_TRANSLATE_NOOP("brenk", "in Ihren Feldern: Ihre drei Zahlen")}};
+    return {{translated(Zahlen), zeilen(Zahlentasten)}};
+}
+
 void frm_Olbrun::Form_Load() {
     statistik_laden();
     centreOnScreen();

@@ -35,6 +35,7 @@ class frm_Olbrun : public kit::Programmfenster {
     void neues_spiel() override;
     // After a language switch (Ctrl+L): every text in the new language, the game as it stands.
     void sprache_angewandt() override;
+    std::vector<kit::Tastengruppe> eigene_tasten() override;
 
   private:
     void Form_Load();

@@ -1205,5 +1205,278 @@ Für einen dunklen Hintergrund klicken Sie auf den grünen Bereich.
         <source>%1 - Win</source>
         <translation>%1 - Win</translation>
     </message>
+    <message>
+        <source>Spielbrett</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>Geldfenster</source>
+        <translation>money window</translation>
+    </message>
+    <message>
+        <source>auf „Klicken“: senken den Einsatz um 10</source>
+        <translation>on “click”: lower the bet by 10</translation>
+    </message>
+    <message>
+        <source>auf einem Knopf: drücken ihn</source>
+        <translation>on a button: press it</translation>
+    </message>
+    <message>
+        <source>bewegen die Feldmarke um ein Feld</source>
+        <translation>move the field cursor by one field</translation>
+    </message>
+    <message>
+        <source>wie ein Klick auf das Feld der Marke</source>
+        <translation>as a click on the cursor&apos;s field</translation>
+    </message>
+    <message>
+        <source>erhöht den Einsatz um 10</source>
+        <translation>raises the bet by 10</translation>
+    </message>
+    <message>
+        <source>senkt den Einsatz um 10</source>
+        <translation>lowers the bet by 10</translation>
+    </message>
+    <message>
+        <source>auf „Klicken“: senkt den Einsatz um 10</source>
+        <translation>on “click”: lowers the bet by 10</translation>
+    </message>
+    <message>
+        <source>schließt das Fenster wie „OK“</source>
+        <translation>closes the window as “OK” does</translation>
+    </message>
+    <message>
+        <source>Tastatur</source>
+        <translation>keys</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Wirkung</source>
+        <translation>effect</translation>
+    </message>
+    <message>
+        <source>Über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Symbol von %1</source>
+        <translation>icon of %1</translation>
+    </message>
+    <message>
+        <source>Lizenz: %1, wie in der Datei LICENSE. %2</source>
+        <translation>Licence: %1, as in the file LICENSE. %2</translation>
+    </message>
+    <message>
+        <source>Statistik: %1</source>
+        <translation>Statistics: %1</translation>
+    </message>
+    <message>
+        <source>Statistik nur für diesen Lauf, in einem privaten temporären Ordner: %1</source>
+        <translation>Statistics for this run only, in a private temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>keine Statistik</source>
+        <translation>no statistics</translation>
+    </message>
+    <message>
+        <source>Die Geschichte der Würfel erzählt das Fenster „%1“ (Menü „%1“).</source>
+        <translation>The dice&apos;s story is told in the window “%1” (menu “%1”).</translation>
+    </message>
+    <message>
+        <source>Die Geschichte der Würfel erzählt das Fenster „Brenk&apos;sche Würfel“ der Brettspiele und Tische dieser Sammlung.</source>
+        <translation>The dice&apos;s story is told in the window “Brenk&apos;ian Dice” of this collection&apos;s board and table games.</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>&amp;Tastatur</source>
+        <translation>&amp;keys</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber %1</source>
+        <translation>&amp;About %1</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Pfeil runter</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Enter (Ziffernblock)</source>
+        <translation>Enter (keypad)</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Umschalt+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rücktaste</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>öffnet das Menü „%1“</source>
+        <translation>opens the menu “%1”</translation>
+    </message>
+    <message>
+        <source>zum nächsten Bedienelement</source>
+        <translation>to the next control</translation>
+    </message>
+    <message>
+        <source>zum vorigen Bedienelement</source>
+        <translation>to the previous control</translation>
+    </message>
+    <message>
+        <source>drückt den Knopf mit dem Fokus</source>
+        <translation>presses the focused button</translation>
+    </message>
+    <message>
+        <source>auf einem Knopf: zum vorigen oder nächsten Knopf</source>
+        <translation>on a button: to the previous or next button</translation>
+    </message>
+    <message>
+        <source>schließt jedes Fenster außer dem des Spiels</source>
+        <translation>closes any window but the game&apos;s</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>shortcuts</translation>
+    </message>
+    <message>
+        <source>In jedem Fenster</source>
+        <translation>in every window</translation>
+    </message>
+    <message>
+        <source>auf einem Feld: zum Nachbarfeld</source>
+        <translation>on a field: to the next field</translation>
+    </message>
+    <message>
+        <source>Tisch</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>auf einem Feld: setzen einen Chip</source>
+        <translation>on a field: lay a chip</translation>
+    </message>
+    <message>
+        <source>auf einem Feld: nehmen einen Chip zurück</source>
+        <translation>on a field: take a chip back</translation>
+    </message>
+    <message>
+        <source>die Marke im Uhrzeigersinn weiter</source>
+        <translation>the cursor on clockwise</translation>
+    </message>
+    <message>
+        <source>die Marke gegen den Uhrzeigersinn</source>
+        <translation>the cursor on anticlockwise</translation>
+    </message>
+    <message>
+        <source>zur Scheibe mit dieser Zahl</source>
+        <translation>to the disc showing that number</translation>
+    </message>
+    <message>
+        <source>zur Mitte</source>
+        <translation>to the centre</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>Zahlen</source>
+        <translation>numbers</translation>
+    </message>
+    <message>
+        <source>in Ihren Feldern: Ihre drei Zahlen</source>
+        <translation>in your boxes: your three numbers</translation>
+    </message>
+    <message>
+        <source>Ein Spieltisch wie beim Roulette, für drei besondere Würfel</source>
+        <translation>A betting table like roulette, for three special dice</translation>
+    </message>
+    <message>
+        <source>Ein Spieltisch mit 81 Zahlenpaaren, für drei besondere Würfel</source>
+        <translation>A betting table of 81 number pairs, for three special dice</translation>
+    </message>
+    <message>
+        <source>Führen Sie den roten Stein über das Brett, vorbei an den blauen Steinen</source>
+        <translation>Lead the red piece across the board past the blue stones</translation>
+    </message>
+    <message>
+        <source>Fünf rote Steine in einer Linie gegen vier blaue der Würfel</source>
+        <translation>Five red stones in a line against the dice&apos;s four blue</translation>
+    </message>
+    <message>
+        <source>Ein Gebietsspiel gegen die Würfel</source>
+        <translation>A territory game against the dice</translation>
+    </message>
+    <message>
+        <source>Ein Ring-Solitär: halten Sie drei schwarze Steine auseinander</source>
+        <translation>A ring solitaire: keep three black stones apart</translation>
+    </message>
+    <message>
+        <source>Ein Duell dreier Zahlen mit der Summe zehn</source>
+        <translation>A duel of three numbers that sum to ten</translation>
+    </message>
+    <message>
+        <source>&amp;deutsch</source>
+        <comment>Tische</comment>
+        <translation>germ&amp;an</translation>
+    </message>
 </context>
 </TS>

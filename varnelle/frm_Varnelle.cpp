@@ -24,7 +24,7 @@ constexpr MenuEntry Menue[] = {
     standard(Command::dice),
     {"mnu_Erwartungswerte", QT_TRANSLATE_NOOP("brenk", "&Erwartungswerte")},
     {"mnu_Werbung", "&Varnelle"},
-    standard(Command::language),
+    Tischsprache,
 };
 
 const Tischsteuerung Steuerung{

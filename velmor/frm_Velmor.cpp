@@ -123,7 +123,7 @@ constexpr MenuEntry Menue[] = {
     standard(Command::dice).named("mnu_brk"),
     {"mnu_Erwartungswerte", QT_TRANSLATE_NOOP("brenk", "&Erwartungswerte")},
     {"mnu_Velmor", "&Velmor"},
-    standard(Command::language),
+    Tischsprache,
 };
 
 const Tischsteuerung Steuerung{

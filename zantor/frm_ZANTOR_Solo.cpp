@@ -63,6 +63,16 @@ constexpr double Cursorweite = 560;
 // The arrows walk the ring: Right and Down clockwise, Left and Up the other way; from the
 // centre they enter the ring at field 1 or field 9. The digits go to the disc that shows
 // the number, 0 to the centre.
+constexpr KeyRange Ring_vor[] = {oneKey(Qt::Key_Right), oneKey(Qt::Key_Down)};
+constexpr KeyRange Ring_zurueck[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Up)};
+constexpr KeyRange Ring_Zahlen[] = {{Qt::Key_1, Qt::Key_9}};
+constexpr KeyRange Ring_Mitte[] = {oneKey(Qt::Key_0)};
+constexpr KeyBinding Ringtasten[] = {
+    {Ring_vor, QT_TRANSLATE_NOOP("brenk", "die Marke im Uhrzeigersinn weiter")},
+    {Ring_zurueck, QT_TRANSLATE_NOOP("brenk", "die Marke gegen den Uhrzeigersinn")},
+    {Ring_Zahlen, QT_TRANSLATE_NOOP("brenk", "zur Scheibe mit dieser Zahl")},
+    {Ring_Mitte, QT_TRANSLATE_NOOP("brenk", "zur Mitte")}};
+
 std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
     const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
     const bool zurueck = taste == Qt::Key_Left || taste == Qt::Key_Up;
@@ -179,12 +189,18 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
                  return translated(QT_TRANSLATE_NOOP("brenk", "Scheibe %1: %2"))
                      .arg(regeln_.Nummer[k])
                      .arg(stein);
-             }},
+             },
+         .schritte = Ringtasten},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();
 }
 
 frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
+
+std::vector<Tastengruppe> frm_ZANTOR_Solo::eigene_tasten() {
+    static constexpr Katalogtext Ring = QT_TRANSLATE_NOOP("brenk", "Ring");
+    return {{translated(Ring), zeilen(cursor_->tasten())}};
+}
 
 void frm_ZANTOR_Solo::Form_Load() {
     canvas().setScale(0, 0, Masstab, Masstab);

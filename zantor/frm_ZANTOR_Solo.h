@@ -54,6 +54,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // After a language switch: every text in the new language, the game as it stands.
     void sprache_angewandt() override;
+    std::vector<kit::Tastengruppe> eigene_tasten() override;
 
   private:
     void Form_Load();

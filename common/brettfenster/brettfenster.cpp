@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <vector>
@@ -130,6 +131,25 @@ void Brettfenster::cursor_anlegen() {
 }
 
 Brettfenster::~Brettfenster() = default;
+
+std::vector<Tastengruppe> Brettfenster::eigene_tasten() {
+    static constexpr Katalogtext Brett = QT_TRANSLATE_NOOP("brenk", "Spielbrett");
+    static constexpr Katalogtext Geld = QT_TRANSLATE_NOOP("brenk", "Geldfenster");
+    static constexpr Katalogtext Senken =
+        QT_TRANSLATE_NOOP("brenk", "auf „Klicken“: senken den Einsatz um 10");
+    static constexpr Katalogtext Druecken =
+        QT_TRANSLATE_NOOP("brenk", "auf einem Knopf: drücken ihn");
+    std::vector<Tastengruppe> g{{translated(Brett), zeilen(cursor_->tasten())}};
+    // The money window's menu as it stands, its own keys and its buttons'.
+    frm_Geld& geld = geld_.get();
+    std::vector<Tastenzeile> z;
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten())) z.push_back(std::move(t));
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}));
+    g.push_back({translated(Geld), z});
+    return g;
+}
 
 Canvas& Brettfenster::flaeche() {
     return canvas();

@@ -1,11 +1,13 @@
 #include "programmfenster.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "command_menu.h"
+#include "common/toolkit/data_folder.h"
 #include "common/toolkit/qt_language.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
@@ -54,6 +56,28 @@ void Programmfenster::menue_bauen(std::span<const MenuEntry> eintraege) {
                 return ausfuehren([this, &b] { b.ausfuehren(*this); });
         kommando(e.command);
     });
+    hilfe_anlegen();
+}
+
+void Programmfenster::hilfe_anlegen() {
+    std::optional<Katalogtext> wuerfel;
+    for (const MenuEntry& e : menue_)
+        if (e.command == Command::dice && !e.key_only) wuerfel = e.caption;
+    hilfe_ = std::make_unique<Hilfe>(
+        *this,
+        Hilfeangaben{.kennung = spiel_.kennung,
+                     .menue = menue_,
+                     .wuerfelbefehl = wuerfel,
+                     .statistik = [this] { return statistikort(); },
+                     .eigene_tasten = [this] { return eigene_tasten(); },
+                     .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
+}
+
+Statistikort Programmfenster::statistikort() const {
+    if (!spiel_.statistik) return {};
+    // The folder the file is read from and written to, as this run has it.
+    return {QFileInfo(statistikpfad(*spiel_.statistik, umgebung_.verzeichnis)).absolutePath(),
+            umgebung_.verzeichnis.isEmpty() && dataFolderIsTemporary()};
 }
 
 void Programmfenster::kommando(Command k) {
@@ -162,6 +186,7 @@ void Programmfenster::sprache_wechseln() {
     sprache_gewechselt_ = true;
     captionMenu(befehle_, menue_);
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
+    if (hilfe_) hilfe_->sprache_anwenden();
     sprache_angewandt();
 }
 

@@ -65,6 +65,27 @@ Tischfenster::~Tischfenster() = default;
 
 namespace {
 
+// A grid of fields (Tischparameter::nachbar) takes the arrows on its fields.
+constexpr KeyRange Gitterpfeile[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
+                                     oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
+constexpr KeyBinding Gitterschritt{Gitterpfeile,
+                                   QT_TRANSLATE_NOOP("brenk", "auf einem Feld: zum Nachbarfeld")};
+
+}  // namespace
+
+std::vector<Tastengruppe> Tischfenster::eigene_tasten() {
+    static constexpr Katalogtext Tisch = QT_TRANSLATE_NOOP("brenk", "Tisch");
+    static constexpr KeyBinding Chips[] = {
+        {FlatButtonClickKeys, QT_TRANSLATE_NOOP("brenk", "auf einem Feld: setzen einen Chip")},
+        {FlatButtonRightKeys,
+         QT_TRANSLATE_NOOP("brenk", "auf einem Feld: nehmen einen Chip zurück")}};
+    std::vector<Tastengruppe> g{{translated(Tisch), zeilen(Chips)}};
+    if (p_.nachbar) g.front().zeilen.push_back(zeile(Gitterschritt));
+    return g;
+}
+
+namespace {
+
 FlatButton* knopf_anlegen(QWidget* client, const Knopfbild& k) {
     FlatButton* b =
         makeFlatButton(client, k.name, translated(k.text), k.links, k.oben, k.breite, k.hoehe);
@@ -148,6 +169,7 @@ bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
         return Programmfenster::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier) return Programmfenster::eventFilter(watched, event);
+    if (!takesKey(Gitterpfeile, key->key())) return Programmfenster::eventFilter(watched, event);
     Richtung r{};
     switch (key->key()) {
         case Qt::Key_Left:

@@ -207,6 +207,8 @@ class Tischfenster : public Programmfenster {
     // throws as they are (the shell runs the switch under the busy guard, never during a
     // throw).
     void sprache_angewandt() override;
+    // The fields' keys.
+    std::vector<Tastengruppe> eigene_tasten() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Wurfdiagramm diagramm_;

@@ -163,10 +163,13 @@ QString switchTarget() {
     return startLanguage() == Deutsch ? Englisch : startLanguage();
 }
 
-QString switchCaption() {
-    if (!languageIsGerman()) return translated(QT_TRANSLATE_NOOP("brenk", "&deutsch"));
+QString switchCaption(const Katalogtext& deutsch) {
+    if (!languageIsGerman()) {
+        static constexpr const char* Deutsch_zurueck = QT_TRANSLATE_NOOP("brenk", "&deutsch");
+        return translated(Katalogtext{Deutsch_zurueck, deutsch.zusatz});
+    }
     const QString ziel = switchTarget();
-    if (ziel == Englisch) return QStringLiteral("&englisch");
+    if (ziel == Englisch) return QString::fromUtf8(deutsch.deutsch);
     return QLatin1Char('&') + QLocale(ziel).nativeLanguageName();
 }
 

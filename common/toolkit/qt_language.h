@@ -56,6 +56,8 @@ QString translationsFolder();
 // The language entry's switch: German and the start language, or English when that is
 // German; its caption names the language a click switches to.
 QString switchTarget();
-QString switchCaption();
+// `deutsch`: the entry's German caption ("&englisch"), whose disambiguation the caption that
+// names German shares.
+QString switchCaption(const Katalogtext& deutsch = "&englisch");
 
 }  // namespace kit

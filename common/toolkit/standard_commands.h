@@ -89,6 +89,18 @@ inline constexpr MenuEntry StandardEntries[] = {
     {"mnu_Sprache", "&englisch", nullptr, Command::language, {}, StandardShortcut::language},
 };
 
+// The tables' language entry: their menus have E (Erwartungswerte) and, in English, G
+// (game) for entries of their own. Its German caption is German only; the English one, which
+// names German, is filed under "Tische".
+inline constexpr MenuEntry Tischsprache{"mnu_Sprache",
+                                        {"e&nglisch", "Tische"},
+                                        nullptr,
+                                        Command::language,
+                                        {},
+                                        StandardShortcut::language};
+inline constexpr Katalogtext Tischsprache_zurueck =
+    QT_TRANSLATE_NOOP3("brenk", "&deutsch", "Tische");
+
 // A standard command's entry as the table writes it, in the submenu `menu`.
 constexpr MenuEntry standard(Command c, const char* menu = nullptr) {
     for (const MenuEntry& e : StandardEntries)
@@ -107,7 +119,7 @@ static_assert([] {
 // The caption an entry shows in the language shown; `am_start`: before the language was
 // first switched.
 inline QString entryCaption(const MenuEntry& e, bool am_start) {
-    if (e.command == Command::language) return switchCaption();
+    if (e.command == Command::language) return switchCaption(e.caption);
     if (am_start && languageIsGerman()) return qtext(e.startCaption());
     // An entry whose caption the game sets starts with its German start caption, looked up.
     if (e.caption.leer()) return translated(e.start);

@@ -30,7 +30,9 @@ namespace {
 // What is left of a text once its wrapped parts, the games' names and everything but
 // letters are taken out: a text that escaped the catalogue.
 QString unverpackt(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("⟦[^⟧]*⟧")));
+    // Innermost first: a looked-up text can hold another one ("⟦Über ⟦Rilo⟧⟧").
+    const QRegularExpression verpackt(QStringLiteral("⟦[^⟦⟧]*⟧"));
+    while (text.contains(verpackt)) text.remove(verpackt);
     for (const kit::Programmkennung& k : spiele::kennungen)
         text.remove(QString::fromUtf8(k.name), Qt::CaseInsensitive);
     text.remove(QRegularExpression(QStringLiteral("[^\\p{L}]")));

@@ -81,7 +81,7 @@ TEST_P(TischSprache, ASwitchChangesEveryTextAndLeavesStakesThrowsAndMoney) {
     const int spiel = f->tisch().Spiel_Nr;
     ASSERT_EQ(spiel, 1);
     ASSERT_GT(einsatz, 0);
-    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "&englisch");
+    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "e&nglisch");
 
     f->befehl("mnu_Sprache")->trigger();
     EXPECT_FALSE(languageIsGerman());
@@ -90,7 +90,7 @@ TEST_P(TischSprache, ASwitchChangesEveryTextAndLeavesStakesThrowsAndMoney) {
     EXPECT_EQ(text<QLabel>(*f, "lbl_Kredit"), "credit");
     EXPECT_EQ(text<QLabel>(*f, "lbl_oben"), "Place your bets!");
     EXPECT_EQ(f->befehl("mnu_Regeln")->text(), "&rules");
-    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "&german");
+    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "germ&an");
     EXPECT_EQ(f->regeln().get().windowTitle(), "rules");
     EXPECT_TRUE(feld->accessibleDescription().startsWith("bet ") ||
                 feld->accessibleDescription() == "no bet")
@@ -103,7 +103,7 @@ TEST_P(TischSprache, ASwitchChangesEveryTextAndLeavesStakesThrowsAndMoney) {
     f->befehl("mnu_Sprache")->trigger();
     EXPECT_TRUE(languageIsGerman());
     EXPECT_EQ(text<QPushButton>(*f, "cmd_Wuerfeln"), "Würfeln");
-    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "&englisch");
+    EXPECT_EQ(f->befehl("mnu_Sprache")->text(), "e&nglisch");
     EXPECT_EQ(zahlen(*f), vorher);
 }
 
