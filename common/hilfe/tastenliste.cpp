@@ -156,7 +156,7 @@ std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster) {
         if (wirkung.isEmpty())
             for (const MenuEntry& e : StandardEntries)
                 if (e.shortcut && standardKeys(*e.shortcut) == a->shortcut())
-                    wirkung = ohne_zugang(translated(e.caption));
+                    wirkung = ohne_zugang(entryCaption(e, false));
         z.push_back({{{a->shortcut(), a->shortcut()}}, wirkung});
     }
     return z;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,15 @@ class Texte {
                 text(name, QStringLiteral("text"), e->text());
             if (auto* p = qobject_cast<QPlainTextEdit*>(w))
                 text(name, QStringLiteral("text"), p->toPlainText());
+            // A table of keys: its group titles and what each key does (a key's own name,
+            // "F1" or "N", is no word).
+            if (auto* t = qobject_cast<QTreeWidget*>(w))
+                for (int i = 0; i < t->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* g = t->topLevelItem(i);
+                    text(name, QStringLiteral("group"), g->text(0));
+                    for (int k = 0; k < g->childCount(); ++k)
+                        text(name, QStringLiteral("row"), g->child(k)->text(1));
+                }
             for (QAction* a : w->actions())
                 if (!a->objectName().startsWith(QLatin1String("qt_")))
                     text(name + "/" + a->objectName(), QStringLiteral("entry"), a->text());
