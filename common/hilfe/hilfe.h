@@ -26,8 +26,8 @@ namespace kit {
 
 struct Hilfeangaben {
     const Programmkennung& kennung;
-    // The game's menu as its table writes it, both languages: the "?" menu's access key is a
-    // letter none of them uses.
+    // The game's menu as its table writes it: the "?" menu's access key is a letter none of
+    // its captions uses, in German or a language a switch shows.
     std::span<const MenuEntry> menue = {};
     std::optional<Katalogtext> wuerfelbefehl = std::nullopt;
     std::function<Statistikort()> statistik = {};

@@ -454,21 +454,21 @@ TEST_F(MurrinWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     const Both regeltitel{"Regeln", "rules"};
     const Both wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
     const Both einsatzlabel{"Einsatz", "bet"};
-    for (bool Tysk : {false, true}) {
-        SCOPED_TRACE(Tysk ? "German again" : "English");
+    for (bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "German again" : "English");
         action("mnu_Sprache")->trigger();
-        EXPECT_EQ(kit::languageIsGerman(), Tysk);
+        EXPECT_EQ(kit::languageIsGerman(), deutsch);
         for (const auto& [name, erwartet] : menue)
-            EXPECT_EQ(action(name)->text(), erwartet.in(Tysk)) << name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(Tysk));
-        EXPECT_EQ(message(), aufforderung.in(Tysk));
+            EXPECT_EQ(action(name)->text(), erwartet.in(deutsch)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(deutsch));
+        EXPECT_EQ(message(), aufforderung.in(deutsch));
         EXPECT_EQ(steine(), 0);
         EXPECT_EQ(f->windowTitle(), "Murrin");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(Tysk));
-        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(Tysk));
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(Tysk));
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(deutsch));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(deutsch));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  einsatzlabel.in(Tysk));
+                  einsatzlabel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Murrin - Win");
         // The rules stay German in both languages.
         f->regelfenster()->malen();

@@ -516,19 +516,19 @@ TEST_F(RiloWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     const Both regeltitel{"Regeln", "rules"};
     const Both wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
     const Both einsatzlabel{"Einsatz", "bet"};
-    for (bool Tysk : {false, true}) {
+    for (bool deutsch : {false, true}) {
         action("mnu_Sprache")->trigger();
-        EXPECT_EQ(kit::languageIsGerman(), Tysk);
+        EXPECT_EQ(kit::languageIsGerman(), deutsch);
         for (const auto& [name, erwartet] : captions)
-            EXPECT_EQ(action(name)->text(), erwartet.in(Tysk)) << name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(Tysk));
-        EXPECT_EQ(message(), aufforderung.in(Tysk));
+            EXPECT_EQ(action(name)->text(), erwartet.in(deutsch)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(deutsch));
+        EXPECT_EQ(message(), aufforderung.in(deutsch));
         EXPECT_EQ(f->windowTitle(), "Rilo");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(Tysk));
-        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(Tysk));
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(Tysk));
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(deutsch));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(deutsch));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  einsatzlabel.in(Tysk));
+                  einsatzlabel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Rilo - Win");
         // The game is dropped: the red piece is back and the dice have the turn.
         EXPECT_EQ(f->regeln.rilo_zeile, 9);
@@ -632,7 +632,7 @@ std::vector<std::string> zeilen(const std::string& text) {
 
 TEST(RiloRegeltext, BothLanguagesHaveTheSameStructureWithTheirOwnHeadings) {
     struct Sprache {
-        bool Tysk;
+        bool deutsch;
         const char* titel;
         std::vector<std::string> ueberschriften;
         const char* verzicht;
@@ -651,7 +651,7 @@ TEST(RiloRegeltext, BothLanguagesHaveTheSameStructureWithTheirOwnHeadings) {
          "The points are counted by percent + number of reseted chips."},
     };
     for (const Sprache& s : sprachen) {
-        showGerman(s.Tysk);
+        showGerman(s.deutsch);
         const auto z = zeilen(regeltext());
         ASSERT_FALSE(z.empty());
         EXPECT_EQ(z.front(), s.titel);

@@ -103,7 +103,7 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     ASSERT_NE(f, nullptr);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    const auto names = [&](bool Tysk) {
+    const auto names = [&](bool deutsch) {
         // Every button is named by its caption as it stands, in this window and its own.
         for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
             if (b->text().isEmpty() || b->objectName().startsWith("qt_")) continue;
@@ -113,15 +113,15 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         }
         if (f->regelfenster()) {
             EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
-                      (Both{"Regeln", "rules"}.in(Tysk)));
+                      (Both{"Regeln", "rules"}.in(deutsch)));
         }
         for (const Name& n : known_names(GetParam())) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName(), n.text.in(Tysk)) << n.control;
+            EXPECT_EQ(w->accessibleName(), n.text.in(deutsch)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
-                  (Both{"&Kopieren", "&Copy"}.in(Tysk)));
+                  (Both{"&Kopieren", "&Copy"}.in(deutsch)));
     };
     // The shared windows, made once, follow too.
     {
@@ -154,16 +154,17 @@ TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
             ASSERT_NE(f, nullptr) << c.name;
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            for (const bool Tysk : {false, true}) {
-                SCOPED_TRACE(std::string(c.name) + " " + p.what + (Tysk ? " German" : " English"));
+            for (const bool deutsch : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " " + p.what +
+                             (deutsch ? " German" : " English"));
                 // The switch starts a new game on an empty board.
                 f->sprache_wechseln();
-                ASSERT_EQ(kit::languageIsGerman(), Tysk);
+                ASSERT_EQ(kit::languageIsGerman(), deutsch);
                 const Qt::Key key = p.place(*f);
                 f->cursor().zuruecksetzen();
                 f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
-                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName(), p.name.in(Tysk));
+                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName(), p.name.in(deutsch));
             }
         }
     EXPECT_GE(pieces, 6u) << "the boards' pieces, each on its own";

@@ -337,15 +337,15 @@ TEST_F(GeldFixture, HelpTextFitsAndKeepsClearOfOk) {
     const QRect ok = hilfe->findChild<QPushButton*>("cmd_OK")->geometry();
     const QRectF ok_units(units(ok.x()), units(ok.y()), units(ok.width()), units(ok.height()));
     const QRectF innen(0, 0, units(hilfe->client()->width()), units(hilfe->client()->height()));
-    for (bool Tysk : {true, false}) {
-        showGerman(Tysk);
+    for (bool deutsch : {true, false}) {
+        showGerman(deutsch);
         hilfe->malen();
         ASSERT_EQ(hilfe->zeilen().size(), 4u);
         EXPECT_GE(hilfe->punktgroesse(), 6);
         for (const auto& z : hilfe->zeilen()) {
             const QRectF r(z.links, z.oben, z.breite, z.hoehe);
-            EXPECT_TRUE(innen.contains(r)) << Tysk << " " << z.oben;
-            EXPECT_FALSE(r.intersects(ok_units)) << Tysk << " " << z.oben;
+            EXPECT_TRUE(innen.contains(r)) << deutsch << " " << z.oben;
+            EXPECT_FALSE(r.intersects(ok_units)) << deutsch << " " << z.oben;
         }
     }
     showGerman(true);

@@ -418,13 +418,13 @@ TEST_F(StatistikFixture, EveryControlStandsWhereItsGamesWindowPutsIt) {
 // "ausgeglichene Partien:" at 7 beside 8.25.
 TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
     for (const Statistiklayout& p : alle_layouts())
-        for (bool Tysk : {true, false}) {
+        for (bool deutsch : {true, false}) {
             stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
-            showGerman(Tysk);
+            showGerman(deutsch);
             oeffnen(p);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-            expectTextsFitAndGroupsAgree(*fenster,
-                                         std::string(p.datei) + (Tysk ? " deutsch" : " englisch"));
+            expectTextsFitAndGroupsAgree(
+                *fenster, std::string(p.datei) + (deutsch ? " deutsch" : " englisch"));
         }
 }
 
