@@ -1,6 +1,7 @@
 #include "frm_Murrin.h"
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
@@ -22,9 +23,9 @@ constexpr MenuEntry Abweichungen[] = {
 
 // The counts are bare numbers; a screen reader says what each one counts.
 constexpr Beschriftung Namen[] = {
-    {"lbl_Murrin", {"Rot gesamt", "red total"}},
-    {"lbl_Stein_Anz", {"Blau gesamt", "blue total"}},
-    {"lbl_Punkte", {"Punkte", "points"}},
+    {"lbl_Murrin", QT_TRANSLATE_NOOP("brenk", "Rot gesamt")},
+    {"lbl_Stein_Anz", QT_TRANSLATE_NOOP("brenk", "Blau gesamt")},
+    {"lbl_Punkte", QT_TRANSLATE_NOOP("brenk", "Punkte")},
 };
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
@@ -124,7 +125,7 @@ Feldinhalt frm_Murrin::feldinhalt(Brettfeld feld) const {
 }
 
 QString frm_Murrin::regeltext() const {
-    return QString::fromStdString(murrin_regeltext());
+    return QString::fromStdString(murrin_regeltext(translated(Regeltext_deutsch).toStdString()));
 }
 
 void frm_Murrin::wurf_zeigen(const Wurf& wurf) {
@@ -154,7 +155,7 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    meldung_setzen(lbl_Zug_, qtext(text));
+    meldung_setzen(lbl_Zug_, translated(text));
 }
 
 }  // namespace murrin

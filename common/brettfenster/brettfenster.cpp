@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "qt_language.h"
 #include "units.h"
 #include "vorlesen.h"
 
@@ -20,12 +20,13 @@ namespace kit {
 
 namespace {
 
-constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Command::submenu};
-constexpr MenuEntry Optionenmenue{
-    "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
-constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+constexpr MenuEntry Spielmenue{"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr,
+                               Command::submenu};
+constexpr MenuEntry Optionenmenue{"mnu_Optionen", QT_TRANSLATE_NOOP("brenk", "&Optionen"), nullptr,
+                                  Command::submenu};
+constexpr const char* Wuerfeln = QT_TRANSLATE_NOOP("brenk", "Würfeln");
 // The board picture as a screen reader names it; its fields have their own names.
-constexpr Text Spielbrett{"Spielbrett", "board"};
+constexpr const char* Spielbrett = QT_TRANSLATE_NOOP("brenk", "Spielbrett");
 constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
@@ -54,12 +55,14 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       p_(p),
       umgebung_(std::move(umgebung)),
       geld_([this] {
-          return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
+          return std::make_unique<frm_Geld>(
+              stand, *geldregeln_,
+              translated(QT_TRANSLATE_NOOP("brenk", "%1 - Win")).arg(qtext(p_.titel)), this);
       }),
-      brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
+      brk_([this] { return std::make_unique<frm_BRK>(this); }),
       regeln_([this] {
           return std::make_unique<frm_Regeln>(
-              *p_.spiel.info, stand, [this] { return regeltext(); }, this);
+              *p_.spiel.info, [this] { return regeltext(); }, this);
       }) {
     setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
     setWindowTitle(qtext(p_.titel));
@@ -89,7 +92,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
 void Brettfenster::wurfknopf_anlegen() {
     const Wurfknopf& w = p_.wurfknopf;
     wurfknopf_ =
-        makeButton(client(), "cmd_Wuerfeln", qtext(Wuerfeln, true), w.links, w.oben, w.breite, 735);
+        makeButton(client(), "cmd_Wuerfeln", translated(Wuerfeln), w.links, w.oben, w.breite, 735);
     setFontSize(wurfknopf_, w.punkte, w.fett);
     // Return on the focused button throws, as the space bar does.
     clickOnEnter(wurfknopf_);
@@ -125,7 +128,7 @@ void Brettfenster::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
-                 return feldname(f, feldinhalt(f), stand.Tysk, p_.titel);
+                 return feldname(f, feldinhalt(f), p_.titel);
              },
          .felder = [this] { return cursor_raster().felder(); }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
@@ -133,21 +136,22 @@ void Brettfenster::cursor_anlegen() {
 
 Brettfenster::~Brettfenster() = default;
 
-std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
-    static constexpr Text Brett{"Spielbrett", "board"};
-    static constexpr Text Geld{"Geldfenster", "money window"};
-    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
-                                 "on “click”: lower the bet by 10"};
-    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
-    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+std::vector<Tastengruppe> Brettfenster::eigene_tasten() {
+    static constexpr Katalogtext Brett = QT_TRANSLATE_NOOP("brenk", "Spielbrett");
+    static constexpr Katalogtext Geld = QT_TRANSLATE_NOOP("brenk", "Geldfenster");
+    static constexpr Katalogtext Senken =
+        QT_TRANSLATE_NOOP("brenk", "auf „Klicken“: senken den Einsatz um 10");
+    static constexpr Katalogtext Druecken =
+        QT_TRANSLATE_NOOP("brenk", "auf einem Knopf: drücken ihn");
+    std::vector<Tastengruppe> g{{translated(Brett), zeilen(cursor_->tasten())}};
     // The money window's menu as it stands, its own keys and its buttons'.
     frm_Geld& geld = geld_.get();
     std::vector<Tastenzeile> z;
-    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
-    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
-    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
-    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
-    g.push_back({qtext(Geld, Tysk), z});
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten())) z.push_back(std::move(t));
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}));
+    g.push_back({translated(Geld), z});
     return g;
 }
 
@@ -191,12 +195,10 @@ void Brettfenster::nach_operation() {
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     statistik_laden();
-    stand.Tysk = true;
-    setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, true));
-    Bild_->setAccessibleName(qtext(Spielbrett, true));
+            w->setAccessibleName(translated(b.text));
+    Bild_->setAccessibleName(translated(Spielbrett));
     // The labels that need a name show bare counts: they are read with it.
     for (const Beschriftung& b : p_.namen)
         if (auto* l = findChild<QLabel*>(qtext(b.name))) zahl_benennen(l);
@@ -242,9 +244,10 @@ void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
 }
 
 void Brettfenster::wurf_ansagen(const Wurf& wurf) {
-    static constexpr Text Gewuerfelt{"Wurf %1, %2, %3", "throw %1, %2, %3"};
-    const QString text =
-        qtext(Gewuerfelt, stand.Tysk).arg(wurf.Zahl(1)).arg(wurf.Zahl(2)).arg(wurf.Zahl(3));
+    const QString text = translated(QT_TRANSLATE_NOOP("brenk", "Wurf %1, %2, %3"))
+                             .arg(wurf.Zahl(1))
+                             .arg(wurf.Zahl(2))
+                             .arg(wurf.Zahl(3));
     // The numbers are drawn on the window: its drawing layer is named by them.
     flaeche().setAccessibleName(text);
     ansagen_zuerst(this, text);
@@ -268,10 +271,10 @@ void Brettfenster::aenderung_ansagen(const std::vector<Feldinhalt>& vorher) {
     // where, only what is new.
     const Brettfeld hier = Cursorraster::feld(cursor_->feld());
     if (anders.size() == 1 && Bild_->hasFocus() && felder[anders[0]] == hier) {
-        ansagen_zuerst(this, inhaltsname(nachher[anders[0]], stand.Tysk, p_.titel));
+        ansagen_zuerst(this, inhaltsname(nachher[anders[0]], p_.titel));
         return;
     }
-    ansagen_zuerst(this, aenderung(felder, vorher, nachher, stand.Tysk, p_.titel));
+    ansagen_zuerst(this, aenderung(felder, vorher, nachher, p_.titel));
 }
 
 void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
@@ -301,14 +304,13 @@ void Brettfenster::hintergrund_dunkel() {
 }
 
 void Brettfenster::sprache_angewandt() {
-    const bool Tysk = stand.Tysk;
-    const QString wurf = qtext(Wuerfeln, Tysk);
+    const QString wurf = translated(Wuerfeln);
     wurfknopf_->setText(wurf);
     setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, Tysk));
-    Bild_->setAccessibleName(qtext(Spielbrett, Tysk));
+            w->setAccessibleName(translated(b.text));
+    Bild_->setAccessibleName(translated(Spielbrett));
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
@@ -321,11 +323,12 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 }
 
 void Brettfenster::meldung_zeigen(std::string_view t) {
-    meldung_setzen(meldungen_, qtext(t));
+    // A text one game says differently from the others is filed under its name.
+    meldung_setzen(meldungen_, translated(Katalogtext{std::string(t).c_str(), p_.titel}));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {
-    if (auto* f = geld_.ifExists()) f->meldung_zeigen(qtext(t));
+    if (auto* f = geld_.ifExists()) f->meldung_zeigen(translated(t));
 }
 
 void Brettfenster::kredit_zeigen(std::int32_t Kredit) {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "common/regeln/text.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 
 namespace kit {
@@ -313,35 +313,38 @@ std::vector<int> Cursorraster::felder() const {
     return f;
 }
 
-QString inhaltsname(Feldinhalt inhalt, bool Tysk, const char* figur) {
-    const Text Inhalte[] = {{"leer", "empty"},
-                            {"roter Stein", "red stone"},
-                            {"blauer Stein", "blue stone"},
-                            {figur, figur}};
-    return qtext(Inhalte[static_cast<std::size_t>(inhalt)], Tysk);
+QString inhaltsname(Feldinhalt inhalt, const char* figur) {
+    const char* const Inhalte[] = {QT_TRANSLATE_NOOP("brenk", "leer"),
+                                   QT_TRANSLATE_NOOP("brenk", "roter Stein"),
+                                   QT_TRANSLATE_NOOP("brenk", "blauer Stein")};
+    return inhalt == Feldinhalt::figur ? qtext(figur)
+                                       : translated(Inhalte[static_cast<std::size_t>(inhalt)]);
 }
 
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur) {
-    static constexpr Text Feld{"Reihe %1, Spalte %2: %3", "row %1, column %2: %3"};
-    return qtext(Feld, Tysk).arg(f.zeile).arg(f.spalte).arg(inhaltsname(inhalt, Tysk, figur));
+QString feldname(Brettfeld f, Feldinhalt inhalt, const char* figur) {
+    return translated(QT_TRANSLATE_NOOP("brenk", "Reihe %1, Spalte %2: %3"))
+        .arg(f.zeile)
+        .arg(f.spalte)
+        .arg(inhaltsname(inhalt, figur));
 }
 
 QString aenderung(std::span<const Brettfeld> felder, std::span<const Feldinhalt> vorher,
-                  std::span<const Feldinhalt> nachher, bool Tysk, const char* figur) {
-    static constexpr Text Ort{"Reihe %1, Spalte %2", "row %1, column %2"};
+                  std::span<const Feldinhalt> nachher, const char* figur) {
     // Several of a kind: the plural.
-    const Text Mehrere[] = {{"leer", "empty"},
-                            {"rote Steine", "red stones"},
-                            {"blaue Steine", "blue stones"},
-                            {figur, figur}};
+    const char* const Mehrere[] = {QT_TRANSLATE_NOOP("brenk", "leer"),
+                                   QT_TRANSLATE_NOOP("brenk", "rote Steine"),
+                                   QT_TRANSLATE_NOOP("brenk", "blaue Steine")};
     const auto teil = [&](Feldinhalt art) {
         QStringList orte;
         for (std::size_t i = 0; i < felder.size() && i < vorher.size() && i < nachher.size(); ++i)
             if (nachher[i] != vorher[i] && nachher[i] == art)
-                orte.append(qtext(Ort, Tysk).arg(felder[i].zeile).arg(felder[i].spalte));
+                orte.append(translated(QT_TRANSLATE_NOOP("brenk", "Reihe %1, Spalte %2"))
+                                .arg(felder[i].zeile)
+                                .arg(felder[i].spalte));
         if (orte.isEmpty()) return QString();
-        const QString was = orte.size() == 1 ? inhaltsname(art, Tysk, figur)
-                                             : qtext(Mehrere[static_cast<std::size_t>(art)], Tysk);
+        const QString was = orte.size() == 1 || art == Feldinhalt::figur
+                                ? inhaltsname(art, figur)
+                                : translated(Mehrere[static_cast<std::size_t>(art)]);
         return was + QStringLiteral(": ") + orte.join(QStringLiteral("; "));
     };
     QStringList teile;
