@@ -353,6 +353,10 @@ void Brettfenster::ereignisse_verarbeiten() {
 }
 
 void Brettfenster::statistik_zeigen() {
+    // The throw that ended the game is told before its result is read: the new game that
+    // follows would leave nothing changed to tell.
+    if (!neu_begonnen_) aenderung_ansagen(vorher_);
+    vorher_ = belegung();
     statistik_machen().showModal();
 }
 

@@ -1,6 +1,6 @@
 // A game for the screen reader test: the program's window, set up as its main() sets it up,
 // with the throws the test plays against.
-//   orca_spiel kastun|velmor FOLDER
+//   orca_spiel kastun|rilo|velmor|varnelle FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -10,12 +10,14 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "frm_Rilo.h"
+#include "frm_Varnelle.h"
 #include "frm_Velmor.h"
 #include "scripted_random.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: orca_spiel kastun|velmor FOLDER\n", stderr);
+        std::fputs("usage: orca_spiel kastun|rilo|velmor|varnelle FOLDER\n", stderr);
         return 2;
     }
     kit::prepareScale();
@@ -33,6 +35,19 @@ int main(int argc, char** argv) {
         zufall.pushGemischt(4, 8, 9);
         fenster = std::make_unique<kastun::frm_Kastun>(
             kit::Brettumgebung{zufall, kit::systemClock(), ordner});
+    } else if (spiel == QLatin1String("rilo")) {
+        // The red piece walks up column 5 into the stone that comes down it.
+        zufall.pushGemischt(1, 3, 2);
+        zufall.pushGemischt(5, 1, 2);
+        zufall.pushGemischt(5, 1, 2);
+        fenster = std::make_unique<rilo::frm_Rilo>(
+            kit::Brettumgebung{zufall, kit::systemClock(), ordner});
+    } else if (spiel == QLatin1String("varnelle")) {
+        // A chip on the lower left field; the first throw wins it, the others do not.
+        zufall.pushGeordnet(1, 1, 2);
+        zufall.pushGeordnet(5, 4, 7);
+        zufall.pushGeordnet(6, 3, 8);
+        fenster = std::make_unique<varnelle::frm_Varnelle>(zufall, kit::systemClock());
     } else if (spiel == QLatin1String("velmor")) {
         // Two dice that sum to 3: the first field wins.
         zufall.pushGeordnet(1, 4, 2);

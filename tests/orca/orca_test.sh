@@ -205,7 +205,10 @@ hoeren "Wurf 4, 8, 9. Sie haben verloren!"
 hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
 hoeren "OK push button."
 taste space
+# The new game's prompt, once the window has the focus again.
 hoeren "Kastun frame."
+hoeren "Würfeln push button."
+hoeren "Würfeln Sie endlich."
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
