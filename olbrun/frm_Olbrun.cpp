@@ -100,6 +100,14 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     Form_Load();
 }
 
+std::vector<Tastengruppe> frm_Olbrun::eigene_tasten(bool Tysk) {
+    static constexpr kit::Text Zahlen{"Zahlen", "numbers"};
+    static constexpr KeyRange Ziffern[] = {{Qt::Key_0, Qt::Key_9}};
+    static constexpr KeyBinding Zahlentasten[] = {
+        {Ziffern, {"in Ihren Feldern: Ihre drei Zahlen", "in your boxes: your three numbers"}}};
+    return {{qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
+}
+
 void frm_Olbrun::Form_Load() {
     statistik_laden();
     centreOnScreen();

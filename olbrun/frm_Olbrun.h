@@ -32,6 +32,7 @@ class frm_Olbrun : public kit::Programmfenster {
     // The shell's: Ctrl+N presses the new-game button.
     kit::Spielstand& spielstand() override { return regeln_.stand; }
     void neues_spiel() override;
+    std::vector<kit::Tastengruppe> eigene_tasten(bool Tysk) override;
 
   private:
     void Form_Load();

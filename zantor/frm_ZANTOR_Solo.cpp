@@ -61,6 +61,16 @@ constexpr double Cursorweite = 560;
 // The arrows walk the ring: Right and Down clockwise, Left and Up the other way; from the
 // centre they enter the ring at field 1 or field 9. The digits go to the disc that shows
 // the number, 0 to the centre.
+constexpr KeyRange Ring_vor[] = {oneKey(Qt::Key_Right), oneKey(Qt::Key_Down)};
+constexpr KeyRange Ring_zurueck[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Up)};
+constexpr KeyRange Ring_Zahlen[] = {{Qt::Key_1, Qt::Key_9}};
+constexpr KeyRange Ring_Mitte[] = {oneKey(Qt::Key_0)};
+constexpr KeyBinding Ringtasten[] = {
+    {Ring_vor, {"die Marke im Uhrzeigersinn weiter", "the cursor on clockwise"}},
+    {Ring_zurueck, {"die Marke gegen den Uhrzeigersinn", "the cursor on anticlockwise"}},
+    {Ring_Zahlen, {"zur Scheibe mit dieser Zahl", "to the disc showing that number"}},
+    {Ring_Mitte, {"zur Mitte", "to the centre"}}};
+
 std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
     const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
     const bool zurueck = taste == Qt::Key_Left || taste == Qt::Key_Up;
@@ -154,12 +164,18 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
                      QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
                  if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
                  return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
-             }},
+             },
+         .schritte = Ringtasten},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();
 }
 
 frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
+
+std::vector<Tastengruppe> frm_ZANTOR_Solo::eigene_tasten(bool Tysk) {
+    static constexpr kit::Text Ring{"Ring", "ring"};
+    return {{qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+}
 
 void frm_ZANTOR_Solo::Form_Load() {
     canvas().setScale(0, 0, Masstab, Masstab);

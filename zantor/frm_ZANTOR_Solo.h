@@ -51,6 +51,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     void regeln_zeigen() override;
     void statistik_zeigen_befehl(kit::frm_Statistik& fenster) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<kit::Tastengruppe> eigene_tasten(bool Tysk) override;
 
   private:
     void Form_Load();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <vector>
@@ -127,6 +128,24 @@ void Brettfenster::cursor_anlegen() {
 }
 
 Brettfenster::~Brettfenster() = default;
+
+std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
+    static constexpr Text Brett{"Spielbrett", "board"};
+    static constexpr Text Geld{"Geldfenster", "money window"};
+    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
+                                 "on “click”: lower the bet by 10"};
+    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
+    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+    // The money window's menu as it stands, its own keys and its buttons'.
+    frm_Geld& geld = geld_.get();
+    std::vector<Tastenzeile> z;
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
+    g.push_back({qtext(Geld, Tysk), z});
+    return g;
+}
 
 Canvas& Brettfenster::flaeche() {
     return canvas();

@@ -223,6 +223,8 @@ class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     void nach_operation() override;
     bool gesamt_beim_beenden() const override { return false; }
     Spielstand& spielstand() override { return stand; }
+    // The board's keys and the money window's.
+    std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
 
   private:
     void cursor_anlegen();

@@ -55,6 +55,12 @@ int Feldcursor::feld() {
     return *feld_;
 }
 
+std::vector<KeyBinding> Feldcursor::tasten() const {
+    std::vector<KeyBinding> t(b_.schritte.begin(), b_.schritte.end());
+    t.push_back(Feldwahl);
+    return t;
+}
+
 bool Feldcursor::sichtbar() const {
     return rahmen_->isVisible();
 }
@@ -107,9 +113,7 @@ bool Feldcursor::eventFilter(QObject* watched, QEvent* event) {
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
             const int taste = k->key();
-            const bool pfeil = taste == Qt::Key_Left || taste == Qt::Key_Right ||
-                               taste == Qt::Key_Up || taste == Qt::Key_Down;
-            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+            if (takesKey(Feldwahltasten, taste)) {
                 // An unseen cursor first shows where it stands; a held key presses once.
                 if (ohne_rahmen_) {
                     ohne_rahmen_ = false;
@@ -119,17 +123,14 @@ bool Feldcursor::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return true;
             }
-            if (const std::optional<int> z = b_.ziel(feld(), taste)) {
-                ohne_rahmen_ = false;
+            if (!takesKey(b_.schritte, taste)) return false;
+            ohne_rahmen_ = false;
+            // A move at the edge stays here rather than move the focus elsewhere.
+            if (const std::optional<int> z = b_.ziel(feld(), taste))
                 gehen(*z);
-                return true;
-            }
-            // Arrows at the edge stay here rather than move the focus elsewhere.
-            if (pfeil) {
-                ohne_rahmen_ = false;
+            else
                 zeigen();
-            }
-            return pfeil;
+            return true;
         }
         default:
             break;

@@ -19,12 +19,26 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "brettbild.h"
+#include "common/toolkit/key_bindings.h"
 
 class QWidget;
 
 namespace kit {
+
+// Return, Enter and Space act on the cursor's field; the arrows move it over a board of rows
+// and columns (a board whose fields lie otherwise names its own keys).
+inline constexpr KeyRange Feldwahltasten[] = {oneKey(Qt::Key_Return), oneKey(Qt::Key_Enter),
+                                              oneKey(Qt::Key_Space)};
+inline constexpr KeyRange Pfeiltasten[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
+                                           oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
+inline constexpr KeyBinding Brettschritte[] = {
+    {Pfeiltasten, {"bewegen die Feldmarke um ein Feld", "move the field cursor by one field"}}};
+inline constexpr KeyBinding Feldwahl{
+    Feldwahltasten, {"wie ein Klick auf das Feld der Marke", "as a click on the cursor's field"}};
 
 class Feldcursor : public QObject {
     Q_OBJECT
@@ -34,6 +48,9 @@ class Feldcursor : public QObject {
         std::function<QRect(int feld)> umriss;
         std::function<void(int feld)> waehlen;
         std::function<QString(int feld)> name;
+        // The keys that move the cursor (ziel says where to); they stay on the board even
+        // where they lead nowhere.
+        std::span<const KeyBinding> schritte = Brettschritte;
     };
 
     // `anfang` gives the start field; it is asked again after every zuruecksetzen().
@@ -42,6 +59,9 @@ class Feldcursor : public QObject {
 
     int feld();
     bool sichtbar() const;
+    // The cursor's keys as the keys window lists them: the board's moves and the keys that
+    // act on the field.
+    std::vector<KeyBinding> tasten() const;
     // The next use starts on the start field again (a new game).
     void zuruecksetzen();
     // What stands on the field or the language changed: the name follows, and the outline

@@ -57,9 +57,17 @@ QLabel* geldlabel(QWidget* eltern, const char* name, const QString& text, double
     return l;
 }
 
-bool ist_enter(const QKeyEvent& taste) {
-    return taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter;
-}
+constexpr KeyRange Hoeher[] = {oneKey(Qt::Key_Plus)};
+constexpr KeyRange Tiefer[] = {oneKey(Qt::Key_Minus)};
+constexpr KeyRange Umschalt_Enter[] = {{Qt::Key_Return, Qt::Key_Return, Qt::ShiftModifier},
+                                       {Qt::Key_Enter, Qt::Key_Enter, Qt::ShiftModifier}};
+constexpr KeyBinding Geldtasten[] = {
+    {Hoeher, {"erhöht den Einsatz um 10", "raises the bet by 10"}},
+    {Tiefer, {"senkt den Einsatz um 10", "lowers the bet by 10"}},
+    {Umschalt_Enter,
+     {"auf „Klicken“: senkt den Einsatz um 10", "on “click”: lowers the bet by 10"}},
+    {EnterKeys, {"schließt das Fenster wie „OK“", "closes the window as “OK” does"}},
+};
 
 FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, double links,
                       double oben, double breite, double hoehe, Rgb farbe, double punkte,
@@ -119,6 +127,10 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
 
 frm_Geld::~frm_Geld() = default;
 
+std::span<const KeyBinding> frm_Geld::tasten() {
+    return Geldtasten;
+}
+
 void frm_Geld::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // Enter closes the window as a dialog's does, instead of raising the stake.
@@ -128,11 +140,12 @@ void frm_Geld::showEvent(QShowEvent* event) {
 
 void frm_Geld::keyPressEvent(QKeyEvent* event) {
     // The keyboard's way to the stake button's two mouse buttons.
-    if (event->key() == Qt::Key_Plus) {
+    const int taste = event->key();
+    if (takesKey(Hoeher, taste)) {
         einsatz_Click();
-    } else if (event->key() == Qt::Key_Minus) {
+    } else if (takesKey(Tiefer, taste)) {
         einsatz_rechts();
-    } else if (ist_enter(*event) && !event->isAutoRepeat()) {
+    } else if (takesKey(EnterKeys, taste) && !event->isAutoRepeat()) {
         OK_Click();
     } else {
         Form::keyPressEvent(event);
@@ -144,7 +157,7 @@ void frm_Geld::keyPressEvent(QKeyEvent* event) {
 bool frm_Geld::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmd_Einsatz_ && event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
-        if (ist_enter(*taste) && (taste->modifiers() & Qt::ShiftModifier)) {
+        if (takesKey(Umschalt_Enter, taste->key(), static_cast<int>(taste->modifiers()))) {
             if (!taste->isAutoRepeat()) einsatz_rechts();
             return true;
         }

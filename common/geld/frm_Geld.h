@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/toolkit/form.h"
+#include "common/toolkit/key_bindings.h"
 #include "geld_regeln.h"
 #include "spielstand.h"
 
@@ -46,6 +47,9 @@ class frm_Geld : public Form {
     void meldung_zeigen(const QString& text);
     void kredit_zeigen(std::int32_t Kredit);
     void sprache_anwenden();
+
+    // The window's own keys, as its key handling reads them; the buttons' are FlatButton's.
+    static std::span<const KeyBinding> tasten();
 
     // The help window, once it has been opened.
     frm_GeldRegeln* regeln_fenster() const { return regeln_.ifExists(); }

@@ -1,11 +1,13 @@
 #include "programmfenster.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "command_menu.h"
+#include "common/toolkit/data_folder.h"
 #include "programm_beenden.h"
 #include "qt_language.h"
 #include "statistik_datei.h"
@@ -51,6 +53,29 @@ void Programmfenster::menue_bauen(std::span<const MenuEntry> eintraege) {
                 return ausfuehren([this, &b] { b.ausfuehren(*this); });
         kommando(e.command);
     });
+    hilfe_anlegen();
+}
+
+void Programmfenster::hilfe_anlegen() {
+    std::optional<Text> wuerfel;
+    for (const MenuEntry& e : menue_)
+        if (e.command == Command::dice && !e.key_only) wuerfel = e.caption;
+    hilfe_ = std::make_unique<Hilfe>(
+        *this,
+        Hilfeangaben{.kennung = spiel_.kennung,
+                     .Tysk = spielstand().Tysk,
+                     .menue = menue_,
+                     .wuerfelbefehl = wuerfel,
+                     .statistik = [this] { return statistikort(); },
+                     .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
+                     .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
+}
+
+Statistikort Programmfenster::statistikort() const {
+    if (!spiel_.statistik) return {};
+    // The folder the file is read from and written to, as this run has it.
+    return {QFileInfo(statistikpfad(*spiel_.statistik, umgebung_.verzeichnis)).absolutePath(),
+            umgebung_.verzeichnis.isEmpty() && dataFolderIsTemporary()};
 }
 
 void Programmfenster::kommando(Command k) {
@@ -161,6 +186,7 @@ void Programmfenster::sprache_wechseln() {
     setQtLanguage(stand.Tysk);
     captionMenu(befehle_, menue_, stand.Tysk);
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
+    if (hilfe_) hilfe_->sprache_anwenden();
     sprache_angewandt();
 }
 

@@ -40,8 +40,12 @@
 //   (end_program.h), or by Programmumgebung::beenden where a test keeps its application.
 // - Language: sprache_wechseln() inverts spielstand().Tysk, sets Qt's own texts, the menu's
 //   captions and the statistics window's, then calls sprache_angewandt().
-// - Places for what every program will have: a command of every program (the About window, the
-//   help with the keys) is one entry of Programmbefehle (programmfenster.cpp) with its step;
+// - Help: menue_bauen() ends the menu with the "?" menu of the keys and About windows (a window
+//   without a menu bar has them in its context menu and the keys on F1); the keys window lists
+//   the menu's keys, the shortcuts and eigene_tasten(); the About window tells where
+//   statistik_laden() reads the file.
+// - Places for what every program will have: a command of every program is one entry of
+//   Programmbefehle (programmfenster.cpp) with its step;
 //   every window gets it after its own entries, on the menu bar or, in a window without a menu,
 //   as a key entry. A standard command that only some games list is one entry of
 //   StandardEntries (standard_commands.h) and one case of kommando(). eintraege() lists the
@@ -58,6 +62,7 @@
 #include "common/toolkit/form.h"
 #include "common/toolkit/standard_commands.h"
 #include "frm_Statistik.h"
+#include "hilfe.h"
 #include "session_end.h"
 #include "spielbeschreibung.h"
 #include "spielstand.h"
@@ -88,6 +93,8 @@ class Programmfenster : public Form {
     std::span<const MenuEntry> eintraege() const { return menue_; }
     // The statistics window, once made.
     frm_Statistik* statistikfenster() const { return statistik_.ifExists(); }
+    // The help with the keys and About windows, at the end of the menu (hilfe.h).
+    Hilfe& hilfe() const { return *hilfe_; }
 
     // Runs an operation under the busy guard; returns at once while another one runs.
     void ausfuehren(const std::function<void()>& operation);
@@ -126,6 +133,9 @@ class Programmfenster : public Form {
     virtual void nach_operation() {}
     // The statistics window has painted the text its layout hands to the main window.
     virtual void statistik_gemeldet(const QString& /*text*/) {}
+    // The keys of the game's own controls (its board, its fields, its money window), for the
+    // keys window; the menu's, the shortcuts and every window's the help finds itself.
+    virtual std::vector<Tastengruppe> eigene_tasten(bool /*Tysk*/) { return {}; }
     // Whether the save at the exit sets the total from its parts first (not the boards, whose
     // file keeps its total until the statistics window sums up).
     virtual bool gesamt_beim_beenden() const { return true; }
@@ -136,6 +146,8 @@ class Programmfenster : public Form {
 
   private:
     void sichern_wenn_geaendert();
+    void hilfe_anlegen();
+    Statistikort statistikort() const;
 
     const Spielbeschreibung& spiel_;
     Programmumgebung umgebung_;
@@ -145,6 +157,7 @@ class Programmfenster : public Form {
     std::vector<MenuEntry> menue_;
     QHash<QString, QAction*> befehle_;
     OnFirstUse<frm_Statistik> statistik_;
+    std::unique_ptr<Hilfe> hilfe_;
     // What changed is written when the session ends without the window's close.
     SessionSave sitzungsende_{[this] { sichern_wenn_geaendert(); }};
 };

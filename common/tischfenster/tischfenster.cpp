@@ -57,6 +57,27 @@ Tischfenster::~Tischfenster() = default;
 
 namespace {
 
+// A grid of fields (Tischparameter::nachbar) takes the arrows on its fields.
+constexpr KeyRange Gitterpfeile[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
+                                     oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
+constexpr KeyBinding Gitterschritt{
+    Gitterpfeile, {"auf einem Feld: zum Nachbarfeld", "on a field: to the next field"}};
+
+}  // namespace
+
+std::vector<Tastengruppe> Tischfenster::eigene_tasten(bool Tysk) {
+    static constexpr Text Tisch{"Tisch", "table"};
+    static constexpr KeyBinding Chips[] = {
+        {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
+        {FlatButtonRightKeys,
+         {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
+    std::vector<Tastengruppe> g{{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
+    if (p_.nachbar) g.front().zeilen.push_back(zeile(Gitterschritt, Tysk));
+    return g;
+}
+
+namespace {
+
 FlatButton* knopf_anlegen(QWidget* client, const Knopfbild& k) {
     FlatButton* b =
         makeFlatButton(client, k.name, qtext(k.text), k.links, k.oben, k.breite, k.hoehe);
@@ -145,6 +166,7 @@ bool Tischfenster::eventFilter(QObject* watched, QEvent* event) {
         return Programmfenster::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier) return Programmfenster::eventFilter(watched, event);
+    if (!takesKey(Gitterpfeile, key->key())) return Programmfenster::eventFilter(watched, event);
     Richtung r{};
     switch (key->key()) {
         case Qt::Key_Left:

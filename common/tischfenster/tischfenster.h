@@ -197,6 +197,8 @@ class Tischfenster : public Programmfenster {
     void regeln_zeigen() override;
     void wuerfel_zeigen() override;
     Spielstand& spielstand() override { return stand_; }
+    // The fields' keys.
+    std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Wurfdiagramm diagramm_;

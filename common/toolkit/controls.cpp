@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/toolkit/key_bindings.h"
 #include "units.h"
 
 namespace kit {
@@ -45,7 +46,7 @@ class EnterClicks : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (!takesKey(EnterKeys, k->key())) return false;
         if (!k->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
         return true;
     }

@@ -20,6 +20,11 @@ QString& current() {
     return *folder;
 }
 
+bool& currentIsTemporary() {
+    static bool temporary = false;
+    return temporary;
+}
+
 void say(const QString& text) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, qPrintable(text));
 }
@@ -139,8 +144,13 @@ QString dataFolder() {
     return current();
 }
 
-void setDataFolder(const QString& path) {
+void setDataFolder(const QString& path, bool temporary) {
     current() = path;
+    currentIsTemporary() = temporary;
+}
+
+bool dataFolderIsTemporary() {
+    return currentIsTemporary();
 }
 
 }  // namespace kit

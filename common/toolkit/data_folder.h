@@ -31,6 +31,8 @@ class DataFolder {
     // Absolute; empty only when not even a temporary folder could be made (the working
     // directory is used then).
     QString path() const { return path_; }
+    // A private temporary folder that goes when the program ends: nothing is kept.
+    bool isTemporary() const { return temporary_ != nullptr; }
 
     // Earlier versions kept every game's files in ~/.brenk-games. Each named file moves into
     // the data folder, unless one of its name is there already: that one is never replaced,
@@ -51,6 +53,8 @@ class DataFolder {
 // The running program's data folder, where its statistics files are read and written; empty
 // until the program has set it (the working directory then).
 QString dataFolder();
-void setDataFolder(const QString& path);
+void setDataFolder(const QString& path, bool temporary = false);
+// Whether the program's data folder is a private temporary one.
+bool dataFolderIsTemporary();
 
 }  // namespace kit

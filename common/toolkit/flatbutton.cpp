@@ -38,19 +38,23 @@ void FlatButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FlatButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
+    const int key = event->key();
+    if (takesKey(FlatButtonClickKeys, key)) {
         event->accept();
-        click();
+        if (!event->isAutoRepeat()) click();
         return;
     }
     // The keyboard's way to a right press (a table takes a chip back).
-    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+    if (takesKey(FlatButtonRightKeys, key)) {
         event->accept();
         emit rightPressed();
         return;
     }
-    QPushButton::keyPressEvent(event);
+    if (takesKey(ButtonPressKeys, key) || takesKey(ButtonFocusKeys, key)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->ignore();
 }
 
 void FlatButton::paintEvent(QPaintEvent*) {

@@ -18,9 +18,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/toolkit/key_bindings.h"
 #include "surface.h"
 
 namespace kit {
+
+// The keys a flat button takes: Return and Enter click it, Delete and Backspace are its right
+// press; Space presses it and the left and right arrows move the focus, as on any Qt button.
+// Every other key goes on to the window.
+inline constexpr std::span<const KeyRange> FlatButtonClickKeys = EnterKeys;
+inline constexpr KeyRange FlatButtonRightKeys[] = {oneKey(Qt::Key_Delete),
+                                                   oneKey(Qt::Key_Backspace)};
+inline constexpr KeyRange ButtonPressKeys[] = {oneKey(Qt::Key_Space)};
+inline constexpr KeyRange ButtonFocusKeys[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right)};
 
 // Only a left press takes the keyboard focus: a right press must leave it where it is, or the
 // next Space or Enter acts on this button instead of doing what the focus was for.

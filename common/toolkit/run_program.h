@@ -39,7 +39,7 @@ int run_program(int argc, char** argv, const Spielbeschreibung& spiel, MakeWindo
     if (spiel.statistik)
         folder.takeOverOldFiles({QString::fromLatin1(spiel.statistik->datei.data(),
                                                      qsizetype(spiel.statistik->datei.size()))});
-    setDataFolder(folder.path());
+    setDataFolder(folder.path(), folder.isTemporary());
     ClockSeededRandom zufall;
     const auto window = make_window(zufall);
     window->show();

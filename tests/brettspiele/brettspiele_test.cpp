@@ -128,7 +128,9 @@ TEST_P(BoardGames, TheMenuBarHoldsTheStandardEntriesAndTheGamesOptionsInTheirPla
         }
         entries << entry;
     }
-    EXPECT_EQ(entries.join(' ').toStdString(), GetParam().menuBar);
+    // Every menu ends with the help, after the game's own entries.
+    EXPECT_EQ(entries.join(' ').toStdString(),
+              std::string(GetParam().menuBar) + " mnu_Hilfe[mnu_Tastatur,mnu_Ueber]");
 }
 
 TEST_P(BoardGames, TheStatisticsWindowOpensWithTheStartCaptionsAndTheSwitchSetsItsOwn) {
