@@ -100,10 +100,6 @@ Rgb buttonFace() {
 
 void setButtonColour(QPushButton* button, Rgb colour) {
     setColours(button, colour);
-    // A flat button paints the whole of its face itself. Filled by Qt as well it would be
-    // painted twice, and as an opaque child it would be cut out of the area painted under
-    // it, one more piece in the region every sibling below it gets at each paint.
-    if (qobject_cast<FlatButton*>(button)) button->setAutoFillBackground(false);
 }
 
 Rgb buttonColour(const QPushButton* button) {
