@@ -43,14 +43,13 @@ Spielstand markiert() {
     Spielstand s;
     std::int32_t mark = -101;
     for (const Statistikfeld f : alle_felder) s.*f = mark -= 7;
-    s.Tysk = false;
     return s;
 }
 
 bool gleich(const Spielstand& a, const Spielstand& b) {
     for (const Statistikfeld f : alle_felder)
         if (a.*f != b.*f) return false;
-    return a.Tysk == b.Tysk;
+    return true;
 }
 
 bool im_layout(Statistikfeld f, const Statistiklayout& p) {
@@ -110,7 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(gelesen >= 0 && static_cast<std::size_t>(gelesen) <= n);
         for (const Statistikfeld f : alle_felder)
             if (!im_layout(f, p)) FUZZ_CHECK(s.*f == vorher.*f);
-        FUZZ_CHECK(s.Tysk == vorher.Tysk);
 
         const std::string text = statistik_text(s, p);
         FUZZ_CHECK(im_format(text, n));

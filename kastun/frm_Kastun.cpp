@@ -1,6 +1,7 @@
 #include "frm_Kastun.h"
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
@@ -97,7 +98,7 @@ Feldinhalt frm_Kastun::feldinhalt(Brettfeld feld) const {
 }
 
 QString frm_Kastun::regeltext() const {
-    return QString::fromStdString(kastun_regeltext());
+    return QString::fromStdString(kastun_regeltext(translated(Regeltext_deutsch).toStdString()));
 }
 
 void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
@@ -105,7 +106,7 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
 }
 
 void frm_Kastun::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(qtext(text));
+    lbl_Zug_->setText(translated(text));
 }
 
 void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {

@@ -35,16 +35,16 @@ constexpr auto blaue_laeufe = laeufe_anlegen<Blaue_Linie>();
 static_assert(rote_laeufe.size() == 140);
 static_assert(blaue_laeufe.size() == 180);
 
-constexpr std::array<kit::Text, 8> Texte{{
-    {"", ""},
-    {"Würfeln Sie endlich", "Play dice"},
-    {"Sie müssen ziehen", "Move your stones"},
-    {"Erster Zug", "first draw"},
-    {"Zweiter Zug", "second draw"},
-    {"Sie haben gewonnen", "You win"},
-    {"Sie haben verloren!", "You lost !"},
-    {"unendschieden!", "remis!"},
-}};
+constexpr std::array<const char*, 8> Texte{
+    "",
+    QT_TRANSLATE_NOOP("brenk", "Würfeln Sie endlich"),
+    QT_TRANSLATE_NOOP("brenk", "Sie müssen ziehen"),
+    QT_TRANSLATE_NOOP("brenk", "Erster Zug"),
+    QT_TRANSLATE_NOOP("brenk", "Zweiter Zug"),
+    QT_TRANSLATE_NOOP("brenk", "Sie haben gewonnen"),
+    QT_TRANSLATE_NOOP("brenk", "Sie haben verloren!"),
+    QT_TRANSLATE_NOOP("brenk", "unendschieden!"),
+};
 
 bool auf_dem_brett(int zeile, int spalte) {
     return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
@@ -71,8 +71,8 @@ bool lauf_voll(const Brett& steine, const Lauf& lauf) {
     return true;
 }
 
-std::string_view kastun_text(Anzeigetext text, bool Tysk) {
-    return Texte[static_cast<std::size_t>(text)].in(Tysk);
+std::string_view kastun_text(Anzeigetext text) {
+    return Texte[static_cast<std::size_t>(text)];
 }
 
 KastunRegeln::KastunRegeln(RandomSource& zufall, Spielstand& stand, KastunAnzeige& anzeige)

@@ -62,7 +62,8 @@ enum class Anzeigetext {
     verloren,
     remis,
 };
-std::string_view kastun_text(Anzeigetext text, bool Tysk);
+// In German, marked for the catalogues; the window shows it in the language shown.
+std::string_view kastun_text(Anzeigetext text);
 
 // The field under a point of the board picture (scale 4500 x 4500); the left and upper
 // border lines belong to the field. Points off the board give a field off the board.
@@ -110,7 +111,7 @@ class KastunRegeln {
     kit::Geldregeln geld;
 
   private:
-    std::string_view text(Anzeigetext t) const { return kastun_text(t, stand_.Tysk); }
+    std::string_view text(Anzeigetext t) const { return kastun_text(t); }
     bool besetzt(int zeile, int spalte) const;
     void blauer_stein_fallen_lassen(int spalte);
     bool linien_durchstreichen(const Brett& steine, int n);

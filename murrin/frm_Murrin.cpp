@@ -1,6 +1,7 @@
 #include "frm_Murrin.h"
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
@@ -21,9 +22,9 @@ constexpr MenuEntry Abweichungen[] = {
 
 // The counts are bare numbers; a screen reader says what each one counts.
 constexpr Beschriftung Namen[] = {
-    {"lbl_Murrin", {"Rot gesamt", "red total"}},
-    {"lbl_Stein_Anz", {"Blau gesamt", "blue total"}},
-    {"lbl_Punkte", {"Punkte", "points"}},
+    {"lbl_Murrin", QT_TRANSLATE_NOOP("brenk", "Rot gesamt")},
+    {"lbl_Stein_Anz", QT_TRANSLATE_NOOP("brenk", "Blau gesamt")},
+    {"lbl_Punkte", QT_TRANSLATE_NOOP("brenk", "Punkte")},
 };
 
 constexpr Dunkelfarben Dunkle_Labels[] = {
@@ -123,7 +124,7 @@ Feldinhalt frm_Murrin::feldinhalt(Brettfeld feld) const {
 }
 
 QString frm_Murrin::regeltext() const {
-    return QString::fromStdString(murrin_regeltext());
+    return QString::fromStdString(murrin_regeltext(translated(Regeltext_deutsch).toStdString()));
 }
 
 void frm_Murrin::wurf_zeigen(const Wurf& wurf) {
@@ -152,7 +153,7 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(qtext(text));
+    lbl_Zug_->setText(translated(text));
 }
 
 }  // namespace murrin

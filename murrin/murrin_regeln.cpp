@@ -12,32 +12,34 @@ using namespace kit;
 
 namespace {
 
-constexpr Text leer{};
+constexpr const char* leer = "";
 
 // The message line and the turn line in each state of a turn.
 struct Zugzustand {
     bool Spieler;
     bool zweiter_stein;
-    Text meldung;
-    Text zug;
+    const char* meldung;
+    const char* zug;
 };
 
 constexpr std::array<Zugzustand, 3> Zugzustaende{{
-    {false, false, {"Würfeln Sie endlich", "Play dice"}, leer},
-    {true, false, {"Sie müssen ziehen", "Move your stones"}, {"Erster Zug", "first draw"}},
-    {true, true, {"Sie müssen ziehen", "Move your stones"}, {"Zweiter Zug", "second draw"}},
+    {false, false, QT_TRANSLATE_NOOP("brenk", "Würfeln Sie endlich"), leer},
+    {true, false, QT_TRANSLATE_NOOP("brenk", "Sie müssen ziehen"),
+     QT_TRANSLATE_NOOP("brenk", "Erster Zug")},
+    {true, true, QT_TRANSLATE_NOOP("brenk", "Sie müssen ziehen"),
+     QT_TRANSLATE_NOOP("brenk", "Zweiter Zug")},
 }};
 
 // What a finished game says.
 struct Endmeldung {
     Partieausgang ausgang;
-    Text meldung;
+    const char* meldung;
 };
 
 constexpr std::array<Endmeldung, 3> Endmeldungen{{
-    {Partieausgang::gewonnen, {"Sie haben gewonnen", "You win"}},
-    {Partieausgang::verloren, {"Sie haben verloren!", "You lost !"}},
-    {Partieausgang::remis, {"unendschieden!", "remis!"}},
+    {Partieausgang::gewonnen, QT_TRANSLATE_NOOP("brenk", "Sie haben gewonnen")},
+    {Partieausgang::verloren, QT_TRANSLATE_NOOP("brenk", "Sie haben verloren!")},
+    {Partieausgang::remis, QT_TRANSLATE_NOOP("brenk", "unendschieden!")},
 }};
 
 // The four neighbours along a row or a column, as (row, column) steps.
@@ -155,8 +157,8 @@ void MurrinRegeln::stein_setzen(int zeile, int spalte) {
 void MurrinRegeln::labels_setzen() {
     for (const auto& z : Zugzustaende) {
         if (z.Spieler != Spieler || z.zweiter_stein != zweiter_stein) continue;
-        anzeige_.meldung_zeigen(z.meldung.in(stand_.Tysk));
-        anzeige_.zug_zeigen(z.zug.in(stand_.Tysk));
+        anzeige_.meldung_zeigen(z.meldung);
+        anzeige_.zug_zeigen(z.zug);
         return;
     }
 }
@@ -240,7 +242,7 @@ void MurrinRegeln::zaehlen_und_pruefen() {
 void MurrinRegeln::spiel_beenden() {
     Partie_beenden(stand_, anzeige_, *ausgang, murrin::partieende, [&] {
         for (const auto& e : Endmeldungen)
-            if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(e.meldung.in(stand_.Tysk));
+            if (e.ausgang == *ausgang) anzeige_.meldung_zeigen(e.meldung);
         anzeige_.zug_zeigen("");
     });
 }

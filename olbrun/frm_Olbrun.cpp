@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
@@ -28,10 +29,11 @@ QLineEdit* zahlenfeld(QWidget* eltern, const QString& name, double links, Rgb fa
 }
 
 // No menu: Ctrl+N presses the new-game button, Ctrl+Q ends the program as the close box
-// does.
+// does, Ctrl+L switches the language.
 constexpr MenuEntry Tasten[] = {
     standard(Command::newGame).asKey("kuerzel_neu"),
     standard(Command::quit).asKey("kuerzel_beenden"),
+    standard(Command::language).asKey("kuerzel_sprache"),
 };
 
 }  // namespace
@@ -44,29 +46,21 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setBackground(Silber);
 
     QWidget* c = client();
-    fitText(makeLabel(c, "lbl_1", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:", 360, 240, 3495,
-                      255));
-    QLabel* frage = makeLabel(c, "lbl_2", "Wie sind die Spielregeln?", 4200, 120, 4455, 495);
-    setColours(frage, std::nullopt, Blau);
-    QFont kursiv = frage->font();
-    kursiv.setPointSizeF(18);
-    kursiv.setItalic(true);
-    frage->setFont(kursiv);
-    fitText(frage);
+    lbl_1_ = makeLabel(c, "lbl_1", QString(), 360, 240, 3495, 255);
+    lbl_2_ = makeLabel(c, "lbl_2", QString(), 4200, 120, 4455, 495);
+    setColours(lbl_2_, std::nullopt, Blau);
 
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Spieler_[i] =
             zahlenfeld(c, QString("txt_Zahl_Spieler(%1)").arg(i), spalten[i], Gruen);
-        txt_Zahl_Spieler_[i]->setAccessibleName(QString("Ihre %1. Zahl").arg(i));
         txt_Zahl_Computer_[i] =
             zahlenfeld(c, QString("txt_Zahl_Computer(%1)").arg(i), computer_spalten[i], Rot);
-        txt_Zahl_Computer_[i]->setAccessibleName(QString("%1. Zahl des Computers").arg(i));
         // The computer's numbers are shown, not typed.
         txt_Zahl_Computer_[i]->setReadOnly(true);
         connect(txt_Zahl_Spieler_[i], &QLineEdit::textChanged, this,
                 [this, i] { txt_Zahl_Spieler_Change(i); });
     }
-    cmd_Enter_ = makeButton(c, "cmd_Enter", "Enter", 3840, 720, 975, 1335);
+    cmd_Enter_ = makeButton(c, "cmd_Enter", QString(), 3840, 720, 975, 1335);
 
     lbl_Gewinn_Spieler_ = makeLabel(c, "lbl_Gewinn_Spieler", "", 240, 1800, 3375, 255);
     setColours(lbl_Gewinn_Spieler_, Gruen);
@@ -75,12 +69,12 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setColours(lbl_Gewinn_Computer_, Rot);
     setFontSize(lbl_Gewinn_Computer_, 9.75);
 
-    QPushButton* neu = cmd_neu_ = makeButton(c, "cmd_neu", "neu", 240, 2160, 3375, 495);
+    QPushButton* neu = cmd_neu_ = makeButton(c, "cmd_neu", QString(), 240, 2160, 3375, 495);
     // A coloured button: flat in its colour, like every coloured button of the games.
-    QPushButton* statistik = makeFlatButton(c, "cmd_Statistik", "Statistik", 3840, 2160, 975, 495);
+    QPushButton* statistik = cmd_Statistik_ =
+        makeFlatButton(c, "cmd_Statistik", QString(), 3840, 2160, 975, 495);
     setButtonColour(statistik, Silber);
     txt_Spielausgang_ = makeTextBox(c, "txt_Spielausgang", 5040, 2160, 3375, 495);
-    txt_Spielausgang_->setAccessibleName("Spielausgang");
     txt_Spielausgang_->setReadOnly(true);
     setColours(txt_Spielausgang_, Grau, Blau);
     setFontSize(txt_Spielausgang_, 13.5);
@@ -97,15 +91,59 @@ frm_Olbrun::frm_Olbrun(RandomSource& zufall, QString verzeichnis, QWidget* paren
     setTabOrder(txt_Zahl_Spieler_[3], cmd_Enter_);
     txt_Zahl_Spieler_[1]->setFocus();
 
+    texte_setzen();
     Form_Load();
 }
 
-std::vector<Tastengruppe> frm_Olbrun::eigene_tasten(bool Tysk) {
-    static constexpr kit::Text Zahlen{"Zahlen", "numbers"};
+void frm_Olbrun::texte_setzen() {
+    lbl_1_->setText(
+        translated(QT_TRANSLATE_NOOP("brenk", "Wählen Sie drei Zahlen, deren Summe 10 ergibt:")));
+    fitText(lbl_1_);
+    lbl_2_->setText(translated(QT_TRANSLATE_NOOP("brenk", "Wie sind die Spielregeln?")));
+    QFont kursiv = lbl_2_->font();
+    kursiv.setPointSizeF(18);
+    kursiv.setItalic(true);
+    lbl_2_->setFont(kursiv);
+    fitText(lbl_2_);
+    for (int i = 1; i <= 3; ++i) {
+        txt_Zahl_Spieler_[i]->setAccessibleName(
+            translated(QT_TRANSLATE_NOOP("brenk", "Ihre %1. Zahl")).arg(i));
+        txt_Zahl_Computer_[i]->setAccessibleName(
+            translated(QT_TRANSLATE_NOOP("brenk", "%1. Zahl des Computers")).arg(i));
+    }
+    const std::pair<QPushButton*, const char*> knoepfe[] = {
+        {cmd_Enter_, QT_TRANSLATE_NOOP("brenk", "Enter")},
+        {cmd_neu_, QT_TRANSLATE_NOOP("brenk", "neu")},
+        {cmd_Statistik_, QT_TRANSLATE_NOOP("brenk", "Statistik")}};
+    for (const auto& [knopf, text] : knoepfe) {
+        knopf->setText(translated(text));
+        setAccessibleCaption(knopf, knopf->text());
+    }
+    txt_Spielausgang_->setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Spielausgang")));
+    punkte_zeigen();
+}
+
+void frm_Olbrun::punkte_zeigen() {
+    if (!ausgang_) return;
+    txt_Spielausgang_->setText(translated(Olbrun::ausgang_text(*ausgang_)));
+    lbl_Gewinn_Spieler_->setText(QString::fromStdString(
+        regeln_.Gewinn_Spieler_text(translated(Gewinn_Spieler_text_deutsch).toStdString())));
+    lbl_Gewinn_Computer_->setText(QString::fromStdString(
+        regeln_.Gewinn_Computer_text(translated(Gewinn_Computer_text_deutsch).toStdString())));
+    // The two points lines are a pair: they keep one size.
+    fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
+}
+
+void frm_Olbrun::sprache_angewandt() {
+    texte_setzen();
+}
+
+std::vector<Tastengruppe> frm_Olbrun::eigene_tasten() {
+    static constexpr Katalogtext Zahlen = QT_TRANSLATE_NOOP("brenk", "Zahlen");
     static constexpr KeyRange Ziffern[] = {{Qt::Key_0, Qt::Key_9}};
     static constexpr KeyBinding Zahlentasten[] = {
-        {Ziffern, {"in Ihren Feldern: Ihre drei Zahlen", "in your boxes: your three numbers"}}};
-    return {{qtext(Zahlen, Tysk), zeilen(Zahlentasten, Tysk)}};
+        {Ziffern, QT_TRANSLATE_NOOP("brenk", "in Ihren Feldern: Ihre drei Zahlen")}};
+    return {{translated(Zahlen), zeilen(Zahlentasten)}};
 }
 
 void frm_Olbrun::Form_Load() {
@@ -156,11 +194,8 @@ void frm_Olbrun::cmd_Enter_Click() {
     for (int i = 1; i <= 3; ++i) {
         txt_Zahl_Computer_[i]->setText(QString::number(regeln_.Computer_Zahlen[i]));
     }
-    txt_Spielausgang_->setText(qtext(Olbrun::ausgang_text(*ausgang)));
-    lbl_Gewinn_Spieler_->setText(QString::fromStdString(regeln_.Gewinn_Spieler_text()));
-    lbl_Gewinn_Computer_->setText(QString::fromStdString(regeln_.Gewinn_Computer_text()));
-    // The two points lines are a pair: they keep one size.
-    fitGroup({lbl_Gewinn_Spieler_, lbl_Gewinn_Computer_});
+    ausgang_ = ausgang;
+    punkte_zeigen();
     // Every game is kept at once, as the other games keep theirs.
     partie_sichern();
 }
@@ -174,6 +209,7 @@ void frm_Olbrun::cmd_neu_Click() {
             txt_Zahl_Computer_[i]->clear();
         }
     }
+    ausgang_.reset();
     lbl_Gewinn_Spieler_->clear();
     lbl_Gewinn_Computer_->clear();
     txt_Spielausgang_->clear();

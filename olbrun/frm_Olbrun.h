@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "frm_Statistik.h"
 #include "olbrun_regeln.h"
@@ -32,7 +33,9 @@ class frm_Olbrun : public kit::Programmfenster {
     // The shell's: Ctrl+N presses the new-game button.
     kit::Spielstand& spielstand() override { return regeln_.stand; }
     void neues_spiel() override;
-    std::vector<kit::Tastengruppe> eigene_tasten(bool Tysk) override;
+    // After a language switch (Ctrl+L): every text in the new language, the game as it stands.
+    void sprache_angewandt() override;
+    std::vector<kit::Tastengruppe> eigene_tasten() override;
 
   private:
     void Form_Load();
@@ -40,6 +43,8 @@ class frm_Olbrun : public kit::Programmfenster {
     void cmd_Enter_Click();
     void cmd_neu_Click();
     void fokus_setzen(Fokus fokus);
+    void texte_setzen();
+    void punkte_zeigen();
 
     Olbrun regeln_;
     std::array<QLineEdit*, 4> txt_Zahl_Spieler_{};   // 1 to 3
@@ -49,6 +54,11 @@ class frm_Olbrun : public kit::Programmfenster {
     QLabel* lbl_Gewinn_Computer_ = nullptr;
     QLineEdit* txt_Spielausgang_ = nullptr;
     QPushButton* cmd_neu_ = nullptr;
+    QPushButton* cmd_Statistik_ = nullptr;
+    QLabel* lbl_1_ = nullptr;
+    QLabel* lbl_2_ = nullptr;
+    // The outcome shown, if a game was played: a switch shows it in the new language.
+    std::optional<Spielausgang> ausgang_;
     bool schreibt_ = false;  // the window is writing the boxes itself
 };
 

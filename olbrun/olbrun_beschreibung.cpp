@@ -1,5 +1,7 @@
 #include "olbrun_beschreibung.h"
 
+#include "common/regeln/text.h"
+
 #include <array>
 
 namespace olbrun {
@@ -17,9 +19,9 @@ constexpr std::array<Statistikfeld, 4> loeschen{&S::gewonnene_partien, &S::verlo
                                                 &S::ausgleich_partien, &S::gesamte_partien};
 constexpr std::array anzeige{W::gewonnen, W::verloren, W::unentschieden};
 constexpr kit::Statistikbeschriftung titel[] = {
-    {"Label1", "gewonnene Partien:", 240, 360, 1695, 255},
-    {"Label2", "verlorene Partien:", 240, 720, 1695, 255},
-    {"Label3", "ausgeglichene Partien:", 240, 1080, 1695, 255}};
+    {"Label1", QT_TRANSLATE_NOOP("brenk", "gewonnene Partien:"), 240, 360, 1695, 255},
+    {"Label2", QT_TRANSLATE_NOOP("brenk", "verlorene Partien:"), 240, 720, 1695, 255},
+    {"Label3", QT_TRANSLATE_NOOP("brenk", "ausgeglichene Partien:"), 240, 1080, 1695, 255}};
 constexpr kit::Statistikbeschriftung zahlen[] = {
     {"lbl_Anzahl(0)", "", 2160, 360, 1095, 255, kit::Farbe_gewonnen},
     {"lbl_Anzahl(1)", "", 2160, 720, 1095, 255, kit::Farbe_verloren},
@@ -27,30 +29,31 @@ constexpr kit::Statistikbeschriftung zahlen[] = {
 
 }  // namespace
 
-const kit::Statistiklayout statistik{.datei = spiel::statistikdatei,
-                                     .felder = felder,
-                                     .neue_werte = neu,
-                                     .unentschieden = &S::ausgleich_partien,
-                                     .loeschen = loeschen,
-                                     .anzeige = anzeige,
-                                     .diagramm_links = -0.5,
-                                     .diagramm_rechts = 3.5,
-                                     .textspalte = -0.5,
-                                     .trennlinien = 0,
-                                     // The window is small and stands below the game's.
-                                     .versatz_x = 2000,
-                                     .versatz_y = 3000,
-                                     .fenster = {5730,
-                                                 2220,
-                                                 titel,
-                                                 zahlen,
-                                                 std::nullopt,
-                                                 {"cmd_OK", "OK", 2160, 1440, 1215, 495},
-                                                 {"cmd_Loeschen", "Löschen", 240, 1440, 1575, 495},
-                                                 3600,
-                                                 240,
-                                                 1935,
-                                                 1695}};
+const kit::Statistiklayout statistik{
+    .datei = spiel::statistikdatei,
+    .felder = felder,
+    .neue_werte = neu,
+    .unentschieden = &S::ausgleich_partien,
+    .loeschen = loeschen,
+    .anzeige = anzeige,
+    .diagramm_links = -0.5,
+    .diagramm_rechts = 3.5,
+    .textspalte = -0.5,
+    .trennlinien = 0,
+    // The window is small and stands below the game's.
+    .versatz_x = 2000,
+    .versatz_y = 3000,
+    .fenster = {5730,
+                2220,
+                titel,
+                zahlen,
+                std::nullopt,
+                {"cmd_OK", QT_TRANSLATE_NOOP("brenk", "OK"), 2160, 1440, 1215, 495},
+                {"cmd_Loeschen", QT_TRANSLATE_NOOP("brenk", "Löschen"), 240, 1440, 1575, 495},
+                3600,
+                240,
+                1935,
+                1695}};
 
 const kit::Spielbeschreibung beschreibung{kennung, &statistik};
 

@@ -126,21 +126,36 @@ void Olbrun::neu() {
 std::string_view Olbrun::ausgang_text(Spielausgang ausgang) {
     switch (ausgang) {
         case Spielausgang::gewonnen:
-            return "Sie haben gewonnen!";
+            return QT_TRANSLATE_NOOP("brenk", "Sie haben gewonnen!");
         case Spielausgang::verloren:
-            return "Sie haben verloren!";
+            return QT_TRANSLATE_NOOP("brenk", "Sie haben verloren!");
         case Spielausgang::ausgeglichen:
             break;
     }
-    return "Es ist unendschieden!";
+    return QT_TRANSLATE_NOOP("brenk", "Es ist unendschieden!");
 }
 
-std::string Olbrun::Gewinn_Spieler_text() const {
-    return "Spieler hat " + std::to_string(Punkte_Spieler) + " Punkte";
+namespace {
+
+std::string mit_punkten(std::string_view text, int punkte) {
+    std::string ergebnis(text);
+    if (const std::size_t stelle = ergebnis.find("%1"); stelle != std::string::npos)
+        ergebnis.replace(stelle, 2, std::to_string(punkte));
+    return ergebnis;
 }
 
-std::string Olbrun::Gewinn_Computer_text() const {
-    return "Computer hat " + std::to_string(Punkte_Computer) + " Punkte";
+}  // namespace
+
+const char* const Gewinn_Spieler_text_deutsch = QT_TRANSLATE_NOOP("brenk", "Spieler hat %1 Punkte");
+const char* const Gewinn_Computer_text_deutsch =
+    QT_TRANSLATE_NOOP("brenk", "Computer hat %1 Punkte");
+
+std::string Olbrun::Gewinn_Spieler_text(std::string_view text) const {
+    return mit_punkten(text, Punkte_Spieler);
+}
+
+std::string Olbrun::Gewinn_Computer_text(std::string_view text) const {
+    return mit_punkten(text, Punkte_Computer);
 }
 
 }  // namespace olbrun

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/regeln/text.h"
+
 #include "spielstand.h"
 #include "zufall.h"
 
@@ -24,6 +26,10 @@ std::optional<int> zahl_lesen(std::string_view text);
 
 // The duel of three numbers that sum to 10: every number of each side is compared with
 // every number of the other, and the side that wins more comparisons wins.
+// The points lines in German, marked for the catalogues.
+extern const char* const Gewinn_Spieler_text_deutsch;
+extern const char* const Gewinn_Computer_text_deutsch;
+
 class Olbrun {
   public:
     static constexpr int Zielsumme = 10;
@@ -42,8 +48,10 @@ class Olbrun {
     void neu();
 
     static std::string_view ausgang_text(Spielausgang ausgang);
-    std::string Gewinn_Spieler_text() const;
-    std::string Gewinn_Computer_text() const;
+    // The points lines; `text` holds %1 for the points (the German of the catalogues, or
+    // that in the language shown).
+    std::string Gewinn_Spieler_text(std::string_view text = Gewinn_Spieler_text_deutsch) const;
+    std::string Gewinn_Computer_text(std::string_view text = Gewinn_Computer_text_deutsch) const;
 
     std::array<int, 4> Spieler_Zahlen{};   // 1 to 3
     std::array<int, 4> Computer_Zahlen{};  // 1 to 3

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
@@ -18,7 +19,7 @@ using namespace kit;
 namespace {
 
 constexpr MenuEntry Optionen[] = {
-    {"mnu_Option(1)", {"&Randlos", "&borderless"}},
+    {"mnu_Option(1)", QT_TRANSLATE_NOOP("brenk", "&Randlos")},
     // Named by every new game after the setup a click switches to.
     MenuEntry{"mnu_Option(2)", {}}.startingAs("&T-Aufstellung"),
 };
@@ -27,8 +28,8 @@ constexpr MenuEntry Abweichungen[] = {
     standard(Command::statistics).named("mnu_Option(3)"),
 };
 
-constexpr Text T_Aufstellung{"&T-Aufstellung", "&T-Setting up"};
-constexpr Text Y_Aufstellung{"&Y-Aufstellung", "&Y-Setting up"};
+constexpr const char* T_Aufstellung = QT_TRANSLATE_NOOP("brenk", "&T-Aufstellung");
+constexpr const char* Y_Aufstellung = QT_TRANSLATE_NOOP("brenk", "&Y-Aufstellung");
 
 constexpr Rgb Brettfarbe = rgb(255, 0, 255);
 
@@ -148,7 +149,7 @@ void frm_Rilo::stand_zeigen() {
 }
 
 QString frm_Rilo::regeltext() const {
-    return QString::fromStdString(rilo_regeltext(stand.Tysk));
+    return QString::fromStdString(rilo_regeltext(translated(Regeltext_deutsch).toStdString()));
 }
 
 // ---- What the rules show ----
@@ -158,8 +159,7 @@ void frm_Rilo::anzeige_zuruecksetzen() {
 }
 
 void frm_Rilo::aufstellung_beschriften(bool y_aufstellung) {
-    befehl("mnu_Option(2)")
-        ->setText(qtext(y_aufstellung ? T_Aufstellung : Y_Aufstellung, stand.Tysk));
+    befehl("mnu_Option(2)")->setText(translated(y_aufstellung ? T_Aufstellung : Y_Aufstellung));
 }
 
 void frm_Rilo::brett_zeichnen() {

@@ -8,8 +8,8 @@ namespace rilo {
 
 using namespace kit;
 
-std::string_view meldungstext(Meldung m, bool Tysk) {
-    return Meldungstexte[static_cast<std::size_t>(m)].in(Tysk);
+std::string_view meldungstext(Meldung m) {
+    return Meldungstexte[static_cast<std::size_t>(m)].deutsch;
 }
 
 RiloRegeln::RiloRegeln(RandomSource& zufall, Spielstand& spielstand, RiloAnzeige& anzeige)
@@ -25,7 +25,7 @@ void RiloRegeln::steine_aufstellen() {
 }
 
 void RiloRegeln::meldung(Meldung m) {
-    meldungen = meldungstext(m, stand.Tysk);
+    meldungen = meldungstext(m);
     anzeige_.meldung_zeigen(meldungen);
 }
 

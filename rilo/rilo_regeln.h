@@ -14,18 +14,19 @@
 
 namespace rilo {
 
-// The texts of the message line, German and English.
+// The texts of the message line, in German and marked for the catalogues.
 enum class Meldung { keine, wuerfeln, ziehen, gewonnen, verloren };
 
-inline constexpr std::array<kit::Text, 5> Meldungstexte{{
-    {"", ""},
-    {"Würfeln Sie endlich", "Play dice"},
-    {"Sie müssen ziehen", "Move the Rilo"},
-    {"Sie haben gewonnen", "You win"},
-    {"Sie haben verloren !", "You lost !"},
+inline constexpr std::array<kit::Katalogtext, 5> Meldungstexte{{
+    {},
+    QT_TRANSLATE_NOOP("brenk", "Würfeln Sie endlich"),
+    // Rilo moves one piece where the other board games move stones.
+    QT_TRANSLATE_NOOP3("brenk", "Sie müssen ziehen", "Rilo"),
+    QT_TRANSLATE_NOOP("brenk", "Sie haben gewonnen"),
+    QT_TRANSLATE_NOOP("brenk", "Sie haben verloren !"),
 }};
 
-std::string_view meldungstext(Meldung m, bool Tysk);
+std::string_view meldungstext(Meldung m);
 
 // Which piece flashes at the end of a game.
 enum class Blinkart {

@@ -32,7 +32,9 @@ need_packages() {
     rm -f "$log"
 }
 
-# What building and playing needs; the tests and benchmarks add their libraries, and `file`,
-# which CPack's Debian package generator runs on every installed file.
-PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
+# What building and playing needs (lrelease builds the catalogues); the tests and benchmarks
+# add their libraries, and `file`, which CPack's Debian package generator runs on every
+# installed file.
+PLAY_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+    qt6-l10n-tools)
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev file)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "units.h"
 
@@ -28,21 +29,29 @@ const std::array<Tabelle, 2> tabellen{{
      rgb(128, 128, 255),
      840,
      {{
-         {"Felder [1] und [5]", "Formel", "Wahrscheinlichkeit", "Auszahlung", "Erwartung"},
-         {"Spieler verliert", "2/3 * 2/3", "96/216", "-1", "-96/216"},
-         {"eine Zahl gewinnt", "4 * 1/6 * 5/6 - 2/36", "108/216", "+1/2", "+54/216"},
-         {"zwei Zahlen gewinnen", "2 * 1/6 * 1/6", "12/216", "+2", "+24/216"},
+         {QT_TRANSLATE_NOOP("brenk", "Felder [1] und [5]"), QT_TRANSLATE_NOOP("brenk", "Formel"),
+          QT_TRANSLATE_NOOP("brenk", "Wahrscheinlichkeit"),
+          QT_TRANSLATE_NOOP("brenk", "Auszahlung"), QT_TRANSLATE_NOOP("brenk", "Erwartung")},
+         {QT_TRANSLATE_NOOP("brenk", "Spieler verliert"), "2/3 * 2/3", "96/216", "-1", "-96/216"},
+         {QT_TRANSLATE_NOOP("brenk", "eine Zahl gewinnt"), "4 * 1/6 * 5/6 - 2/36", "108/216",
+          "+1/2", "+54/216"},
+         {QT_TRANSLATE_NOOP("brenk", "zwei Zahlen gewinnen"), "2 * 1/6 * 1/6", "12/216", "+2",
+          "+24/216"},
          {"", "", "", "", "- 18/216 = - 1/ 12"},
      }}},
     {"lbl_Felder_1_6",
      Gruen,
      2220,
      {{
-         {"Felder [1] und [6]", "Formel", "Wahrscheinlichkeit", "Auszahlung", "Erwartung"},
-         {"Spieler verliert", "2/3 * 5/6 * 5/6", "100/216", "-1", "-100/216"},
-         {"eine Zahl gewinnt", "4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6", "100/216",
-          "+1/2", "+50/216"},
-         {"zwei Zahlen gewinnen", "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6", "16/216", "+2", "+32/216"},
+         {QT_TRANSLATE_NOOP("brenk", "Felder [1] und [6]"), QT_TRANSLATE_NOOP("brenk", "Formel"),
+          QT_TRANSLATE_NOOP("brenk", "Wahrscheinlichkeit"),
+          QT_TRANSLATE_NOOP("brenk", "Auszahlung"), QT_TRANSLATE_NOOP("brenk", "Erwartung")},
+         {QT_TRANSLATE_NOOP("brenk", "Spieler verliert"), "2/3 * 5/6 * 5/6", "100/216", "-1",
+          "-100/216"},
+         {QT_TRANSLATE_NOOP("brenk", "eine Zahl gewinnt"),
+          "4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6", "100/216", "+1/2", "+50/216"},
+         {QT_TRANSLATE_NOOP("brenk", "zwei Zahlen gewinnen"), "2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6",
+          "16/216", "+2", "+32/216"},
          {"", "", "", "", "- 18/216 = - 1/ 12"},
      }}},
 }};
@@ -52,7 +61,7 @@ constexpr double Tabellenpunkte = 7.5;
 
 QLabel* textzeile(QWidget* parent, const QString& name, const char* text, double oben,
                   double hoehe) {
-    QLabel* l = makeLabel(parent, name, QString::fromUtf8(text), Links, oben, Breite, hoehe);
+    QLabel* l = makeLabel(parent, name, translated(text), Links, oben, Breite, hoehe);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
@@ -75,20 +84,34 @@ QFont zellenschrift(const QFont& basis, size_t zeile) {
 
 frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
     setObjectName("frm_Erwart");
-    setWindowTitle("Erwartung");
     setClientSize(10215, 3990);
     setBackground(Silber);
+    aufbauen();
+}
+
+void frm_Erwart::sprache_anwenden() {
+    // The columns follow the widths of the texts: the table is laid out anew.
+    qDeleteAll(client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    aufbauen();
+}
+
+void frm_Erwart::aufbauen() {
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "Erwartung")));
 
     QLabel* hinweis = textzeile(
         client(), "lbl_Hinweis",
-        "Die Wahrscheinlichkeit zu gewinnen,  kann für zwei Zahlen unterschiedlich hoch sein "
-        "(blaue Felder (zB: 1 + 5), übrige Felder (zB: 1 + 6)), trotzdem sind deren Erwartungen "
-        "gleich:",
+        QT_TRANSLATE_NOOP(
+            "brenk",
+            "Die Wahrscheinlichkeit zu gewinnen,  kann für zwei Zahlen unterschiedlich hoch sein "
+            "(blaue Felder (zB: 1 + 5), übrige Felder (zB: 1 + 6)), trotzdem sind deren "
+            "Erwartungen gleich:"),
         60, 480);
     hinweis->setWordWrap(true);
-    textzeile(client(), "lbl_Vergleich",
-              "Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:", 555,
-              Zeilenhoehe);
+    textzeile(
+        client(), "lbl_Vergleich",
+        QT_TRANSLATE_NOOP("brenk",
+                          "Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:"),
+        555, Zeilenhoehe);
 
     // A column starts where the widest cell of the column before ends. The result line stands
     // alone on its row and reaches left from the right edge, so it does not widen a column.
@@ -99,9 +122,8 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
         int breiteste = 0;
         for (const Tabelle& t : tabellen)
             for (size_t z = 0; z < Ergebnis; ++z)
-                breiteste =
-                    std::max(breiteste, QFontMetrics(zellenschrift(client()->font(), z))
-                                            .horizontalAdvance(QString::fromUtf8(t.zeilen[z][s])));
+                breiteste = std::max(breiteste, QFontMetrics(zellenschrift(client()->font(), z))
+                                                    .horizontalAdvance(translated(t.zeilen[z][s])));
         x += units(breiteste + 1) + Spaltenabstand;
     }
     const double rechts = Breite - 60;
@@ -117,7 +139,7 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
                 const double ende = s + 1 < spalte.size() ? spalte[s + 1] - Spaltenabstand : rechts;
                 QLabel* zelle = makeLabel(
                     band, QStringLiteral("%1(%2,%3)").arg(QLatin1String(t.name)).arg(z).arg(s),
-                    QString::fromUtf8(t.zeilen[z][s]), links, Zeilenhoehe * static_cast<double>(z),
+                    translated(t.zeilen[z][s]), links, Zeilenhoehe * static_cast<double>(z),
                     ende - links, Zeilenhoehe);
                 zelle->setTextFormat(Qt::PlainText);
                 zelle->setFont(zellenschrift(zelle->font(), z));
@@ -126,10 +148,11 @@ frm_Erwart::frm_Erwart(QWidget* owner) : Form(owner) {
             }
     }
 
-    QLabel* pasch = textzeile(
-        client(), "lbl_Pasch",
-        "Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36",
-        3600, 300);
+    QLabel* pasch = textzeile(client(), "lbl_Pasch",
+                              QT_TRANSLATE_NOOP("brenk",
+                                                "Die Wahrscheinlichkeit für einen bestimmten Pasch "
+                                                "auf der Diagonalen  beträgt     1/36"),
+                              3600, 300);
     setColours(pasch, Rot);
     pasch->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -10,6 +10,11 @@ class frm_Erwart : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Erwart(QWidget* owner = nullptr);
+
+    void sprache_anwenden() override;
+
+  private:
+    void aufbauen();
 };
 
 }  // namespace varnelle

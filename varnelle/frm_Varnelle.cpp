@@ -17,18 +17,20 @@ using namespace kit;
 namespace {
 
 constexpr MenuEntry Menue[] = {
-    {"mnu_Spiel", {"&Spiel", {}}, nullptr, Command::submenu},
+    {"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr, Command::submenu},
     standard(Command::newGame, "mnu_Spiel"),
     standard(Command::quit, "mnu_Spiel").named("mnu_beenden").startingAs("&beenden"),
     standard(Command::rules),
     standard(Command::dice),
-    {"mnu_Erwartungswerte", {"&Erwartungswerte", {}}},
-    {"mnu_Werbung", {"&Varnelle", {}}},
+    {"mnu_Erwartungswerte", QT_TRANSLATE_NOOP("brenk", "&Erwartungswerte")},
+    {"mnu_Werbung", "&Varnelle"},
+    Tischsprache,
 };
 
 const Tischsteuerung Steuerung{
-    .wuerfeln = {"cmd_Wuerfeln", "Würfeln", 7800, 5880, 1335, 615, std::nullopt, 12, true, true},
-    .loeschen = {"cmd_Loesch", "Löschen", 7800, 6720, 1335, 375, Gruen},
+    .wuerfeln = {"cmd_Wuerfeln", QT_TRANSLATE_NOOP("brenk", "Würfeln"), 7800, 5880, 1335, 615,
+                 std::nullopt, 12, true, true},
+    .loeschen = {"cmd_Loesch", QT_TRANSLATE_NOOP("brenk", "Löschen"), 7800, 6720, 1335, 375, Gruen},
     .oben = {7800, 360, 1335, 495, Fensterfarbe, Rot, 7, true},
     .werte = {240, 6120, 375, 375, Fensterfarbe, Schwarz, 13.5, true},
     .werte_abstand = 480,
@@ -75,7 +77,8 @@ const Tischparameter Varnelle_Tisch{
     .diagramm = Varnelle_Diagramm,
     .steuerung = Steuerung,
     .endfarbe = Feldfarbe,
-    .regeltext = varnelle_regeltext,
+    .regeln = Regeltext_deutsch,
+    .regeltext = [](std::string_view text) { return varnelle_regeltext(text); },
     .seitenfenster = Seitenfenster_,
     .fokus_zum_wurf = true,
     .nachbar = nachbar,

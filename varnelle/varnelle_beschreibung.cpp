@@ -1,12 +1,19 @@
 #include "varnelle_beschreibung.h"
 
+#include "common/regeln/text.h"
+
 namespace varnelle {
 
 namespace {
 
-constexpr kit::Brkform brk{
-    "Brenk'sche Würfel", kit::rgb(128, 255, 128), 6600,       5400, "mnu_deutsch",
-    "&Deutsch",          "mnu_englisch",          "&Englisch"};
+constexpr kit::Brkform brk{QT_TRANSLATE_NOOP("brenk", "Brenk'sche Würfel"),
+                           kit::rgb(128, 255, 128),
+                           6600,
+                           5400,
+                           "mnu_deutsch",
+                           QT_TRANSLATE_NOOP("brenk", "&Deutsch"),
+                           "mnu_englisch",
+                           QT_TRANSLATE_NOOP("brenk", "&Englisch")};
 
 }  // namespace
 

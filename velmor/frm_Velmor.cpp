@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "units.h"
@@ -90,22 +91,22 @@ Platz feldplatz(Velmorfeld f) {
 
 QString tooltip(Velmorfeld f) {
     const QString b = qtext(VelmorRegeln::beschriftung(f));
-    const QString gewinn =
-        QStringLiteral(": Gewinn = %1 * Einsatz").arg(VelmorRegeln::multiplikator(f));
+    const QString gewinn = translated(QT_TRANSLATE_NOOP("brenk", ": Gewinn = %1 * Einsatz"))
+                               .arg(VelmorRegeln::multiplikator(f));
     switch (f.bereich) {
         case Bereich::zweiW_10:
         case Bereich::zweiW_5:
-            return QStringLiteral("Summe zweier Würfel ") + b + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "Summe zweier Würfel %1")).arg(b) + gewinn;
         case Bereich::MQ_1:
-            return QStringLiteral("Ein Würfel = %1").arg(f.index) + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "Ein Würfel = %1")).arg(f.index) + gewinn;
         case Bereich::MQ_2:
-            return QStringLiteral("%1er Pasch").arg(f.index) + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "%1er Pasch")).arg(f.index) + gewinn;
         case Bereich::dreiW:
-            return QStringLiteral("Summe dreier Würfel ") + b + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "Summe dreier Würfel %1")).arg(b) + gewinn;
         case Bereich::Seq:
-            return QStringLiteral("Straße(") + b + ")" + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "Straße(%1)")).arg(b) + gewinn;
         case Bereich::Tinn:
-            return b + QStringLiteral("er Tinn") + gewinn;
+            return translated(QT_TRANSLATE_NOOP("brenk", "%1er Tinn")).arg(b) + gewinn;
     }
     return {};
 }
@@ -115,18 +116,21 @@ QString feldname(const char* prefix, Velmorfeld f) {
 }
 
 constexpr MenuEntry Menue[] = {
-    {"mnu_Datei", {"&Datei", {}}, nullptr, Command::submenu},
+    {"mnu_Datei", QT_TRANSLATE_NOOP("brenk", "&Datei"), nullptr, Command::submenu},
     standard(Command::newGame, "mnu_Datei"),
     standard(Command::quit, "mnu_Datei").named("mnu_Beenden"),
     standard(Command::rules),
     standard(Command::dice).named("mnu_brk"),
-    {"mnu_Erwartungswerte", {"&Erwartungswerte", {}}},
-    {"mnu_Velmor", {"&Velmor", {}}},
+    {"mnu_Erwartungswerte", QT_TRANSLATE_NOOP("brenk", "&Erwartungswerte")},
+    {"mnu_Velmor", "&Velmor"},
+    Tischsprache,
 };
 
 const Tischsteuerung Steuerung{
-    .wuerfeln = {"cmd_Wuerfeln", "Würfeln", 8760, 5400, 2295, 735, Wurfknopf, 13.5, true, true},
-    .loeschen = {"cmd_loesch", "Einsätze löschen", 8760, 6480, 1455, 495, Loeschknopf},
+    .wuerfeln = {"cmd_Wuerfeln", QT_TRANSLATE_NOOP("brenk", "Würfeln"), 8760, 5400, 2295, 735,
+                 Wurfknopf, 13.5, true, true},
+    .loeschen = {"cmd_loesch", QT_TRANSLATE_NOOP("brenk", "Einsätze löschen"), 8760, 6480, 1455,
+                 495, Loeschknopf},
     .oben = {8760, 240, 2295, 975, Filz, Schwarz, 13.5},
     .werte = {8880, 4080, 375, 615, Filz, Schwarz, 24},
     .werte_abstand = 840,
@@ -151,7 +155,8 @@ const Tischparameter Velmor_Tisch{
     .diagramm = Velmor_Diagramm,
     .steuerung = Steuerung,
     .endfarbe = [](int) { return Gesetzt; },
-    .regeltext = velmor_regeltext,
+    .regeln = Regeltext_deutsch,
+    .regeltext = [](std::string_view text) { return velmor_regeltext(text); },
     .seitenfenster = Seitenfenster_,
     .gewinn_null = true,
 };
@@ -187,15 +192,6 @@ void frm_Velmor::felder_anlegen() {
         FlatButton* k = feld_anlegen(nr, feldname(cmd.c_str(), f), qtext(text), p.links, p.oben,
                                      p.breite, p.hoehe);
         setFontSize(k, 12, true);
-        k->setToolTip(tooltip(f));
-    }
-    // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
-    // tooltips tell them apart.
-    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
-        FlatButton* k = feld(nr);
-        int gleich = 0;
-        for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
-        if (gleich > 1) k->setAccessibleName(k->toolTip());
     }
     // The stake labels come after the buttons, so they lie above their edges.
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
@@ -213,9 +209,21 @@ void frm_Velmor::felder_anlegen() {
 void frm_Velmor::uebrige_anlegen() {
     cmd_Gag_ = makeFlatButton(client(), "cmd_Gag", QString(), 3960, 360, 735, 735);
     setButtonColour(cmd_Gag_, Wurfknopf);
-    cmd_Gag_->setToolTip("haha");
-    cmd_Gag_->setAccessibleName("Gag");
     connect(cmd_Gag_, &QPushButton::clicked, this, [this] { gag(); });
+}
+
+void frm_Velmor::texte_setzen() {
+    for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
+        FlatButton* k = feld(nr);
+        k->setToolTip(tooltip(VelmorRegeln::feld(nr)));
+        // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
+        // tooltips tell them apart.
+        int gleich = 0;
+        for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
+        if (gleich > 1) k->setAccessibleName(k->toolTip());
+    }
+    cmd_Gag_->setToolTip(translated(QT_TRANSLATE_NOOP("brenk", "haha")));
+    cmd_Gag_->setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Gag")));
 }
 
 void frm_Velmor::feld_zeigen(int nr) {

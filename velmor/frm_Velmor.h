@@ -25,6 +25,7 @@ class frm_Velmor : public kit::Tischfenster {
 
   protected:
     void feld_zeigen(int feld) override;
+    void texte_setzen() override;
     void vor_dem_wurf() override;
 
   private:

@@ -1,17 +1,19 @@
 #include "velmor_beschreibung.h"
 
+#include "common/regeln/text.h"
+
 namespace velmor {
 
 namespace {
 
-constexpr kit::Brkform brk{"Die Brenk'schen Würfel",
+constexpr kit::Brkform brk{QT_TRANSLATE_NOOP("brenk", "Die Brenk'schen Würfel"),
                            kit::rgb(128, 255, 255),
                            6810,
                            5460,
                            "mnu_Deutsch",
-                           "&Deutsch",
+                           QT_TRANSLATE_NOOP("brenk", "&Deutsch"),
                            "mnu_English",
-                           "&English"};
+                           QT_TRANSLATE_NOOP("brenk", "&English")};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/toolkit/form.h"
 #include "textfenster.h"
 
@@ -12,6 +14,11 @@ class frm_Erwart : public kit::Form {
     Q_OBJECT
   public:
     explicit frm_Erwart(QWidget* owner);
+
+    void sprache_anwenden() override;
+
+  private:
+    std::vector<QLabel*> zellen_, titel_, text_, formeln_;
 };
 
 // About the game on a real board, static labels only.

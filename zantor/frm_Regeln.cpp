@@ -1,6 +1,7 @@
 #include "frm_Regeln.h"
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "units.h"
 #include "zantor_regeltext.h"
 
@@ -20,13 +21,18 @@ constexpr double Rand = 60;
 
 frm_Regeln::frm_Regeln(QWidget* owner) : Form(owner) {
     setObjectName("frm_Regeln");
-    setWindowTitle("ZANTOR Regeln");
     setOuterSize(4485, 6180);
     setBackground(Schwarz);
     Canvas& b = canvas();
     b.setTextColour(hellgruen);
     connect(&b, &Canvas::paintRequested, this, &frm_Regeln::Form_Paint);
+    sprache_anwenden();
+}
+
+void frm_Regeln::sprache_anwenden() {
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "ZANTOR Regeln")));
     einpassen();
+    if (isVisible()) Form_Paint();
 }
 
 void frm_Regeln::einpassen() {
@@ -34,9 +40,10 @@ void frm_Regeln::einpassen() {
     const double breite = units(b.width()) - Rand;
     const double hoehe = units(b.height());
     const auto messen = [&b](std::string_view s) { return b.textWidth(s); };
+    const std::string text = translated(Regeltext_deutsch).toStdString();
     for (schrift_ = Schrift;; schrift_ -= 0.25) {
         b.setFont(schrift_);
-        zeilen_ = Regelzeilen(breite, messen);
+        zeilen_ = Regelzeilen(breite, messen, text);
         if (static_cast<double>(zeilen_.size()) * b.textHeight() <= hoehe ||
             schrift_ <= kleinste_Schrift)
             break;

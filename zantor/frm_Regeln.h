@@ -18,6 +18,8 @@ class frm_Regeln : public kit::Form {
     // The lines as they were printed last, and their font size.
     const std::vector<std::string>& zeilen() const { return zeilen_; }
     double schriftgroesse() const { return schrift_; }
+    // Title and text in the language shown.
+    void sprache_anwenden() override;
 
   private:
     void Form_Paint();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "feldcursor.h"
@@ -46,11 +47,12 @@ const Kreis Kreise[10] = {
     {Oval, rgb(0, 192, 192), 5160, 2520, 252, 972},
 };
 
-// Zantor speaks German only. No menu entries for a new game and the exit: Ctrl+N presses
-// Start, Ctrl+Q ends the program as the close box does.
+// No menu entries for a new game and the exit: Ctrl+N presses Start, Ctrl+Q ends the program
+// as the close box does.
 constexpr MenuEntry Menue[] = {
     standard(Command::rules),
     standard(Command::statistics),
+    standard(Command::language),
     standard(Command::newGame).asKey("kuerzel_neu"),
     standard(Command::quit).asKey("kuerzel_beenden"),
 };
@@ -66,10 +68,10 @@ constexpr KeyRange Ring_zurueck[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Up)};
 constexpr KeyRange Ring_Zahlen[] = {{Qt::Key_1, Qt::Key_9}};
 constexpr KeyRange Ring_Mitte[] = {oneKey(Qt::Key_0)};
 constexpr KeyBinding Ringtasten[] = {
-    {Ring_vor, {"die Marke im Uhrzeigersinn weiter", "the cursor on clockwise"}},
-    {Ring_zurueck, {"die Marke gegen den Uhrzeigersinn", "the cursor on anticlockwise"}},
-    {Ring_Zahlen, {"zur Scheibe mit dieser Zahl", "to the disc showing that number"}},
-    {Ring_Mitte, {"zur Mitte", "to the centre"}}};
+    {Ring_vor, QT_TRANSLATE_NOOP("brenk", "die Marke im Uhrzeigersinn weiter")},
+    {Ring_zurueck, QT_TRANSLATE_NOOP("brenk", "die Marke gegen den Uhrzeigersinn")},
+    {Ring_Zahlen, QT_TRANSLATE_NOOP("brenk", "zur Scheibe mit dieser Zahl")},
+    {Ring_Mitte, QT_TRANSLATE_NOOP("brenk", "zur Mitte")}};
 
 std::optional<int> cursorziel(int feld, int taste, const std::array<std::uint8_t, 10>& Nummer) {
     const bool vor = taste == Qt::Key_Right || taste == Qt::Key_Down;
@@ -91,7 +93,6 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
       regeln_(zufall, stand_, *this),
       regelfenster_([this] { return std::make_unique<frm_Regeln>(this); }) {
     setObjectName("frm_ZANTOR_Solo");
-    setWindowTitle("ZANTOR Solitär");
     // The window's bold face is the board's and its labels'; the menu bar keeps the system's.
     setFontSize(client(), 8.25, true);
     setBackground(Silber);
@@ -112,7 +113,7 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
         Kreise_[i]->hide();
     }
 
-    cmd_Start_ = makeButton(c, "cmd_Start", "Start", 4200, 4440, 1212, 372);
+    cmd_Start_ = makeButton(c, "cmd_Start", QString(), 4200, 4440, 1212, 372);
     setFontSize(cmd_Start_, 8.25, false);
     connect(cmd_Start_, &QPushButton::clicked, this, &frm_ZANTOR_Solo::cmd_Start_Click);
     // Return on the focused button starts, as the space bar does.
@@ -133,7 +134,25 @@ frm_ZANTOR_Solo::frm_ZANTOR_Solo(RandomSource& zufall, QString verzeichnis, QWid
     setFontSize(lbl_Text_, 8.25, true);
 
     cursor_anlegen();
+    texte_setzen();
     Form_Load();
+}
+
+void frm_ZANTOR_Solo::texte_setzen() {
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "ZANTOR Solitär")));
+    const QString start = translated(QT_TRANSLATE_NOOP("brenk", "Start"));
+    cmd_Start_->setText(start);
+    setAccessibleCaption(cmd_Start_, start);
+    lbl_Text_->setText(translated(text_));
+    fitText(lbl_Text_);
+    lbl_tuut_->setText(translated(ergebnis_));
+    fitText(lbl_tuut_);
+    cursor_->aktualisieren();
+}
+
+void frm_ZANTOR_Solo::sprache_angewandt() {
+    texte_setzen();
+    if (auto* r = regelfenster_.ifExists()) r->sprache_anwenden();
 }
 
 void frm_ZANTOR_Solo::cursor_anlegen() {
@@ -159,11 +178,17 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const auto k = static_cast<std::size_t>(feld);
-                 static constexpr const char* Steine[] = {"leer", "schwarzer Stein", "Pirk"};
+                 static constexpr const char* Steine[] = {
+                     QT_TRANSLATE_NOOP("brenk", "leer"),
+                     QT_TRANSLATE_NOOP("brenk", "schwarzer Stein"),
+                     QT_TRANSLATE_NOOP("brenk", "Pirk")};
                  const QString stein =
-                     QString::fromUtf8(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
-                 if (feld == Zentrum) return QStringLiteral("Mitte: %1").arg(stein);
-                 return QStringLiteral("Scheibe %1: %2").arg(regeln_.Nummer[k]).arg(stein);
+                     translated(Steine[static_cast<std::size_t>(regeln_.Belegung[k])]);
+                 if (feld == Zentrum)
+                     return translated(QT_TRANSLATE_NOOP("brenk", "Mitte: %1")).arg(stein);
+                 return translated(QT_TRANSLATE_NOOP("brenk", "Scheibe %1: %2"))
+                     .arg(regeln_.Nummer[k])
+                     .arg(stein);
              },
          .schritte = Ringtasten},
         [this] { return regeln_.Pirk_Feld(); });
@@ -172,9 +197,9 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
 
 frm_ZANTOR_Solo::~frm_ZANTOR_Solo() = default;
 
-std::vector<Tastengruppe> frm_ZANTOR_Solo::eigene_tasten(bool Tysk) {
-    static constexpr kit::Text Ring{"Ring", "ring"};
-    return {{qtext(Ring, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+std::vector<Tastengruppe> frm_ZANTOR_Solo::eigene_tasten() {
+    static constexpr Katalogtext Ring = QT_TRANSLATE_NOOP("brenk", "Ring");
+    return {{translated(Ring), zeilen(cursor_->tasten())}};
 }
 
 void frm_ZANTOR_Solo::Form_Load() {
@@ -241,12 +266,14 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 }
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
-    lbl_Text_->setText(qtext(t));
+    text_ = t;
+    lbl_Text_->setText(translated(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
-    lbl_tuut_->setText(qtext(wort));
+    ergebnis_ = wort;
+    lbl_tuut_->setText(translated(wort));
     fitText(lbl_tuut_);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "frm_Statistik.h"
 #include "programmfenster.h"
@@ -51,7 +52,9 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     void regeln_zeigen() override;
     void statistik_zeigen_befehl(kit::frm_Statistik& fenster) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    std::vector<kit::Tastengruppe> eigene_tasten(bool Tysk) override;
+    // After a language switch: every text in the new language, the game as it stands.
+    void sprache_angewandt() override;
+    std::vector<kit::Tastengruppe> eigene_tasten() override;
 
   private:
     void Form_Load();
@@ -60,6 +63,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     void cmd_Start_Click();
     void Spielende();
     void cursor_anlegen();
+    void texte_setzen();
 
     // What the rules show.
     void nummern_zeichnen(const std::array<std::uint8_t, 10>& Nummer) override;
@@ -80,6 +84,8 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     QLabel* lbl_Text_ = nullptr;
     std::array<kit::Shape*, 10> Kreise_{};
     kit::Feldcursor* cursor_ = nullptr;
+    // The German of the two message labels, shown again after a switch.
+    std::string text_, ergebnis_;
     kit::OnFirstUse<frm_Regeln> regelfenster_;
 };
 

@@ -8,7 +8,7 @@ namespace zantor {
 inline constexpr kit::Programmkennung kennung{
     spiel::id, spiel::name, {{192, 192, 192}, {0, 0, 0}, {255, 255, 255}, 1}};
 
-// Zantor's statistics: won and lost games, German only.
+// Zantor's statistics: won and lost games.
 extern const kit::Statistiklayout statistik;
 
 // The emblem: strokes moved and the circle set higher.

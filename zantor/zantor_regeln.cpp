@@ -1,5 +1,7 @@
 #include "zantor_regeln.h"
 
+#include "common/regeln/text.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
@@ -15,13 +17,13 @@ namespace {
 
 constexpr std::array<std::string_view, 8> Meldungstexte{
     "",
-    "Zieh schon!",
-    "Du musst auf das Feld klicken, auf das du ziehen willst!",
-    "Drei nebeneinander! Du hast verloren! ",
-    "Drei im Dreieck! Du hast verloren! ",
-    "Gratulation zum Gewinn!",
-    "Gewonnen!",
-    "Verloren!",
+    QT_TRANSLATE_NOOP("brenk", "Zieh schon!"),
+    QT_TRANSLATE_NOOP("brenk", "Du musst auf das Feld klicken, auf das du ziehen willst!"),
+    QT_TRANSLATE_NOOP("brenk", "Drei nebeneinander! Du hast verloren! "),
+    QT_TRANSLATE_NOOP("brenk", "Drei im Dreieck! Du hast verloren! "),
+    QT_TRANSLATE_NOOP("brenk", "Gratulation zum Gewinn!"),
+    QT_TRANSLATE_NOOP("brenk", "Gewonnen!"),
+    QT_TRANSLATE_NOOP("brenk", "Verloren!"),
 };
 
 constexpr int Fangweite = 500;

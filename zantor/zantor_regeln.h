@@ -39,7 +39,7 @@ inline constexpr std::array<std::int16_t, 10> Feld_Y{4000, 6819, 5500, 3479, 170
 // The field whose centre lies less than 500 units from (x, y) in both directions, or -1.
 int Feld_bei(int x, int y);
 
-// The game's texts. The program speaks German only, so there is one column.
+// The game's texts, in German and marked for the catalogues; the window shows them looked up.
 enum class Meldung {
     leer,
     Zieh_schon,

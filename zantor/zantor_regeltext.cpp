@@ -1,47 +1,45 @@
 #include "zantor_regeltext.h"
 
-#include <array>
+#include "common/regeln/zeilen.h"
 
 namespace zantor {
 
+// Every line starts with a blank; a line that goes on with the sentence of the line before
+// starts with a tab, which the window does not show.
+const char* const Regeltext_deutsch =
+    QT_TRANSLATE_NOOP("brenk",
+                      "\n"
+                      " ZANTOR - Solitär\n"
+                      " Idee: der Erfinder der Brenk'schen Würfel\n"
+                      "\n"
+                      " Ziel:\n"
+                      " Verhindern Sie, dass die drei schwarzen ZANTOR-Steine\n"
+                      "\t nebeneinader zu liegen kommen, oder dass sie ein\n"
+                      "\t gleichseitiges Dreieck bilden.\n"
+                      "\n"
+                      " Die ZANTOR-Steine bewegen sich im Uhrzeigersinn, und\n"
+                      "\t zwar genau zwei Felder weit.\n"
+                      " Es zieht jeweils jene Figur, die auf dem Feld mit der\n"
+                      "\t höchsten Nummer steht, kann dieser nicht ziehen, weil\n"
+                      "\t auf dem Zielfeld eine andere Figur steht, so zieht die\n"
+                      "\t Figur, die auf dem Feld mit der zweithöchsten Nummer\n"
+                      "\t steht, kann diese auch nicht ziehen, so zieht die Figur\n"
+                      "\t mit der niedrigsten Nummer.\n"
+                      " Sollte diese auch nicht ziehen können,\n"
+                      "\t so haben Sie gewonnen!\n"
+                      " Sie spielen mit der weißen Figur, 'Pirk' genannt.\n"
+                      " Der Pirk zieht auch zwei Felder weit, entweder im\n"
+                      "\t Uhrzeiger- oder im Gegenuhrzeigersinn, das Feld auf das\n"
+                      "\t er ziehen will, darf nicht besetzt sein!\n"
+                      " Zusätzlich kann der Pirk auch auf das mittlere Zentralfeld\n"
+                      "\t ziehen. Zieht er von dort wieder weg, so darf er nicht auf\n"
+                      "\t jenes Feld ziehen, das von dem ZANTOR-Stein gerade\n"
+                      "\t verlassen wurde!\n"
+                      "\n"
+                      " Viel Spaß bei den 1088640 Varianten!\n"
+                      " Programm: das Würfel-Team, Musterstadt");
+
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr bool w = true;  // goes on with the line before
-
-constexpr std::array<Regelzeile, 30> Zeilen{{
-    {""sv},
-    {" ZANTOR - Solitär"sv},
-    {" Idee: der Erfinder der Brenk'schen Würfel"sv},
-    {""sv},
-    {" Ziel:"sv},
-    {" Verhindern Sie, dass die drei schwarzen ZANTOR-Steine"sv},
-    {" nebeneinader zu liegen kommen, oder dass sie ein"sv, w},
-    {" gleichseitiges Dreieck bilden."sv, w},
-    {""sv},
-    {" Die ZANTOR-Steine bewegen sich im Uhrzeigersinn, und"sv},
-    {" zwar genau zwei Felder weit."sv, w},
-    {" Es zieht jeweils jene Figur, die auf dem Feld mit der"sv},
-    {" höchsten Nummer steht, kann dieser nicht ziehen, weil"sv, w},
-    {" auf dem Zielfeld eine andere Figur steht, so zieht die"sv, w},
-    {" Figur, die auf dem Feld mit der zweithöchsten Nummer"sv, w},
-    {" steht, kann diese auch nicht ziehen, so zieht die Figur"sv, w},
-    {" mit der niedrigsten Nummer."sv, w},
-    {" Sollte diese auch nicht ziehen können,"sv},
-    {" so haben Sie gewonnen!"sv, w},
-    {" Sie spielen mit der weißen Figur, 'Pirk' genannt."sv},
-    {" Der Pirk zieht auch zwei Felder weit, entweder im"sv},
-    {" Uhrzeiger- oder im Gegenuhrzeigersinn, das Feld auf das"sv, w},
-    {" er ziehen will, darf nicht besetzt sein!"sv, w},
-    {" Zusätzlich kann der Pirk auch auf das mittlere Zentralfeld"sv},
-    {" ziehen. Zieht er von dort wieder weg, so darf er nicht auf"sv, w},
-    {" jenes Feld ziehen, das von dem ZANTOR-Stein gerade"sv, w},
-    {" verlassen wurde!"sv, w},
-    {""sv},
-    {" Viel Spaß bei den 1088640 Varianten!"sv},
-    {" Programm: das Würfel-Team, Musterstadt"sv},
-}};
 
 std::vector<std::string_view> Woerter(std::span<const Regelzeile> absatz) {
     std::vector<std::string_view> woerter;
@@ -83,14 +81,22 @@ void umbrechen(std::span<const Regelzeile> absatz, double breite,
 
 }  // namespace
 
-std::span<const Regelzeile> Regeltext() {
-    return Zeilen;
+std::vector<Regelzeile> Regeltext(std::string_view text) {
+    std::vector<Regelzeile> zeilen;
+    kit::jede_zeile(text, [&](std::string_view z) {
+        const bool weiter = z.starts_with('\t');
+        if (weiter) z.remove_prefix(1);
+        zeilen.push_back({z, weiter});
+    });
+    return zeilen;
 }
 
 std::vector<std::string> Regelzeilen(double breite,
-                                     const std::function<double(std::string_view)>& breite_von) {
+                                     const std::function<double(std::string_view)>& breite_von,
+                                     std::string_view text) {
     std::vector<std::string> aus;
-    const std::span<const Regelzeile> alle = Regeltext();
+    const std::vector<Regelzeile> zeilen = Regeltext(text);
+    const std::span<const Regelzeile> alle = zeilen;
     for (std::size_t a = 0; a < alle.size();) {
         std::size_t e = a + 1;
         while (e < alle.size() && alle[e].weiter) ++e;

@@ -9,20 +9,21 @@
 #include <vector>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 #include "flatbutton.h"
-#include "qt_language.h"
 #include "units.h"
 
 namespace kit {
 
 namespace {
 
-constexpr MenuEntry Spielmenue{"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Command::submenu};
-constexpr MenuEntry Optionenmenue{
-    "mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu};
-constexpr Text Wuerfeln{"Würfeln", "Throw Dice"};
+constexpr MenuEntry Spielmenue{"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel"), nullptr,
+                               Command::submenu};
+constexpr MenuEntry Optionenmenue{"mnu_Optionen", QT_TRANSLATE_NOOP("brenk", "&Optionen"), nullptr,
+                                  Command::submenu};
+constexpr const char* Wuerfeln = QT_TRANSLATE_NOOP("brenk", "Würfeln");
 constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
@@ -51,12 +52,14 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
       p_(p),
       umgebung_(std::move(umgebung)),
       geld_([this] {
-          return std::make_unique<frm_Geld>(stand, *geldregeln_, qtext(p_.titel) + " - Win", this);
+          return std::make_unique<frm_Geld>(
+              stand, *geldregeln_,
+              translated(QT_TRANSLATE_NOOP("brenk", "%1 - Win")).arg(qtext(p_.titel)), this);
       }),
-      brk_([this] { return std::make_unique<frm_BRK>(stand, this); }),
+      brk_([this] { return std::make_unique<frm_BRK>(this); }),
       regeln_([this] {
           return std::make_unique<frm_Regeln>(
-              *p_.spiel.info, stand, [this] { return regeltext(); }, this);
+              *p_.spiel.info, [this] { return regeltext(); }, this);
       }) {
     setObjectName(QStringLiteral("frm_%1").arg(qtext(p_.titel)));
     setWindowTitle(qtext(p_.titel));
@@ -86,7 +89,7 @@ Brettfenster::Brettfenster(const Brettparameter& p, Brettumgebung umgebung)
 void Brettfenster::wurfknopf_anlegen() {
     const Wurfknopf& w = p_.wurfknopf;
     wurfknopf_ =
-        makeButton(client(), "cmd_Wuerfeln", qtext(Wuerfeln, true), w.links, w.oben, w.breite, 735);
+        makeButton(client(), "cmd_Wuerfeln", translated(Wuerfeln), w.links, w.oben, w.breite, 735);
     setFontSize(wurfknopf_, w.punkte, w.fett);
     // Return on the focused button throws, as the space bar does.
     clickOnEnter(wurfknopf_);
@@ -122,28 +125,29 @@ void Brettfenster::cursor_anlegen() {
          .name =
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
-                 return feldname(f, feldinhalt(f), stand.Tysk, p_.titel);
+                 return feldname(f, feldinhalt(f), p_.titel);
              }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
 }
 
 Brettfenster::~Brettfenster() = default;
 
-std::vector<Tastengruppe> Brettfenster::eigene_tasten(bool Tysk) {
-    static constexpr Text Brett{"Spielbrett", "board"};
-    static constexpr Text Geld{"Geldfenster", "money window"};
-    static constexpr Text Senken{"auf „Klicken“: senken den Einsatz um 10",
-                                 "on “click”: lower the bet by 10"};
-    static constexpr Text Druecken{"auf einem Knopf: drücken ihn", "on a button: press it"};
-    std::vector<Tastengruppe> g{{qtext(Brett, Tysk), zeilen(cursor_->tasten(), Tysk)}};
+std::vector<Tastengruppe> Brettfenster::eigene_tasten() {
+    static constexpr Katalogtext Brett = QT_TRANSLATE_NOOP("brenk", "Spielbrett");
+    static constexpr Katalogtext Geld = QT_TRANSLATE_NOOP("brenk", "Geldfenster");
+    static constexpr Katalogtext Senken =
+        QT_TRANSLATE_NOOP("brenk", "auf „Klicken“: senken den Einsatz um 10");
+    static constexpr Katalogtext Druecken =
+        QT_TRANSLATE_NOOP("brenk", "auf einem Knopf: drücken ihn");
+    std::vector<Tastengruppe> g{{translated(Brett), zeilen(cursor_->tasten())}};
     // The money window's menu as it stands, its own keys and its buttons'.
     frm_Geld& geld = geld_.get();
     std::vector<Tastenzeile> z;
-    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste, Tysk);
-    for (Tastenzeile& t : zeilen(frm_Geld::tasten(), Tysk)) z.push_back(std::move(t));
-    z.push_back(zeile({FlatButtonClickKeys, Druecken}, Tysk));
-    z.push_back(zeile({FlatButtonRightKeys, Senken}, Tysk));
-    g.push_back({qtext(Geld, Tysk), z});
+    if (const QMenuBar* leiste = geld.findChild<QMenuBar*>()) z = menuezeilen(*leiste);
+    for (Tastenzeile& t : zeilen(frm_Geld::tasten())) z.push_back(std::move(t));
+    z.push_back(zeile({FlatButtonClickKeys, Druecken}));
+    z.push_back(zeile({FlatButtonRightKeys, Senken}));
+    g.push_back({translated(Geld), z});
     return g;
 }
 
@@ -180,11 +184,9 @@ void Brettfenster::nach_operation() {
 void Brettfenster::starten(Geldregeln& geld) {
     geldregeln_ = &geld;
     statistik_laden();
-    stand.Tysk = true;
-    setQtLanguage(true);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, true));
+            w->setAccessibleName(translated(b.text));
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -250,13 +252,12 @@ void Brettfenster::hintergrund_dunkel() {
 }
 
 void Brettfenster::sprache_angewandt() {
-    const bool Tysk = stand.Tysk;
-    const QString wurf = qtext(Wuerfeln, Tysk);
+    const QString wurf = translated(Wuerfeln);
     wurfknopf_->setText(wurf);
     setAccessibleCaption(wurfknopf_, wurf);
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
-            w->setAccessibleName(qtext(b.text, Tysk));
+            w->setAccessibleName(translated(b.text));
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
@@ -269,11 +270,12 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 }
 
 void Brettfenster::meldung_zeigen(std::string_view t) {
-    if (meldungen_) meldungen_->setText(qtext(t));
+    // A text one game says differently from the others is filed under its name.
+    if (meldungen_) meldungen_->setText(translated(Katalogtext{std::string(t).c_str(), p_.titel}));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {
-    if (auto* f = geld_.ifExists()) f->meldung_zeigen(qtext(t));
+    if (auto* f = geld_.ifExists()) f->meldung_zeigen(translated(t));
 }
 
 void Brettfenster::kredit_zeigen(std::int32_t Kredit) {

@@ -77,10 +77,10 @@ class Canvas;
 class ClickableLabel;
 class RandomSource;
 
-// A control's accessible name in both languages, found by its object name.
+// A control's accessible name, found by its object name.
 struct Beschriftung {
     const char* name;
-    Text text;
+    const char* text;  // German, marked
 };
 
 // Where the throw button stands and its font; every board has one.
@@ -224,7 +224,7 @@ class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     bool gesamt_beim_beenden() const override { return false; }
     Spielstand& spielstand() override { return stand; }
     // The board's keys and the money window's.
-    std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
+    std::vector<Tastengruppe> eigene_tasten() override;
 
   private:
     void cursor_anlegen();

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "common/regeln/text.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 
 namespace kit {
@@ -162,16 +162,15 @@ std::optional<int> Cursorraster::ziel(int n, int taste) const {
     return nummer(f);
 }
 
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur) {
-    static constexpr Text Feld{"Reihe %1, Spalte %2: %3", "row %1, column %2: %3"};
-    const Text Inhalte[] = {{"leer", "empty"},
-                            {"roter Stein", "red stone"},
-                            {"blauer Stein", "blue stone"},
-                            {figur, figur}};
-    return qtext(Feld, Tysk)
+QString feldname(Brettfeld f, Feldinhalt inhalt, const char* figur) {
+    const char* const Inhalte[] = {QT_TRANSLATE_NOOP("brenk", "leer"),
+                                   QT_TRANSLATE_NOOP("brenk", "roter Stein"),
+                                   QT_TRANSLATE_NOOP("brenk", "blauer Stein")};
+    return translated(QT_TRANSLATE_NOOP("brenk", "Reihe %1, Spalte %2: %3"))
         .arg(f.zeile)
         .arg(f.spalte)
-        .arg(qtext(Inhalte[static_cast<std::size_t>(inhalt)], Tysk));
+        .arg(inhalt == Feldinhalt::figur ? qtext(figur)
+                                         : translated(Inhalte[static_cast<std::size_t>(inhalt)]));
 }
 
 }  // namespace kit

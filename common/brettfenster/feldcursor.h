@@ -36,9 +36,9 @@ inline constexpr KeyRange Feldwahltasten[] = {oneKey(Qt::Key_Return), oneKey(Qt:
 inline constexpr KeyRange Pfeiltasten[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
                                            oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
 inline constexpr KeyBinding Brettschritte[] = {
-    {Pfeiltasten, {"bewegen die Feldmarke um ein Feld", "move the field cursor by one field"}}};
+    {Pfeiltasten, QT_TRANSLATE_NOOP("brenk", "bewegen die Feldmarke um ein Feld")}};
 inline constexpr KeyBinding Feldwahl{
-    Feldwahltasten, {"wie ein Klick auf das Feld der Marke", "as a click on the cursor's field"}};
+    Feldwahltasten, QT_TRANSLATE_NOOP("brenk", "wie ein Klick auf das Feld der Marke")};
 
 class Feldcursor : public QObject {
     Q_OBJECT
@@ -100,8 +100,8 @@ struct Cursorraster {
 };
 
 // "Reihe 3, Spalte 5: blauer Stein" / "row 3, column 5: blue stone". The player's own piece
-// (figur) is called by the game's name in both languages, as Rilo's is.
+// (figur) is called by the game's name in every language, as Rilo's is.
 enum class Feldinhalt { leer, rot, blau, figur };
-QString feldname(Brettfeld f, Feldinhalt inhalt, bool Tysk, const char* figur);
+QString feldname(Brettfeld f, Feldinhalt inhalt, const char* figur);
 
 }  // namespace kit

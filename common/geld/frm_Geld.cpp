@@ -7,7 +7,7 @@
 #include <array>
 
 #include "canvas.h"
-#include "common/toolkit/qtext.h"
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "units.h"
@@ -19,24 +19,23 @@ namespace {
 constexpr Rgb Grund = rgb(0, 0, 64);
 constexpr double Links_vom_Hauptfenster = 2700;
 
-constexpr Text Regelnbefehl{"&Spiel-Regeln", "&game-rules"};
-constexpr Text Einsatztext{"Einsatz", "bet"};
-constexpr Text Kredittext{"Kredit", "credit"};
-constexpr Text Klicktext{"Klicken", "click"};
-constexpr Text Loeschtext{"Löschen", "clear"};
+constexpr const char* Regelnbefehl = QT_TRANSLATE_NOOP("brenk", "&Spiel-Regeln");
+constexpr const char* Einsatztext = QT_TRANSLATE_NOOP("brenk", "Einsatz");
+constexpr const char* Kredittext = QT_TRANSLATE_NOOP("brenk", "Kredit");
+constexpr const char* Klicktext = QT_TRANSLATE_NOOP("brenk", "Klicken");
+constexpr const char* Okbefehl = QT_TRANSLATE_NOOP("brenk", "&OK");
+constexpr const char* Regeltitel = QT_TRANSLATE_NOOP("brenk", "Regeln");
+constexpr const char* Loeschtext = QT_TRANSLATE_NOOP("brenk", "Löschen");
 
-constexpr std::array<Text, 7> Hilfetext{{
-    {"", ""},
-    {"Nur wenn Sie einen Einsatz geben, Spielen Sie mit!",
-     "Only, if you give a bet, you can play this game!"},
-    {"", ""},
-    {"Mit der linken Maustaste erhöhen Sie den Einsatz um 10",
-     "With the left Mouse-Click you raise the bet with 10"},
-    {"Mit der rechten Maustaste verringern Sie den Einsatz um 10",
-     "With the right Mouse-Click you minus the bet with 10"},
-    {"", ""},
-    {"Ist Ihr Kredit erschöpft, dann...", "If your credit is empty, then..."},
-}};
+constexpr std::array<const char*, 7> Hilfetext{
+    "",
+    QT_TRANSLATE_NOOP("brenk", "Nur wenn Sie einen Einsatz geben, Spielen Sie mit!"),
+    "",
+    QT_TRANSLATE_NOOP("brenk", "Mit der linken Maustaste erhöhen Sie den Einsatz um 10"),
+    QT_TRANSLATE_NOOP("brenk", "Mit der rechten Maustaste verringern Sie den Einsatz um 10"),
+    "",
+    QT_TRANSLATE_NOOP("brenk", "Ist Ihr Kredit erschöpft, dann..."),
+};
 
 // A box written anew with the value it shows still tells a screen reader of a change.
 void schreiben(QLineEdit* box, const QString& text) {
@@ -62,11 +61,10 @@ constexpr KeyRange Tiefer[] = {oneKey(Qt::Key_Minus)};
 constexpr KeyRange Umschalt_Enter[] = {{Qt::Key_Return, Qt::Key_Return, Qt::ShiftModifier},
                                        {Qt::Key_Enter, Qt::Key_Enter, Qt::ShiftModifier}};
 constexpr KeyBinding Geldtasten[] = {
-    {Hoeher, {"erhöht den Einsatz um 10", "raises the bet by 10"}},
-    {Tiefer, {"senkt den Einsatz um 10", "lowers the bet by 10"}},
-    {Umschalt_Enter,
-     {"auf „Klicken“: senkt den Einsatz um 10", "on “click”: lowers the bet by 10"}},
-    {EnterKeys, {"schließt das Fenster wie „OK“", "closes the window as “OK” does"}},
+    {Hoeher, QT_TRANSLATE_NOOP("brenk", "erhöht den Einsatz um 10")},
+    {Tiefer, QT_TRANSLATE_NOOP("brenk", "senkt den Einsatz um 10")},
+    {Umschalt_Enter, QT_TRANSLATE_NOOP("brenk", "auf „Klicken“: senkt den Einsatz um 10")},
+    {EnterKeys, QT_TRANSLATE_NOOP("brenk", "schließt das Fenster wie „OK“")},
 };
 
 FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, double links,
@@ -82,12 +80,12 @@ FlatButton* geldknopf(QWidget* eltern, const char* name, const QString& text, do
 
 frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QWidget* hauptfenster)
     : Form(hauptfenster), stand_(stand), geld_(geld), hauptfenster_(hauptfenster), regeln_([this] {
-          return std::make_unique<frm_GeldRegeln>(stand_.Tysk, *this, hauptfenster_);
+          return std::make_unique<frm_GeldRegeln>(*this, hauptfenster_);
       }) {
     setObjectName("frm_Geld");
     setWindowTitle(titel);
     setBackground(Grund);
-    mnu_GeldRegeln_ = addCommand(nullptr, "mnu_GeldRegeln", qtext(Regelnbefehl, stand_.Tysk),
+    mnu_GeldRegeln_ = addCommand(nullptr, "mnu_GeldRegeln", translated(Regelnbefehl),
                                  [this] { regeln_zeigen(); });
     // The designed size is the client area's: as an outer size it would cut off cmd_OK.
     setClientSize(4380, 2325);
@@ -95,10 +93,10 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     QWidget* c = client();
     lbl_Meldg_ =
         geldlabel(c, "lbl_Meldg", QString(), 1680, 120, 2415, 375, rgb(0, 192, 0), 12, true);
-    lbl_Einsatz_ = geldlabel(c, "lbl_Einsatz", qtext(Einsatztext, stand_.Tysk), 240, 240, 855, 255,
-                             Rot, 12, false);
-    lbl_Kredit_ = geldlabel(c, "lbl_Kredit", qtext(Kredittext, stand_.Tysk), 240, 1200, 735, 255,
-                            Rot, 12, false);
+    lbl_Einsatz_ =
+        geldlabel(c, "lbl_Einsatz", translated(Einsatztext), 240, 240, 855, 255, Rot, 12, false);
+    lbl_Kredit_ =
+        geldlabel(c, "lbl_Kredit", translated(Kredittext), 240, 1200, 735, 255, Rot, 12, false);
     // Read-only but enabled: a disabled box would grey the numbers.
     txt_Einsatz_ = makeDisplayBox(c, "txt_Einsatz", 240, 600, 1695, 495,
                                   Qt::AlignRight | Qt::AlignVCenter, Grau, Schwarz);
@@ -108,11 +106,11 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     setFontSize(txt_Kredit_, 18, true);
     txt_Kredit_->setText(QStringLiteral("5000"));
 
-    cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", qtext(Klicktext, stand_.Tysk), 2160, 600, 975, 495,
+    cmd_Einsatz_ = geldknopf(c, "cmd_Einsatz", translated(Klicktext), 2160, 600, 975, 495,
                              rgb(192, 0, 0), 9.75, false);
-    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", qtext(Loeschtext, stand_.Tysk), 3240, 600, 975,
-                              495, rgb(128, 128, 0), 9.75, false);
-    cmd_OK_ = geldknopf(c, "cmd_OK", QStringLiteral("&OK"), 2160, 1320, 2055, 735, rgb(192, 0, 192),
+    cmd_Loeschen_ = geldknopf(c, "cmd_Loeschen", translated(Loeschtext), 3240, 600, 975, 495,
+                              rgb(128, 128, 0), 9.75, false);
+    cmd_OK_ = geldknopf(c, "cmd_OK", translated(Okbefehl), 2160, 1320, 2055, 735, rgb(192, 0, 192),
                         13.5, true);
     for (QLabel* l : {lbl_Meldg_, lbl_Einsatz_, lbl_Kredit_}) fitText(l);
 
@@ -168,7 +166,7 @@ bool frm_Geld::eventFilter(QObject* watched, QEvent* event) {
 void frm_Geld::anzeigen() {
     schreiben(txt_Einsatz_, QString::number(stand_.Einsatz));
     schreiben(txt_Kredit_, QString::number(stand_.Kredit));
-    meldung_zeigen(QString::fromStdString(geld_.Meldg));
+    meldung_zeigen(translated(geld_.Meldg));
 }
 
 void frm_Geld::meldung_zeigen(const QString& text) {
@@ -181,16 +179,18 @@ void frm_Geld::kredit_zeigen(std::int32_t Kredit) {
 }
 
 void frm_Geld::sprache_anwenden() {
-    const bool Tysk = stand_.Tysk;
-    mnu_GeldRegeln_->setText(qtext(Regelnbefehl, Tysk));
-    lbl_Einsatz_->setText(qtext(Einsatztext, Tysk));
-    lbl_Kredit_->setText(qtext(Kredittext, Tysk));
-    cmd_Einsatz_->setText(qtext(Klicktext, Tysk));
-    cmd_Loeschen_->setText(qtext(Loeschtext, Tysk));
-    setAccessibleCaption(cmd_Einsatz_, qtext(Klicktext, Tysk));
-    setAccessibleCaption(cmd_Loeschen_, qtext(Loeschtext, Tysk));
+    mnu_GeldRegeln_->setText(translated(Regelnbefehl));
+    lbl_Einsatz_->setText(translated(Einsatztext));
+    lbl_Kredit_->setText(translated(Kredittext));
+    cmd_Einsatz_->setText(translated(Klicktext));
+    cmd_Loeschen_->setText(translated(Loeschtext));
+    setAccessibleCaption(cmd_Einsatz_, translated(Klicktext));
+    setAccessibleCaption(cmd_Loeschen_, translated(Loeschtext));
+    cmd_OK_->setText(translated(Okbefehl));
+    setAccessibleCaption(cmd_OK_, cmd_OK_->text());
     for (QLabel* l : {lbl_Einsatz_, lbl_Kredit_}) fitText(l);
-    if (frm_GeldRegeln* r = regeln_.ifExists(); r && r->isVisible()) r->malen();
+    meldung_zeigen(translated(geld_.Meldg));
+    if (frm_GeldRegeln* r = regeln_.ifExists()) r->sprache_anwenden();
 }
 
 void frm_Geld::einsatz_Click() {
@@ -221,12 +221,12 @@ void frm_Geld::regeln_zeigen() {
     regeln_.get().showBeside();
 }
 
-frm_GeldRegeln::frm_GeldRegeln(const bool& Tysk, frm_Geld& geld, QWidget* hauptfenster)
-    : Form(hauptfenster), Tysk_(Tysk), geld_(geld) {
+frm_GeldRegeln::frm_GeldRegeln(frm_Geld& geld, QWidget* hauptfenster)
+    : Form(hauptfenster), geld_(geld) {
     setObjectName("frm_GeldRegeln");
-    setWindowTitle(QStringLiteral("Regeln"));
+    setWindowTitle(translated(Regeltitel));
     setClientSize(4800, 1710);
-    cmd_OK_ = makeButton(client(), "cmd_OK", QStringLiteral("&OK"), 2880, 1080, 1575, 495);
+    cmd_OK_ = makeButton(client(), "cmd_OK", translated(Okbefehl), 2880, 1080, 1575, 495);
     setFontSize(cmd_OK_, 12, true);
     connect(cmd_OK_, &QPushButton::clicked, this, [this] {
         hide();
@@ -234,6 +234,13 @@ frm_GeldRegeln::frm_GeldRegeln(const bool& Tysk, frm_Geld& geld, QWidget* hauptf
     });
     connect(&canvas(), &Canvas::paintRequested, this, [this] { malen(); });
     neben_hauptfenster(*this, hauptfenster);
+}
+
+void frm_GeldRegeln::sprache_anwenden() {
+    setWindowTitle(translated(Regeltitel));
+    cmd_OK_->setText(translated(Okbefehl));
+    setAccessibleCaption(cmd_OK_, cmd_OK_->text());
+    if (isVisible()) malen();
 }
 
 void frm_GeldRegeln::malen() {
@@ -255,7 +262,7 @@ void frm_GeldRegeln::malen() {
         std::vector<Zeile> z;
         bool passt = 7 * h + Rand <= hoehe;
         for (std::size_t i = 0; i < Hilfetext.size() && passt; ++i) {
-            const std::string_view text = Hilfetext[i].in(Tysk_);
+            const std::string text = translated(Hilfetext[i]).toStdString();
             const double oben = Rand / 2 + static_cast<double>(i) * h;
             if (text.empty()) continue;
             const Zeile zeile{einzug, oben, c.textWidth(text), h};
@@ -271,7 +278,7 @@ void frm_GeldRegeln::malen() {
     for (std::size_t i = 0; i < Hilfetext.size(); ++i) {
         c.setPrintPosition(5 * c.textWidth(" "),
                            Rand / 2 + static_cast<double>(i) * c.textHeight());
-        c.print(Hilfetext[i].in(Tysk_));
+        c.print(translated(Hilfetext[i]).toStdString());
     }
 }
 

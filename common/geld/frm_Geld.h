@@ -7,7 +7,7 @@
 //     OnFirstUse<frm_Geld> geld([this] {
 //         return std::make_unique<frm_Geld>(stand, regeln.geld, "Kastun - Win", this); });
 //     mnu_Geld:  geld.get().showModal();
-// Both windows read and write the game's Einsatz, Kredit and Tysk through the rules' own
+// Both windows read and write the game's Einsatz and Kredit through the rules' own
 // Geldregeln, so the window and the rules share one message. The stake buttons act only while
 // Geldregeln allows it (before the running game's first throw). After the game's language
 // switch, call sprache_anwenden().
@@ -46,7 +46,7 @@ class frm_Geld : public Form {
     void anzeigen();
     void meldung_zeigen(const QString& text);
     void kredit_zeigen(std::int32_t Kredit);
-    void sprache_anwenden();
+    void sprache_anwenden() override;
 
     // The window's own keys, as its key handling reads them; the buttons' are FlatButton's.
     static std::span<const KeyBinding> tasten();
@@ -81,13 +81,15 @@ class frm_Geld : public Form {
     OnFirstUse<frm_GeldRegeln> regeln_;
 };
 
-// The help: seven lines printed on the window in the language of Tysk, as large as they fit
+// The help: seven lines printed on the window in the language shown, as large as they fit
 // beside and above cmd_OK.
 class frm_GeldRegeln : public Form {
     Q_OBJECT
   public:
-    frm_GeldRegeln(const bool& Tysk, frm_Geld& geld, QWidget* hauptfenster);
-    frm_GeldRegeln(const bool&&, frm_Geld&, QWidget*) = delete;
+    frm_GeldRegeln(frm_Geld& geld, QWidget* hauptfenster);
+
+    // Title and button in the language shown, and the text again if it is shown.
+    void sprache_anwenden() override;
 
     // The paint: clears the window and prints the text.
     void malen();
@@ -100,7 +102,6 @@ class frm_GeldRegeln : public Form {
     double punktgroesse() const { return punkte_; }
 
   private:
-    const bool& Tysk_;
     frm_Geld& geld_;
     QPushButton* cmd_OK_;
     std::vector<Zeile> zeilen_;

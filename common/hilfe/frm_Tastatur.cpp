@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "common/toolkit/controls.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "common/toolkit/units.h"
 #include "dialogrolle.h"
@@ -14,15 +15,17 @@ namespace kit {
 
 namespace {
 
-constexpr Text Titel{"Tastatur", "keys"};
-constexpr Text Spalten[] = {{"Taste", "key"}, {"Wirkung", "effect"}};
+constexpr Katalogtext Titel = QT_TRANSLATE_NOOP("brenk", "Tastatur");
+constexpr Katalogtext Spalten[] = {QT_TRANSLATE_NOOP("brenk", "Taste"),
+                                   QT_TRANSLATE_NOOP("brenk", "Wirkung")};
+
+constexpr const char* Okbefehl = QT_TRANSLATE_NOOP("brenk", "OK");
 
 }  // namespace
 
-frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
-                           std::function<QString(bool)> ueber_text, std::function<void()> ueber,
-                           QWidget* owner)
-    : Form(owner), Tysk_(Tysk), tasten_(std::move(tasten)), ueber_text_(std::move(ueber_text)) {
+frm_Tastatur::frm_Tastatur(Tastenquelle tasten, std::function<QString()> ueber_text,
+                           std::function<void()> ueber, QWidget* owner)
+    : Form(owner), tasten_(std::move(tasten)), ueber_text_(std::move(ueber_text)) {
     setObjectName(QStringLiteral("frm_Tastatur"));
     als_dialog(*this);
     setClientSize(9600, 6600);
@@ -47,23 +50,24 @@ frm_Tastatur::frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
         hide();
         u();
     });
-    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 7860, 5940, 1620, 495);
+    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), translated(Okbefehl), 7860, 5940, 1620, 495);
     clickOnEnter(cmd_OK_);
     connect(cmd_OK_, &QPushButton::clicked, this, &QWidget::hide);
     sprache_anwenden();
 }
 
 void frm_Tastatur::sprache_anwenden() {
-    const bool Tysk = Tysk_;
-    const QString titel = qtext(Titel, Tysk);
+    const QString titel = translated(Titel);
     setWindowTitle(titel);
     setAccessibleName(titel);
-    tbl_Tasten_->setHeaderLabels({qtext(Spalten[0], Tysk), qtext(Spalten[1], Tysk)});
+    tbl_Tasten_->setHeaderLabels(QStringList{translated(Spalten[0]), translated(Spalten[1])});
+    cmd_OK_->setText(translated(Okbefehl));
+    setAccessibleCaption(cmd_OK_, cmd_OK_->text());
     tbl_Tasten_->setAccessibleName(titel);
-    const QString ueber = ueber_text_(Tysk);
+    const QString ueber = ueber_text_();
     cmd_Ueber_->setText(ueber);
     setAccessibleCaption(cmd_Ueber_, ueber);
-    gruppen_ = tasten_(Tysk);
+    gruppen_ = tasten_();
     tbl_Tasten_->clear();
     for (const Tastengruppe& g : gruppen_) {
         auto* kopf = new QTreeWidgetItem(tbl_Tasten_, {g.titel});
@@ -72,7 +76,7 @@ void frm_Tastatur::sprache_anwenden() {
         kopf->setFont(0, fett);
         kopf->setFirstColumnSpanned(true);
         for (const Tastenzeile& z : g.zeilen)
-            new QTreeWidgetItem(kopf, {tastennamen(z, Tysk), z.wirkung});
+            new QTreeWidgetItem(kopf, {tastennamen(z), z.wirkung});
     }
     tbl_Tasten_->expandAll();
 }

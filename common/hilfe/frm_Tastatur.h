@@ -17,17 +17,13 @@ namespace kit {
 class frm_Tastatur : public Form {
     Q_OBJECT
   public:
-    using Tastenquelle = std::function<std::vector<Tastengruppe>(bool Tysk)>;
+    using Tastenquelle = std::function<std::vector<Tastengruppe>()>;
 
-    // Tysk must outlive the window; usually the game's Spielstand.
     // `ueber` is cmd_Ueber's caption and what it does (the About window).
-    frm_Tastatur(const bool& Tysk, Tastenquelle tasten,
-                 std::function<QString(bool Tysk)> ueber_text, std::function<void()> ueber,
-                 QWidget* owner);
-    frm_Tastatur(const bool&&, Tastenquelle, std::function<QString(bool)>, std::function<void()>,
-                 QWidget*) = delete;
+    frm_Tastatur(Tastenquelle tasten, std::function<QString()> ueber_text,
+                 std::function<void()> ueber, QWidget* owner);
 
-    void sprache_anwenden();
+    void sprache_anwenden() override;
     // The groups as the window shows them now.
     const std::vector<Tastengruppe>& gruppen() const { return gruppen_; }
     QTreeWidget* tabelle() const { return tbl_Tasten_; }
@@ -37,11 +33,10 @@ class frm_Tastatur : public Form {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    const bool& Tysk_;
     Tastenquelle tasten_;
     std::vector<Tastengruppe> gruppen_;
     QTreeWidget* tbl_Tasten_;
-    std::function<QString(bool)> ueber_text_;
+    std::function<QString()> ueber_text_;
     QPushButton* cmd_Ueber_;
     QPushButton* cmd_OK_;
 };

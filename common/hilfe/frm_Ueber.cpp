@@ -8,6 +8,7 @@
 
 #include "common/toolkit/controls.h"
 #include "common/toolkit/program.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "common/toolkit/units.h"
 #include "dialogrolle.h"
@@ -18,22 +19,21 @@ namespace kit {
 
 namespace {
 
-constexpr Text Titel{"Über %1", "About %1"};
-constexpr Text Version{"Version %1", "version %1"};
-constexpr Text Symbol{"Symbol von %1", "icon of %1"};
-constexpr Text Lizenz{"Lizenz: %1, wie in der Datei LICENSE. %2",
-                      "Licence: %1, as in the file LICENSE. %2"};
-constexpr Text Statistik{"Statistik: %1", "Statistics: %1"};
-constexpr Text Vorlaeufig{"Statistik nur für diesen Lauf, in einem privaten temporären Ordner: %1",
-                          "Statistics for this run only, in a private temporary folder: %1"};
-constexpr Text Keine{"keine Statistik", "no statistics"};
-constexpr Text Wuerfel{"Die Geschichte der Würfel erzählt das Fenster „%1“ (Menü „%1“).",
-                       "The dice's story is told in the window “%1” (menu “%1”)."};
-constexpr Text Wuerfel_anderswo{
+constexpr Katalogtext Titel = QT_TRANSLATE_NOOP("brenk", "Über %1");
+constexpr Katalogtext Version = QT_TRANSLATE_NOOP("brenk", "Version %1");
+constexpr Katalogtext Symbol = QT_TRANSLATE_NOOP("brenk", "Symbol von %1");
+constexpr Katalogtext Lizenz =
+    QT_TRANSLATE_NOOP("brenk", "Lizenz: %1, wie in der Datei LICENSE. %2");
+constexpr Katalogtext Statistik = QT_TRANSLATE_NOOP("brenk", "Statistik: %1");
+constexpr Katalogtext Vorlaeufig = QT_TRANSLATE_NOOP(
+    "brenk", "Statistik nur für diesen Lauf, in einem privaten temporären Ordner: %1");
+constexpr Katalogtext Keine = QT_TRANSLATE_NOOP("brenk", "keine Statistik");
+constexpr Katalogtext Wuerfel =
+    QT_TRANSLATE_NOOP("brenk", "Die Geschichte der Würfel erzählt das Fenster „%1“ (Menü „%1“).");
+constexpr Katalogtext Wuerfel_anderswo = QT_TRANSLATE_NOOP(
+    "brenk",
     "Die Geschichte der Würfel erzählt das Fenster „Brenk'sche Würfel“ der Brettspiele und "
-    "Tische dieser Sammlung.",
-    "The dice's story is told in the window “Brenk'ian Dice” of this collection's board and "
-    "table games."};
+    "Tische dieser Sammlung.");
 
 QLabel* zeile(QWidget* c, const char* name, double oben, double hoehe) {
     QLabel* l = makeLabel(c, QString::fromLatin1(name), QString(), 1080, oben, 6180, hoehe);
@@ -50,14 +50,14 @@ QString umbrechbar(QString pfad) {
 
 }  // namespace
 
-Text spielkommentar(const Programmkennung& kennung) {
+Katalogtext spielkommentar(const Programmkennung& kennung) {
     for (const Spielkommentar& k : Spielkommentare)
         if (std::strcmp(k.id, kennung.id) == 0) return k.kommentar;
     return {};
 }
 
-frm_Ueber::frm_Ueber(const bool& Tysk, Ueberangaben angaben, QWidget* owner)
-    : Form(owner), Tysk_(Tysk), angaben_(std::move(angaben)) {
+frm_Ueber::frm_Ueber(Ueberangaben angaben, QWidget* owner)
+    : Form(owner), angaben_(std::move(angaben)) {
     setObjectName(QStringLiteral("frm_Ueber"));
     als_dialog(*this);
     setClientSize(7500, 3900);
@@ -75,32 +75,33 @@ frm_Ueber::frm_Ueber(const bool& Tysk, Ueberangaben angaben, QWidget* owner)
     lbl_Lizenz_ = zeile(c, "lbl_Lizenz", 1620, 540);
     lbl_Statistik_ = zeile(c, "lbl_Statistik", 2220, 540);
     lbl_Wuerfel_ = zeile(c, "lbl_Wuerfel", 2820, 540);
-    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QStringLiteral("OK"), 5640, 3360, 1620, 420);
+    cmd_OK_ = makeButton(c, QStringLiteral("cmd_OK"), QString(), 5640, 3360, 1620, 420);
     clickOnEnter(cmd_OK_);
     connect(cmd_OK_, &QPushButton::clicked, this, &QWidget::hide);
     sprache_anwenden();
 }
 
 void frm_Ueber::sprache_anwenden() {
-    const bool Tysk = Tysk_;
     const QString name = qtext(angaben_.kennung.name);
-    setWindowTitle(qtext(Titel, Tysk).arg(name));
+    setWindowTitle(translated(Titel).arg(name));
     if (auto* symbol = findChild<QLabel*>(QStringLiteral("img_Symbol")))
-        symbol->setAccessibleName(qtext(Symbol, Tysk).arg(name));
-    lbl_Version_->setText(qtext(Version, Tysk).arg(qtext(version())));
-    lbl_Kommentar_->setText(qtext(spielkommentar(angaben_.kennung), Tysk));
-    lbl_Lizenz_->setText(qtext(Lizenz, Tysk).arg(qtext(Lizenzname), qtext(Copyright)));
+        symbol->setAccessibleName(translated(Symbol).arg(name));
+    lbl_Version_->setText(translated(Version).arg(qtext(version())));
+    lbl_Kommentar_->setText(translated(spielkommentar(angaben_.kennung)));
+    lbl_Lizenz_->setText(translated(Lizenz).arg(qtext(Lizenzname), qtext(Copyright)));
     const Statistikort ort = angaben_.statistik ? angaben_.statistik() : Statistikort{};
     lbl_Statistik_->setText(
         ort.ordner.isEmpty()
-            ? qtext(Keine, Tysk)
-            : qtext(ort.vorlaeufig ? Vorlaeufig : Statistik, Tysk).arg(umbrechbar(ort.ordner)));
+            ? translated(Keine)
+            : translated(ort.vorlaeufig ? Vorlaeufig : Statistik).arg(umbrechbar(ort.ordner)));
     lbl_Statistik_->setProperty("ordner", ort.ordner);
     if (angaben_.wuerfelbefehl)
         lbl_Wuerfel_->setText(
-            qtext(Wuerfel, Tysk).arg(ohne_zugang(qtext(*angaben_.wuerfelbefehl, Tysk))));
+            translated(Wuerfel).arg(ohne_zugang(translated(*angaben_.wuerfelbefehl))));
     else
-        lbl_Wuerfel_->setText(qtext(Wuerfel_anderswo, Tysk));
+        lbl_Wuerfel_->setText(translated(Wuerfel_anderswo));
+    cmd_OK_->setText(translated(QT_TRANSLATE_NOOP("brenk", "OK")));
+    setAccessibleCaption(cmd_OK_, cmd_OK_->text());
     for (QLabel* l : {lbl_Version_, lbl_Kommentar_, lbl_Lizenz_, lbl_Statistik_, lbl_Wuerfel_})
         fitText(l);
     // What a screen reader reads when the dialog opens: the whole window.

@@ -24,7 +24,7 @@ struct Statistikort {
 struct Ueberangaben {
     const Programmkennung& kennung;
     // The menu entry of the dice window, where the game has one.
-    std::optional<Text> wuerfelbefehl;
+    std::optional<Katalogtext> wuerfelbefehl;
     // Asked every time the window is shown.
     std::function<Statistikort()> statistik;
 };
@@ -35,11 +35,9 @@ struct Ueberangaben {
 class frm_Ueber : public Form {
     Q_OBJECT
   public:
-    // Tysk must outlive the window; usually the game's Spielstand.
-    frm_Ueber(const bool& Tysk, Ueberangaben angaben, QWidget* owner);
-    frm_Ueber(const bool&&, Ueberangaben, QWidget*) = delete;
+    frm_Ueber(Ueberangaben angaben, QWidget* owner);
 
-    void sprache_anwenden();
+    void sprache_anwenden() override;
     // The whole text, as the screen reader hears it.
     QString text() const;
 
@@ -48,7 +46,6 @@ class frm_Ueber : public Form {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    const bool& Tysk_;
     Ueberangaben angaben_;
     QLabel* lbl_Name_;
     QLabel* lbl_Version_;
@@ -60,6 +57,6 @@ class frm_Ueber : public Form {
 };
 
 // What the game is, in one line: its desktop entry's comment.
-Text spielkommentar(const Programmkennung& kennung);
+Katalogtext spielkommentar(const Programmkennung& kennung);
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 
 namespace kit {
@@ -24,11 +25,17 @@ QChar hilfebuchstabe(std::span<const MenuEntry> menue, const QStringList& weiter
         const QKeySequence m = QKeySequence::mnemonic(qtext(caption));
         if (!m.isEmpty()) belegt += QKeySequence(m[0].key()).toString().toUpper();
     };
+    // The captions in German and in each language a switch can show.
+    QStringList sprachen{QStringLiteral("en")};
+    if (!sprachen.contains(startLanguage())) sprachen << startLanguage();
     for (const MenuEntry& e : menue) {
         if (e.menu) continue;
         merken(e.caption.deutsch);
-        merken(e.caption.englisch);
         merken(e.start);
+        // The language entry names the other language: "&englisch" in German.
+        const Katalogtext anders =
+            e.command == Command::language ? Katalogtext{"&deutsch", e.caption.zusatz} : e.caption;
+        for (const QString& s : sprachen) merken(translatedIn(s, anders).toStdString());
     }
     for (const QString& w : weitere) merken(w.toStdString());
     for (QChar c : QStringLiteral("HILFEPABCDGJKMNOQRSTUVWXYZ"))
@@ -41,14 +48,12 @@ Hilfe::Hilfe(Form& fenster, Hilfeangaben angaben)
       fenster_(fenster),
       angaben_(std::move(angaben)),
       tastatur_([this] {
-          return std::make_unique<frm_Tastatur>(
-              angaben_.Tysk, [this](bool Tysk) { return tastengruppen(Tysk); },
-              [this](bool Tysk) { return ueber_text(Tysk); }, [this] { ueber_zeigen(); },
-              &fenster_);
+          return std::make_unique<frm_Tastatur>([this] { return tastengruppen(); },
+                                                [this] { return ueber_text(); },
+                                                [this] { ueber_zeigen(); }, &fenster_);
       }),
       ueber_([this] {
           return std::make_unique<frm_Ueber>(
-              angaben_.Tysk,
               Ueberangaben{angaben_.kennung, angaben_.wuerfelbefehl, angaben_.statistik},
               &fenster_);
       }) {
@@ -58,7 +63,7 @@ Hilfe::Hilfe(Form& fenster, Hilfeangaben angaben)
 
     QMenuBar* leiste = fenster_.findChild<QMenuBar*>();
     if (leiste) {
-        menue_ = fenster_.addMenu(QStringLiteral("mnu_Hilfe"), qtext(Hilfemenue, angaben_.Tysk));
+        menue_ = fenster_.addMenu(QStringLiteral("mnu_Hilfe"), translated(Hilfemenue));
         QStringList auf_der_leiste;
         for (const QAction* a : leiste->actions()) auf_der_leiste << a->text();
         const QChar buchstabe = hilfebuchstabe(angaben_.menue, auf_der_leiste);
@@ -94,8 +99,8 @@ Hilfe::Hilfe(Form& fenster, Hilfeangaben angaben)
 
 Hilfe::~Hilfe() = default;
 
-QString Hilfe::ueber_text(bool Tysk) const {
-    return qtext(Ueberbefehl, Tysk).arg(qtext(angaben_.kennung.name));
+QString Hilfe::ueber_text() const {
+    return translated(Ueberbefehl).arg(qtext(angaben_.kennung.name));
 }
 
 void Hilfe::befehl(const std::function<void()>& was) {
@@ -106,22 +111,21 @@ void Hilfe::befehl(const std::function<void()>& was) {
 }
 
 void Hilfe::sprache_anwenden() {
-    const bool Tysk = angaben_.Tysk;
-    menue_->setTitle(qtext(Hilfemenue, Tysk));
-    tastatur_befehl_->setText(qtext(Tastaturbefehl, Tysk));
-    ueber_befehl_->setText(ueber_text(Tysk));
+    menue_->setTitle(translated(Hilfemenue));
+    tastatur_befehl_->setText(translated(Tastaturbefehl));
+    ueber_befehl_->setText(ueber_text());
     if (auto* f = tastatur_.ifExists()) f->sprache_anwenden();
     if (auto* f = ueber_.ifExists()) f->sprache_anwenden();
 }
 
-std::vector<Tastengruppe> Hilfe::tastengruppen(bool Tysk) const {
+std::vector<Tastengruppe> Hilfe::tastengruppen() const {
     std::vector<Tastengruppe> g;
     if (const QMenuBar* leiste = fenster_.findChild<QMenuBar*>())
-        g.push_back({qtext(Menuegruppe, Tysk), menuezeilen(*leiste, Tysk)});
-    g.push_back({qtext(Kuerzelgruppe, Tysk), kuerzelzeilen(fenster_, Tysk)});
+        g.push_back({translated(Menuegruppe), menuezeilen(*leiste)});
+    g.push_back({translated(Kuerzelgruppe), kuerzelzeilen(fenster_)});
     if (angaben_.eigene_tasten)
-        for (Tastengruppe& e : angaben_.eigene_tasten(Tysk)) g.push_back(std::move(e));
-    g.push_back({qtext(Fenstergruppe, Tysk), fensterzeilen(Tysk)});
+        for (Tastengruppe& e : angaben_.eigene_tasten()) g.push_back(std::move(e));
+    g.push_back({translated(Fenstergruppe), fensterzeilen()});
     return g;
 }
 

@@ -26,15 +26,13 @@ namespace kit {
 
 struct Hilfeangaben {
     const Programmkennung& kennung;
-    // The language shown; must outlive the help.
-    const bool& Tysk;
-    // The game's menu as its table writes it, both languages: the "?" menu's access key is a
-    // letter none of them uses.
+    // The game's menu as its table writes it: the "?" menu's access key is a letter none of
+    // its captions uses, in German or a language a switch shows.
     std::span<const MenuEntry> menue = {};
-    std::optional<Text> wuerfelbefehl = std::nullopt;
+    std::optional<Katalogtext> wuerfelbefehl = std::nullopt;
     std::function<Statistikort()> statistik = {};
     // The keys of the game's own controls (its board, its fields, its money window).
-    std::function<std::vector<Tastengruppe>(bool Tysk)> eigene_tasten = {};
+    std::function<std::vector<Tastengruppe>()> eigene_tasten = {};
     // Runs a command the way the window runs its menu's commands (under its busy guard).
     std::function<void(const std::function<void()>&)> ausfuehren = {};
 };
@@ -48,7 +46,7 @@ class Hilfe : public QObject {
     void sprache_anwenden();
 
     // Every key the window takes, as the keys window lists it.
-    std::vector<Tastengruppe> tastengruppen(bool Tysk) const;
+    std::vector<Tastengruppe> tastengruppen() const;
 
     QMenu* menue() const { return menue_; }
     QAction* tastatur_befehl() const { return tastatur_befehl_; }
@@ -62,7 +60,7 @@ class Hilfe : public QObject {
     void ueber_zeigen();
 
   private:
-    QString ueber_text(bool Tysk) const;
+    QString ueber_text() const;
     void befehl(const std::function<void()>& was);
 
     Form& fenster_;
@@ -79,8 +77,8 @@ class Hilfe : public QObject {
 // caption of the bar (in either language) has as its access key.
 QChar hilfebuchstabe(std::span<const MenuEntry> menue, const QStringList& weitere = {});
 
-inline constexpr Text Hilfemenue{"?", "?"};
-inline constexpr Text Tastaturbefehl{"&Tastatur", "&keys"};
-inline constexpr Text Ueberbefehl{"Ü&ber %1", "&About %1"};
+inline constexpr Katalogtext Hilfemenue = QT_TRANSLATE_NOOP("brenk", "?");
+inline constexpr Katalogtext Tastaturbefehl = QT_TRANSLATE_NOOP("brenk", "&Tastatur");
+inline constexpr Katalogtext Ueberbefehl = QT_TRANSLATE_NOOP("brenk", "Ü&ber %1");
 
 }  // namespace kit

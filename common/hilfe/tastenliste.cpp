@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "common/toolkit/flatbutton.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "common/toolkit/standard_commands.h"
 
@@ -16,42 +17,42 @@ namespace {
 
 struct Tastenwort {
     int taste;
-    Text name;
+    Katalogtext name;
 };
 
 constexpr Tastenwort Tastenwoerter[] = {
-    {Qt::Key_Left, {"Pfeil links", "Left"}},
-    {Qt::Key_Right, {"Pfeil rechts", "Right"}},
-    {Qt::Key_Up, {"Pfeil hoch", "Up"}},
-    {Qt::Key_Down, {"Pfeil runter", "Down"}},
-    {Qt::Key_Return, {"Eingabe", "Return"}},
-    {Qt::Key_Enter, {"Enter (Ziffernblock)", "Enter (keypad)"}},
-    {Qt::Key_Space, {"Leertaste", "Space"}},
-    {Qt::Key_Tab, {"Tab", "Tab"}},
-    {Qt::Key_Backtab, {"Umschalt+Tab", "Shift+Tab"}},
-    {Qt::Key_Delete, {"Entf", "Delete"}},
-    {Qt::Key_Backspace, {"Rücktaste", "Backspace"}},
-    {Qt::Key_Escape, {"Esc", "Esc"}},
+    {Qt::Key_Left, QT_TRANSLATE_NOOP("brenk", "Pfeil links")},
+    {Qt::Key_Right, QT_TRANSLATE_NOOP("brenk", "Pfeil rechts")},
+    {Qt::Key_Up, QT_TRANSLATE_NOOP("brenk", "Pfeil hoch")},
+    {Qt::Key_Down, QT_TRANSLATE_NOOP("brenk", "Pfeil runter")},
+    {Qt::Key_Return, QT_TRANSLATE_NOOP("brenk", "Eingabe")},
+    {Qt::Key_Enter, QT_TRANSLATE_NOOP("brenk", "Enter (Ziffernblock)")},
+    {Qt::Key_Space, QT_TRANSLATE_NOOP("brenk", "Leertaste")},
+    {Qt::Key_Tab, QT_TRANSLATE_NOOP("brenk", "Tab")},
+    {Qt::Key_Backtab, QT_TRANSLATE_NOOP("brenk", "Umschalt+Tab")},
+    {Qt::Key_Delete, QT_TRANSLATE_NOOP("brenk", "Entf")},
+    {Qt::Key_Backspace, QT_TRANSLATE_NOOP("brenk", "Rücktaste")},
+    {Qt::Key_Escape, QT_TRANSLATE_NOOP("brenk", "Esc")},
 };
 
 struct Umschalter {
     Qt::KeyboardModifier taste;
-    Text name;
+    Katalogtext name;
 };
 
 constexpr Umschalter Umschalttasten[] = {
-    {Qt::ControlModifier, {"Strg", "Ctrl"}},
-    {Qt::AltModifier, {"Alt", "Alt"}},
-    {Qt::ShiftModifier, {"Umschalt", "Shift"}},
+    {Qt::ControlModifier, QT_TRANSLATE_NOOP("brenk", "Strg")},
+    {Qt::AltModifier, QT_TRANSLATE_NOOP("brenk", "Alt")},
+    {Qt::ShiftModifier, QT_TRANSLATE_NOOP("brenk", "Umschalt")},
 };
 
-QString einzelname(QKeyCombination k, bool Tysk) {
+QString einzelname(QKeyCombination k) {
     QString name;
     for (const Umschalter& u : Umschalttasten)
-        if (k.keyboardModifiers() & u.taste) name += qtext(u.name, Tysk) + QLatin1Char('+');
+        if (k.keyboardModifiers() & u.taste) name += translated(u.name) + QLatin1Char('+');
     const int taste = static_cast<int>(k.key());
     for (const Tastenwort& w : Tastenwoerter)
-        if (w.taste == taste) return name + qtext(w.name, Tysk);
+        if (w.taste == taste) return name + translated(w.name);
     return name + QKeySequence(k.key()).toString(QKeySequence::PortableText);
 }
 
@@ -72,20 +73,20 @@ constexpr KeyRange Escape[] = {oneKey(Qt::Key_Escape)};
 
 }  // namespace
 
-QString tastenname(const QKeySequence& taste, bool Tysk) {
+QString tastenname(const QKeySequence& taste) {
     QStringList teile;
-    for (int i = 0; i < taste.count(); ++i) teile << einzelname(taste[i], Tysk);
+    for (int i = 0; i < taste.count(); ++i) teile << einzelname(taste[i]);
     return teile.join(QStringLiteral(", "));
 }
 
-QString tastenname(const Tastenspanne& s, bool Tysk) {
-    if (s.erste == s.letzte) return tastenname(s.erste, Tysk);
-    return tastenname(s.erste, Tysk) + QStringLiteral(" … ") + tastenname(s.letzte, Tysk);
+QString tastenname(const Tastenspanne& s) {
+    if (s.erste == s.letzte) return tastenname(s.erste);
+    return tastenname(s.erste) + QStringLiteral(" … ") + tastenname(s.letzte);
 }
 
-QString tastennamen(const Tastenzeile& z, bool Tysk) {
+QString tastennamen(const Tastenzeile& z) {
     QStringList namen;
-    for (const Tastenspanne& s : z.tasten) namen << tastenname(s, Tysk);
+    for (const Tastenspanne& s : z.tasten) namen << tastenname(s);
     return namen.join(QStringLiteral(", "));
 }
 
@@ -113,8 +114,8 @@ QString ohne_zugang(QString caption) {
     return caption;
 }
 
-std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste, bool Tysk) {
-    static constexpr Text Oeffnet{"öffnet das Menü „%1“", "opens the menu “%1”"};
+std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste) {
+    static constexpr Katalogtext Oeffnet = QT_TRANSLATE_NOOP("brenk", "öffnet das Menü „%1“");
     std::vector<Tastenzeile> z;
     for (QAction* a : leiste.actions()) {
         if (!a->isVisible()) continue;
@@ -130,7 +131,7 @@ std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste, bool Tysk) {
             z.push_back({{{zugang, zugang}}, caption});
             continue;
         }
-        z.push_back({{{zugang, zugang}}, qtext(Oeffnet, Tysk).arg(caption)});
+        z.push_back({{{zugang, zugang}}, translated(Oeffnet).arg(caption)});
         for (QAction* e : menue->actions()) {
             if (e->isSeparator() || !e->isVisible()) continue;
             const QKeySequence m = QKeySequence::mnemonic(e->text());
@@ -143,7 +144,7 @@ std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste, bool Tysk) {
     return z;
 }
 
-std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster, bool Tysk) {
+std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster) {
     std::vector<Tastenzeile> z;
     QList<QAction*> gesehen;
     for (QAction* a : fenster.findChildren<QAction*>()) {
@@ -155,35 +156,33 @@ std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster, bool Tysk) {
         if (wirkung.isEmpty())
             for (const MenuEntry& e : StandardEntries)
                 if (e.shortcut && standardKeys(*e.shortcut) == a->shortcut())
-                    wirkung = ohne_zugang(qtext(e.caption, Tysk));
+                    wirkung = ohne_zugang(entryCaption(e, false));
         z.push_back({{{a->shortcut(), a->shortcut()}}, wirkung});
     }
     return z;
 }
 
-Tastenzeile zeile(const KeyBinding& b, bool Tysk) {
-    return zeile_aus(b.keys, qtext(b.effect, Tysk));
+Tastenzeile zeile(const KeyBinding& b) {
+    return zeile_aus(b.keys, translated(b.effect));
 }
 
-std::vector<Tastenzeile> zeilen(std::span<const KeyBinding> tabelle, bool Tysk) {
+std::vector<Tastenzeile> zeilen(std::span<const KeyBinding> tabelle) {
     std::vector<Tastenzeile> z;
-    for (const KeyBinding& b : tabelle) z.push_back(zeile(b, Tysk));
+    for (const KeyBinding& b : tabelle) z.push_back(zeile(b));
     return z;
 }
 
-std::vector<Tastenzeile> fensterzeilen(bool Tysk) {
+std::vector<Tastenzeile> fensterzeilen() {
     const KeyBinding tabelle[] = {
-        {Tabtaste, {"zum nächsten Bedienelement", "to the next control"}},
-        {Ruecktab, {"zum vorigen Bedienelement", "to the previous control"}},
-        {ButtonPressKeys, {"drückt den Knopf mit dem Fokus", "presses the focused button"}},
-        {EnterKeys, {"auf einem Knopf: drücken ihn", "on a button: press it"}},
+        {Tabtaste, QT_TRANSLATE_NOOP("brenk", "zum nächsten Bedienelement")},
+        {Ruecktab, QT_TRANSLATE_NOOP("brenk", "zum vorigen Bedienelement")},
+        {ButtonPressKeys, QT_TRANSLATE_NOOP("brenk", "drückt den Knopf mit dem Fokus")},
+        {EnterKeys, QT_TRANSLATE_NOOP("brenk", "auf einem Knopf: drücken ihn")},
         {ButtonFocusKeys,
-         {"auf einem Knopf: zum vorigen oder nächsten Knopf",
-          "on a button: to the previous or next button"}},
-        {Escape,
-         {"schließt jedes Fenster außer dem des Spiels", "closes any window but the game's"}},
+         QT_TRANSLATE_NOOP("brenk", "auf einem Knopf: zum vorigen oder nächsten Knopf")},
+        {Escape, QT_TRANSLATE_NOOP("brenk", "schließt jedes Fenster außer dem des Spiels")},
     };
-    return zeilen(tabelle, Tysk);
+    return zeilen(tabelle);
 }
 
 }  // namespace kit

@@ -39,12 +39,12 @@ struct Tastengruppe {
     std::vector<Tastenzeile> zeilen;
 };
 
-// The name of a key as the window shows it, in German (Tysk) or English: "Strg+N",
+// The name of a key as the window shows it, in German () or English: "Strg+N",
 // "Pfeil links", "Alt+S, N"; a run is "0 … 9".
-QString tastenname(const QKeySequence& taste, bool Tysk);
-QString tastenname(const Tastenspanne& spanne, bool Tysk);
+QString tastenname(const QKeySequence& taste);
+QString tastenname(const Tastenspanne& spanne);
 // A row's keys, joined: "Eingabe, Enter, Leertaste".
-QString tastennamen(const Tastenzeile& zeile, bool Tysk);
+QString tastennamen(const Tastenzeile& zeile);
 
 // Every single key of the rows, runs spelt out.
 QList<QKeySequence> alle_tasten(const std::vector<Tastenzeile>& zeilen);
@@ -55,23 +55,23 @@ QString ohne_zugang(QString caption);
 // The menu bar's access keys: Alt with a menu's letter opens it (or runs a command on the
 // bar), and an entry's letter then runs the entry. A menu opened by a shortcut of its own
 // (zugangsProperty on its action) is listed with it.
-std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste, bool Tysk);
+std::vector<Tastenzeile> menuezeilen(const QMenuBar& leiste);
 // The property that holds the key of a menu whose caption carries no access key ("?").
 inline constexpr const char* zugangsProperty = "zugangstaste";
 // Every shortcut on an action of the window, with the action's caption (or, for an action
 // without one, the caption of the standard command with that shortcut).
-std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster, bool Tysk);
+std::vector<Tastenzeile> kuerzelzeilen(const QWidget& fenster);
 // A key table's rows.
-std::vector<Tastenzeile> zeilen(std::span<const KeyBinding> tabelle, bool Tysk);
-Tastenzeile zeile(const KeyBinding& b, bool Tysk);
+std::vector<Tastenzeile> zeilen(std::span<const KeyBinding> tabelle);
+Tastenzeile zeile(const KeyBinding& b);
 
 // What every window of the collection takes alike: Tab and Shift+Tab between the controls,
 // Space, Enter and the arrows on a button, Escape to close any window but the game's.
-std::vector<Tastenzeile> fensterzeilen(bool Tysk);
+std::vector<Tastenzeile> fensterzeilen();
 
 // The titles of the groups.
-inline constexpr Text Menuegruppe{"Menü", "menu"};
-inline constexpr Text Kuerzelgruppe{"Tastenkürzel", "shortcuts"};
-inline constexpr Text Fenstergruppe{"In jedem Fenster", "in every window"};
+inline constexpr Katalogtext Menuegruppe = QT_TRANSLATE_NOOP("brenk", "Menü");
+inline constexpr Katalogtext Kuerzelgruppe = QT_TRANSLATE_NOOP("brenk", "Tastenkürzel");
+inline constexpr Katalogtext Fenstergruppe = QT_TRANSLATE_NOOP("brenk", "In jedem Fenster");
 
 }  // namespace kit

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-#include "common/toolkit/qtext.h"
+#include "common/toolkit/qt_language.h"
 #include "info_fenster.h"
 #include "program.h"
 #include "units.h"
@@ -13,7 +13,7 @@ namespace kit {
 namespace {
 
 constexpr double box_rand = 120;
-constexpr Text Titel{"Regeln", "rules"};
+constexpr const char* Titel = QT_TRANSLATE_NOOP("brenk", "Regeln");
 
 // Lets the four arrow keys through to the box and swallows every other key and all typed
 // text, so the rules can be read and scrolled but never changed.
@@ -43,18 +43,7 @@ class NurPfeiltasten : public QObject {
 }  // namespace
 
 frm_Regeln::frm_Regeln(const Infobeschreibung& info, Regeltext regeltext, QWidget* owner)
-    : frm_Regeln(info, static_cast<const bool*>(nullptr), std::move(regeltext), owner) {}
-
-frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool& Tysk, Regeltext regeltext,
-                       QWidget* owner)
-    : frm_Regeln(info, &Tysk, std::move(regeltext), owner) {}
-
-frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool* Tysk, Regeltext regeltext,
-                       QWidget* owner)
-    : Form(owner),
-      Tysk_(Tysk),
-      regeltext_(std::move(regeltext)),
-      txt_Regeln_(new QPlainTextEdit(client())) {
+    : Form(owner), regeltext_(std::move(regeltext)), txt_Regeln_(new QPlainTextEdit(client())) {
     const Infobeschreibung& v = info;
     setObjectName("frm_Regeln");
     setOuterSize(v.regeln_breite, v.regeln_hoehe);
@@ -80,10 +69,10 @@ frm_Regeln::frm_Regeln(const Infobeschreibung& info, const bool* Tysk, Regeltext
 }
 
 void frm_Regeln::sprache_anwenden() {
-    // Without a language flag the title stays German.
-    const QString titel = qtext(Titel, !Tysk_ || *Tysk_);
+    const QString titel = translated(Titel);
     setWindowTitle(titel);
     txt_Regeln_->setAccessibleName(titel);
+    if (isVisible()) malen();
 }
 
 void frm_Regeln::malen() {
@@ -93,7 +82,8 @@ void frm_Regeln::malen() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     // The rules end with the version, where a player looks for who made the game.
-    text += QStringLiteral("\n\nVersion ") + QString::fromUtf8(kit::version());
+    text += QStringLiteral("\n\n") + translated(QT_TRANSLATE_NOOP("brenk", "Version")) +
+            QLatin1Char(' ') + QString::fromUtf8(kit::version());
     if (text != txt_Regeln_->toPlainText()) txt_Regeln_->setPlainText(text);
 }
 

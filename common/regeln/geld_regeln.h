@@ -8,7 +8,7 @@
 
 namespace kit {
 
-inline constexpr const char* Meldung_zu_hoch = "Einsatz zu hoch!!!";
+inline constexpr const char* Meldung_zu_hoch = QT_TRANSLATE_NOOP("brenk", "Einsatz zu hoch!!!");
 
 // The rules of the stake and the credit in Rilo, Kastun and Murrin. The game's rules own
 // one object and the money window works on the same one, so both show one message (Meldg).

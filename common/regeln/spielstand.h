@@ -4,7 +4,7 @@
 
 namespace kit {
 
-// Counters, money and language of a board game's main window. The shared windows
+// Counters and money of a board game's main window. The shared windows
 // (statistics, money) receive it by reference and read and write it directly.
 struct Spielstand {
     std::int32_t gewonnene_partien = 0;
@@ -15,7 +15,6 @@ struct Spielstand {
     std::int32_t Einsatz = 0;
     std::int32_t Kredit = 5000;
     std::int32_t Punkte = 0;
-    bool Tysk = true;  // true: German, false: English
 };
 
 }  // namespace kit

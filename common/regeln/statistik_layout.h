@@ -26,17 +26,19 @@ enum class Statistikwert {
 };
 
 // A caption of the language switch: the control's object name ("" for the window title) and
-// its text.
+// its text (German, marked), set whenever the window shows another language than German at
+// start, over the window's own.
 struct Sprachbeschriftung {
     const char* name;
-    Text text;
+    const char* text;
 };
 
 // The colours of won and lost games in every statistics window and its chart.
 inline constexpr Rgb Farbe_gewonnen = Rot;
 inline constexpr Rgb Farbe_verloren = Blau;
 
-// A label of the statistics window; places and sizes in units.
+// A label of the statistics window; places and sizes in units. Its text is the German caption
+// at start, marked; another language shows it looked up.
 struct Statistikbeschriftung {
     const char* name;
     const char* text;
@@ -88,7 +90,7 @@ struct Statistiklayout {
     // The number label whose text the game's main window shows too, handed over from the
     // first counted game on; -1: none.
     int gemeldet = -1;
-    // Caption pairs of the language switch; empty: the window is German only.
+    // Captions of the language switch where they differ from those at start.
     std::span<const Sprachbeschriftung> sprache = {};
     // The window's top left relative to the main window's, in units.
     double versatz_x = -2700, versatz_y = 0;
@@ -99,7 +101,7 @@ struct Statistiklayout {
 void neue_werte_setzen(Spielstand& stand, const Statistiklayout& layout);
 
 // The statistics of a game that can end drawn: won, lost, drawn, total, stake, credit and
-// points, the share counting a draw half, with captions in both languages. Two games keep
+// points, the share counting a draw half, with captions for the language switch. Two games keep
 // theirs alike and differ only in the file.
 Statistiklayout remis_statistik(std::string_view datei);
 

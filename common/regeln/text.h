@@ -1,19 +1,35 @@
 #pragma once
 
-#include <string_view>
+// Every text the player sees is held once, in German, and marked for the catalogues in
+// translations/, which lupdate fills by the markers' names: QT_TRANSLATE_NOOP("brenk", "...")
+// for a plain text, QT_TRANSLATE_NOOP3("brenk", "...", "game") for one whose German another
+// game translates differently. The rules link no Qt, so the markers are defined here, token
+// for token as Qt defines them, so the two definitions agree wherever both are seen. The
+// windows look each text up when they show it (kit::tr).
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment) \
+    { x, comment }
+#endif
 
 namespace kit {
 
-// A text the player sees, in both languages: a caption, a menu entry, a message, an accessible
-// name. The language flag of the Spielstand picks the side. An empty side means "no text"
-// (a caption that the game sets itself).
-struct Text {
-    std::string_view deutsch;
-    std::string_view englisch;
+// The catalogues' one context: the collection's texts are one vocabulary.
+inline constexpr const char* Textkontext = "brenk";
 
-    constexpr std::string_view in(bool Tysk) const { return Tysk ? deutsch : englisch; }
-    constexpr bool leer() const { return deutsch.empty() && englisch.empty(); }
-    friend constexpr bool operator==(const Text&, const Text&) = default;
+// A marked text and, where the same German stands for different English in two games, the
+// game it belongs to (the catalogues' disambiguation). Empty German: no text.
+struct Katalogtext {
+    const char* deutsch = "";
+    const char* zusatz = nullptr;
+
+    constexpr Katalogtext() = default;
+    constexpr Katalogtext(const char* d) : deutsch(d) {}  // NOLINT: a marked text is one
+    constexpr Katalogtext(const char* d, const char* z) : deutsch(d), zusatz(z) {}
+    constexpr bool leer() const { return !deutsch || !*deutsch; }
 };
 
 }  // namespace kit

@@ -8,8 +8,8 @@
 
 #include "command_menu.h"
 #include "common/toolkit/data_folder.h"
+#include "common/toolkit/qt_language.h"
 #include "programm_beenden.h"
-#include "qt_language.h"
 #include "statistik_datei.h"
 
 namespace kit {
@@ -37,7 +37,10 @@ Programmfenster::Programmfenster(const Spielbeschreibung& spiel, Programmumgebun
           connect(f.get(), &frm_Statistik::wertGemeldet, this,
                   [this](const QString& text) { statistik_gemeldet(text); });
           return f;
-      }) {}
+      }) {
+    // Every program starts in its start language; a switch is the player's, for the run.
+    setLanguage(startLanguage());
+}
 
 Programmfenster::~Programmfenster() = default;
 
@@ -57,17 +60,16 @@ void Programmfenster::menue_bauen(std::span<const MenuEntry> eintraege) {
 }
 
 void Programmfenster::hilfe_anlegen() {
-    std::optional<Text> wuerfel;
+    std::optional<Katalogtext> wuerfel;
     for (const MenuEntry& e : menue_)
         if (e.command == Command::dice && !e.key_only) wuerfel = e.caption;
     hilfe_ = std::make_unique<Hilfe>(
         *this,
         Hilfeangaben{.kennung = spiel_.kennung,
-                     .Tysk = spielstand().Tysk,
                      .menue = menue_,
                      .wuerfelbefehl = wuerfel,
                      .statistik = [this] { return statistikort(); },
-                     .eigene_tasten = [this](bool Tysk) { return eigene_tasten(Tysk); },
+                     .eigene_tasten = [this] { return eigene_tasten(); },
                      .ausfuehren = [this](const std::function<void()>& was) { ausfuehren(was); }});
 }
 
@@ -180,11 +182,9 @@ void Programmfenster::statistik_zeigen_befehl(frm_Statistik& fenster) {
 }
 
 void Programmfenster::sprache_wechseln() {
-    Spielstand& stand = spielstand();
-    stand.Tysk = !stand.Tysk;
+    setLanguage(switchTarget());
     sprache_gewechselt_ = true;
-    setQtLanguage(stand.Tysk);
-    captionMenu(befehle_, menue_, stand.Tysk);
+    captionMenu(befehle_, menue_);
     if (auto* f = statistik_.ifExists()) f->sprache_anwenden();
     if (hilfe_) hilfe_->sprache_anwenden();
     sprache_angewandt();

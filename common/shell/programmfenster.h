@@ -13,7 +13,7 @@
 //           statistik_laden();            // the file read (or made), where the game keeps one
 //       }
 //     protected:  // what the shell asks of the game, where it has the command
-//       kit::Spielstand& spielstand() override;  // counters, stake, credit, language
+//       kit::Spielstand& spielstand() override;  // counters, stake, credit
 //       void neues_spiel() override;      // mnu_neu, Ctrl+N
 //       void sprache_angewandt() override;  // the game's own captions after a switch
 //       ... after a finished game: partie_sichern() ...
@@ -38,8 +38,10 @@
 //   exit meanwhile is noted and carried out once the operation has settled.
 // - Close: the window's close and the exit save and end the program by the kit's one exit path
 //   (end_program.h), or by Programmumgebung::beenden where a test keeps its application.
-// - Language: sprache_wechseln() inverts spielstand().Tysk, sets Qt's own texts, the menu's
-//   captions and the statistics window's, then calls sprache_angewandt().
+// - Language: every program starts in its start language (qt_language.h); sprache_wechseln()
+//   shows the other one (German and the start language, or English), Qt's own texts with
+//   it, sets the menu's captions, the statistics window's and the help's, then calls
+//   sprache_angewandt().
 // - Help: menue_bauen() ends the menu with the "?" menu of the keys and About windows (a window
 //   without a menu bar has them in its context menu and the keys on F1); the keys window lists
 //   the menu's keys, the shortcuts and eigene_tasten(); the About window tells where
@@ -117,8 +119,8 @@ class Programmfenster : public Form {
     void partie_sichern();
     frm_Statistik& statistik_machen();
 
-    // The game's counters, stake, credit and language, which the statistics file and window
-    // and the language switch read and write; asked for only once the window is made.
+    // The game's counters, stake and credit, which the statistics file and window read and
+    // write; asked for only once the window is made.
     virtual Spielstand& spielstand() = 0;
     // The hooks of the standard commands; a game without the command has no entry for it.
     virtual void neues_spiel() {}
@@ -135,7 +137,7 @@ class Programmfenster : public Form {
     virtual void statistik_gemeldet(const QString& /*text*/) {}
     // The keys of the game's own controls (its board, its fields, its money window), for the
     // keys window; the menu's, the shortcuts and every window's the help finds itself.
-    virtual std::vector<Tastengruppe> eigene_tasten(bool /*Tysk*/) { return {}; }
+    virtual std::vector<Tastengruppe> eigene_tasten() { return {}; }
     // Whether the save at the exit sets the total from its parts first (not the boards, whose
     // file keeps its total until the statistics window sums up).
     virtual bool gesamt_beim_beenden() const { return true; }

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "canvas.h"
-#include "common/toolkit/qtext.h"
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
@@ -46,7 +46,7 @@ frm_Statistik::frm_Statistik(const Statistiklayout& layout, Spielstand& stand, Q
     : Form(hauptfenster), layout_(layout), stand_(stand), verzeichnis_(std::move(verzeichnis)) {
     const Statistikfenster& v = layout.fenster;
     setObjectName("frm_Statistik");
-    setWindowTitle("Statistik");
+    setWindowTitle(QStringLiteral("Statistik"));
     setClientSize(v.breite, v.hoehe);
 
     // The captions are one group and the counts another: where one needs a smaller font,
@@ -75,7 +75,7 @@ frm_Statistik::frm_Statistik(const Statistiklayout& layout, Spielstand& stand, Q
     // An uncovering paints the counts too, so they never disagree with the chart.
     connect(Bild_, &Canvas::paintRequested, this, &frm_Statistik::aktualisieren);
 
-    if (!stand_.Tysk) sprache_anwenden();
+    if (!languageIsGerman()) sprache_anwenden();
     if (hauptfenster) platzieren(*hauptfenster);
 }
 
@@ -134,8 +134,18 @@ void frm_Statistik::loeschen_Click() {
 }
 
 void frm_Statistik::sprache_anwenden() {
+    const Statistikfenster& v = layout_.fenster;
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("brenk", "Statistik")));
+    for (std::size_t i = 0; i < titel_.size() && i < v.titel.size(); ++i)
+        titel_[i]->setText(translated(v.titel[i].text));
+    for (const Statistikknopf* k : {&v.ok, &v.loeschen}) {
+        if (auto* b = findChild<QPushButton*>(k->name)) {
+            b->setText(translated(k->text));
+            setAccessibleCaption(b, b->text());
+        }
+    }
     for (const Sprachbeschriftung& p : layout_.sprache) {
-        const QString text = qtext(p.text, stand_.Tysk);
+        const QString text = translated(p.text);
         if (*p.name == '\0') {
             setWindowTitle(text);
         } else if (auto* l = findChild<QLabel*>(p.name)) {

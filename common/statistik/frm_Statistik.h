@@ -29,8 +29,9 @@ class frm_Statistik : public Form {
     void platzieren(const QWidget& hauptfenster);
     // Paints labels and chart again, for a game whose counters change while it is shown.
     void aktualisieren();
-    // Sets the captions for the language in stand.Tysk (Rilo, Kastun, Murrin).
-    void sprache_anwenden();
+    // Sets the captions for the language shown; a window made in German keeps its captions
+    // at start until this is called.
+    void sprache_anwenden() override;
 
     const Statistiklayout& layout() const { return layout_; }
     // The text the layout hands to the main window (Rilo's points), as last handed over.

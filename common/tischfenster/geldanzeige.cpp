@@ -1,12 +1,14 @@
 #include "geldanzeige.h"
 
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 
 namespace kit {
 
 void einsatz_beschreiben(QPushButton* feld, int einsatz) {
-    feld->setAccessibleDescription(einsatz > 0 ? QStringLiteral("Einsatz %1 Euro").arg(einsatz)
-                                               : QStringLiteral("kein Einsatz"));
+    feld->setAccessibleDescription(
+        einsatz > 0 ? translated(QT_TRANSLATE_NOOP("brenk", "Einsatz %1 Euro")).arg(einsatz)
+                    : translated(QT_TRANSLATE_NOOP("brenk", "kein Einsatz")));
 }
 
 QLabel* makeTischlabel(QWidget* parent, const QString& name, const QString& caption, double left,
@@ -16,11 +18,19 @@ QLabel* makeTischlabel(QWidget* parent, const QString& name, const QString& capt
     return l;
 }
 
+namespace {
+
+constexpr const char* Namen[3] = {"Einsatz", "Gewinn", "Kredit"};
+constexpr const char* Beschriftungen[3] = {QT_TRANSLATE_NOOP("brenk", "Einsatz"),
+                                           QT_TRANSLATE_NOOP("brenk", "Gewinn"),
+                                           QT_TRANSLATE_NOOP("brenk", "Kredit")};
+
+}  // namespace
+
 Geldanzeige::Geldanzeige(QWidget* client, const Geldparameter& p) {
-    static const char* const namen[3] = {"Einsatz", "Gewinn", "Kredit"};
     for (int i = 0; i < 3; ++i) {
         const Geldfeld& f = p.felder[static_cast<std::size_t>(i)];
-        const QString name = QString::fromLatin1(namen[i]);
+        const QString name = QString::fromLatin1(Namen[i]);
         labels_[static_cast<std::size_t>(i)] =
             makeTischlabel(client, "lbl_" + name, name, f.label_links, f.label_oben, f.label_breite,
                            f.label_hoehe, p.label_hintergrund, p.label_schrift);
@@ -29,8 +39,16 @@ Geldanzeige::Geldanzeige(QWidget* client, const Geldparameter& p) {
             makeDisplayBox(client, "txt_" + name, f.links, f.oben, f.breite, f.hoehe,
                            Qt::AlignRight | Qt::AlignVCenter, p.box_hintergrund, p.box_schrift);
         setFontSize(box, p.box_punkte, p.box_fett);
-        box->setAccessibleName(name);
         boxen_[static_cast<std::size_t>(i)] = box;
+    }
+    texte_setzen();
+}
+
+void Geldanzeige::texte_setzen() {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QString text = translated(Beschriftungen[i]);
+        labels_[i]->setText(text);
+        boxen_[i]->setAccessibleName(text);
     }
 }
 

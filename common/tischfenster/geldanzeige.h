@@ -35,6 +35,8 @@ class Geldanzeige {
 
     void zeigen(Feld f, std::int32_t betrag);
     void leeren(Feld f);
+    // Labels and the boxes' accessible names in the language shown.
+    void texte_setzen();
     QLineEdit* box(Feld f) const { return boxen_[f]; }
     QLabel* label(Feld f) const { return labels_[f]; }
 

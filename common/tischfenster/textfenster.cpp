@@ -3,27 +3,33 @@
 #include <QLabel>
 #include <vector>
 
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 
 namespace kit {
 
-Textfenster::Textfenster(const Textfensterparameter& p, QWidget* owner) : Form(owner) {
+Textfenster::Textfenster(const Textfensterparameter& p, QWidget* owner) : Form(owner), p_(p) {
     setObjectName(p.name);
-    setWindowTitle(p.titel);
     setClientSize(p.breite, p.hoehe);
     setBackground(p.hintergrund);
-    std::vector<QLabel*> labels;
     int i = p.erste;
     for (const Textabsatz& a : p.absaetze) {
         QLabel* l =
             makeLabel(client(), QStringLiteral("%1(%2)").arg(QLatin1String(p.label)).arg(i++),
-                      QString::fromUtf8(a.text), p.links, a.oben, p.absatzbreite, a.hoehe);
+                      QString(), p.links, a.oben, p.absatzbreite, a.hoehe);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (a.hervorgehoben) setColours(l, p.hervorhebung);
-        labels.push_back(l);
+        labels_.push_back(l);
     }
-    if (p.einpassen) fitGroup(labels, 4);
+    sprache_anwenden();
+}
+
+void Textfenster::sprache_anwenden() {
+    setWindowTitle(translated(p_.titel));
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        labels_[i]->setText(translated(p_.absaetze[i].text));
+    if (p_.einpassen) fitGroup(labels_, 4);
 }
 
 }  // namespace kit

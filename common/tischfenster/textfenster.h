@@ -1,13 +1,16 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "common/toolkit/form.h"
 
+class QLabel;
+
 namespace kit {
 
-// One paragraph of a text window: its text, its top and height in units, and whether it
-// stands out in the window's highlight colour.
+// One paragraph of a text window: its text (German, marked), its top and height in units, and
+// whether it stands out in the window's highlight colour.
 struct Textabsatz {
     const char* text;
     double oben, hoehe;
@@ -16,7 +19,7 @@ struct Textabsatz {
 
 // A text window's look: a column of paragraphs, each one label that wraps its text.
 struct Textfensterparameter {
-    const char* titel;     // the caption
+    const char* titel;     // the caption, marked
     double breite, hoehe;  // the client size
     std::span<const Textabsatz> absaetze;
     double links, absatzbreite;
@@ -34,6 +37,13 @@ class Textfenster : public Form {
     Q_OBJECT
   public:
     Textfenster(const Textfensterparameter& p, QWidget* owner);
+
+    // Title and paragraphs in the language shown.
+    void sprache_anwenden() override;
+
+  private:
+    const Textfensterparameter& p_;
+    std::vector<QLabel*> labels_;
 };
 
 }  // namespace kit

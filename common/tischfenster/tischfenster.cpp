@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
 
@@ -13,19 +14,19 @@ namespace kit {
 QString meldung(Ergebnis e) {
     switch (e) {
         case Ergebnis::zu_hoch:
-            return QStringLiteral("Einsatz zu hoch");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Einsatz zu hoch"));
         case Ergebnis::gesprengt:
-            return QStringLiteral("Sie haben die Bank gesprengt!!!");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Sie haben die Bank gesprengt!!!"));
         case Ergebnis::verspielt:
-            return QStringLiteral("Sie haben alles verspielt!");
+            return translated(QT_TRANSLATE_NOOP("brenk", "Sie haben alles verspielt!"));
         case Ergebnis::weiter:
             break;
     }
-    return Aufforderung;
+    return Aufforderung();
 }
 
 void tisch_malen(QLabel* oben, Surface& bild, const Emblemplatz& e) {
-    oben->setText(Aufforderung);
+    oben->setText(Aufforderung());
     emblem_zeichnen(bild, e.variante, e.x, e.y, e.groesse, e.farbe);
 }
 
@@ -37,10 +38,17 @@ Tischfenster::Tischfenster(const Tischparameter& p, const Tischregeln& regeln, R
       tisch_(regeln, zufall),
       uhr_(uhr),
       felder_(static_cast<std::size_t>(regeln.feldanzahl()), nullptr),
-      brk_([this] { return std::make_unique<frm_brk>(*p_.spiel.info->brk, this); }),
+      brk_([this] {
+          return std::make_unique<frm_brk>(
+              *p_.spiel.info->brk, [this] { kommando(Command::language); }, this);
+      }),
       regeln_fenster_([this] {
           return std::make_unique<frm_Regeln>(
-              *p_.spiel.info, [this] { return QString::fromStdString(p_.regeltext()); }, this);
+              *p_.spiel.info,
+              [this] {
+                  return QString::fromStdString(p_.regeltext(translated(p_.regeln).toStdString()));
+              },
+              this);
       }) {
     setObjectName(p.name);
     setWindowTitle(p.titel);
@@ -60,19 +68,19 @@ namespace {
 // A grid of fields (Tischparameter::nachbar) takes the arrows on its fields.
 constexpr KeyRange Gitterpfeile[] = {oneKey(Qt::Key_Left), oneKey(Qt::Key_Right),
                                      oneKey(Qt::Key_Up), oneKey(Qt::Key_Down)};
-constexpr KeyBinding Gitterschritt{
-    Gitterpfeile, {"auf einem Feld: zum Nachbarfeld", "on a field: to the next field"}};
+constexpr KeyBinding Gitterschritt{Gitterpfeile,
+                                   QT_TRANSLATE_NOOP("brenk", "auf einem Feld: zum Nachbarfeld")};
 
 }  // namespace
 
-std::vector<Tastengruppe> Tischfenster::eigene_tasten(bool Tysk) {
-    static constexpr Text Tisch{"Tisch", "table"};
+std::vector<Tastengruppe> Tischfenster::eigene_tasten() {
+    static constexpr Katalogtext Tisch = QT_TRANSLATE_NOOP("brenk", "Tisch");
     static constexpr KeyBinding Chips[] = {
-        {FlatButtonClickKeys, {"auf einem Feld: setzen einen Chip", "on a field: lay a chip"}},
+        {FlatButtonClickKeys, QT_TRANSLATE_NOOP("brenk", "auf einem Feld: setzen einen Chip")},
         {FlatButtonRightKeys,
-         {"auf einem Feld: nehmen einen Chip zurück", "on a field: take a chip back"}}};
-    std::vector<Tastengruppe> g{{qtext(Tisch, Tysk), zeilen(Chips, Tysk)}};
-    if (p_.nachbar) g.front().zeilen.push_back(zeile(Gitterschritt, Tysk));
+         QT_TRANSLATE_NOOP("brenk", "auf einem Feld: nehmen einen Chip zurück")}};
+    std::vector<Tastengruppe> g{{translated(Tisch), zeilen(Chips)}};
+    if (p_.nachbar) g.front().zeilen.push_back(zeile(Gitterschritt));
     return g;
 }
 
@@ -80,7 +88,7 @@ namespace {
 
 FlatButton* knopf_anlegen(QWidget* client, const Knopfbild& k) {
     FlatButton* b =
-        makeFlatButton(client, k.name, qtext(k.text), k.links, k.oben, k.breite, k.hoehe);
+        makeFlatButton(client, k.name, translated(k.text), k.links, k.oben, k.breite, k.hoehe);
     if (k.farbe) setButtonColour(b, *k.farbe);
     if (k.punkte > 0) {
         QFont f = b->font();
@@ -198,14 +206,37 @@ void Tischfenster::starten() {
     connect(cmd_Loesch_, &QPushButton::clicked, this, [this] { einsaetze_loeschen(); });
     animation_ = std::make_unique<Wurfanimation>(
         canvas(), lbl_w_, lbl_oben_, Wurfanimation::Parameter{p_.bild.wuerfel, p_.titel}, uhr_);
-    connect(&canvas(), &Canvas::paintRequested, this,
-            [this] { tisch_malen(lbl_oben_, canvas(), p_.bild.emblem); });
+    connect(&canvas(), &Canvas::paintRequested, this, [this] {
+        oben_ = Ergebnis::weiter;
+        tisch_malen(lbl_oben_, canvas(), p_.bild.emblem);
+    });
     connect(&canvas(), &Canvas::clicked, this, [this] { seitenfenster_verbergen(); });
 
+    texte_setzen();
     centreOnScreen();
     neues_spiel_anzeigen();
     // At start Enter throws; it must not lay a chip on the first field unasked.
     cmd_Wuerfeln_->setFocus();
+}
+
+void Tischfenster::sprache_angewandt() {
+    for (const auto& [knopf, bild] : {std::pair{cmd_Wuerfeln_, &p_.steuerung.wuerfeln},
+                                      {cmd_Loesch_, &p_.steuerung.loeschen}}) {
+        knopf->setText(translated(bild->text));
+        setAccessibleCaption(knopf, knopf->text());
+    }
+    geld_->texte_setzen();
+    liste_->texte_setzen();
+    texte_setzen();
+    // The message stands as it stood, in the new language.
+    lbl_oben_->setText(meldung(oben_));
+    for (int nr = 0; nr < static_cast<int>(felder_.size()); ++nr) feld_zeigen(nr);
+    std::vector<Form*> fenster;
+    for (const auto& s : seitenfenster_) fenster.push_back(s->ifExists());
+    fenster.push_back(regeln_fenster_.ifExists());
+    fenster.push_back(brk_.ifExists());
+    for (Form* f : fenster)
+        if (f) f->sprache_anwenden();
 }
 
 void Tischfenster::einsaetze_loeschen_anzeigen() {
@@ -266,6 +297,7 @@ void Tischfenster::wuerfeln() {
 
 void Tischfenster::wurf_ausspielen() {
     const Auswertung& a = tisch_.wuerfeln();
+    oben_ = a.ergebnis;
     if (a.ergebnis == Ergebnis::zu_hoch) {
         lbl_oben_->setText(meldung(a.ergebnis));
         return;

@@ -34,6 +34,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock.h"
@@ -83,7 +84,7 @@ struct Seitenfenster {
     std::unique_ptr<Form> (*machen)(QWidget* owner);
 };
 
-// A button the kit makes, at its place in units.
+// A button the kit makes, at its place in units; its caption German, marked.
 struct Knopfbild {
     const char* name;
     const char* text;
@@ -131,17 +132,19 @@ struct Tischparameter {
     Rgb hintergrund;
     // The game's description: its rules window and dice window; a table keeps no statistics.
     const Spielbeschreibung& spiel;
-    // The tables speak German only: their entries show the German caption. Of the standard
-    // commands they carry out new game, exit, rules and dice; of their own entries the kit
-    // connects those of the side windows below, the game any other.
+    // Of the standard commands the tables carry out new game, exit, rules, dice and language;
+    // of their own entries the kit connects those of the side windows below, the game any
+    // other.
     std::span<const MenuEntry> menue;
     const Tischbild& bild;
     const Diagrammparameter& diagramm;
     const Tischsteuerung& steuerung;
     // The colour a winning field returns to after its flash.
     Rgb (*endfarbe)(int feld);
-    // The rules text (lines ended by CR LF).
-    std::string (*regeltext)();
+    // The rules text: `regeln` in German, marked, and what makes the window's text of it in
+    // the language shown (lines ended by CR LF).
+    const char* regeln;
+    std::string (*regeltext)(std::string_view text);
     // The game's own side windows, made on first use.
     std::span<const Seitenfenster> seitenfenster = {};
     // Clearing and a new game show a win of 0 (Velmor); otherwise a new game empties the box.
@@ -191,14 +194,21 @@ class Tischfenster : public Programmfenster {
     virtual void vor_dem_wurf() {}
     virtual void nach_gezaehltem_wurf() {}
     virtual void nach_neuem_spiel() {}
+    // The game's own texts (labels, tooltips, accessible names) in the language shown: at
+    // start and after every language switch.
+    virtual void texte_setzen() {}
 
     // The shell's hooks: a new game, the rules and the dice window beside the table.
     void neues_spiel() override;
     void regeln_zeigen() override;
     void wuerfel_zeigen() override;
     Spielstand& spielstand() override { return stand_; }
+    // After a language switch: every text in the new language, the game, its stakes and
+    // throws as they are (the shell runs the switch under the busy guard, never during a
+    // throw).
+    void sprache_angewandt() override;
     // The fields' keys.
-    std::vector<Tastengruppe> eigene_tasten(bool Tysk) override;
+    std::vector<Tastengruppe> eigene_tasten() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Wurfdiagramm diagramm_;
@@ -222,11 +232,13 @@ class Tischfenster : public Programmfenster {
     void wurf_fokus();
 
     const Tischparameter& p_;
-    // The tables keep no counts and speak German only; the shell's state holds the language.
+    // The tables keep no counts; the shell asks every program for its state.
     Spielstand stand_;
     Tisch tisch_;
     Clock& uhr_;
     std::vector<FlatButton*> felder_;
+    // What the top label says, so a switch says it again.
+    Ergebnis oben_ = Ergebnis::weiter;
 
     FlatButton* cmd_Wuerfeln_ = nullptr;
     FlatButton* cmd_Loesch_ = nullptr;

@@ -1,11 +1,17 @@
 #include "wurfanimation.h"
 
+#include "common/toolkit/qt_language.h"
+
 #include "clock.h"
 #include "controls.h"
 #include "flatbutton.h"
 #include "steps.h"
 
 namespace kit {
+
+QString Aufforderung() {
+    return translated(QT_TRANSLATE_NOOP("brenk", "Machen Sie Ihr Spiel!"));
+}
 
 Wurfanimation::Wurfanimation(Surface& bild, std::array<QLabel*, 3> werte, QLabel* oben, Parameter p,
                              Clock& uhr)
@@ -65,7 +71,7 @@ void Wurfanimation::name_blinken() {
         oben(QString());
         schritte.waitUntil(2 * Blinkschritt);
     }
-    oben(Aufforderung);
+    oben(Aufforderung());
 }
 
 void Wurfanimation::abspielen(const Auswertung& a,

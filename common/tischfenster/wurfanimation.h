@@ -26,7 +26,7 @@ inline constexpr Rgb Blinkfarbe_1 = rgb(200, 0, 200);
 inline constexpr Rgb Blinkfarbe_2 = Gelb;
 inline constexpr double Blinkschritt = 0.1;  // seconds per colour of a flash, per half blink
 
-inline const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
+QString Aufforderung();
 
 // The animation of a throw, steps shared by both tables: the dice pictures, the value labels,
 // each winning field's flash, the game's name blinking in the top label. Every step is timed

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "common/toolkit/qt_language.h"
 #include "controls.h"
 #include "geldanzeige.h"
 #include "units.h"
@@ -20,14 +21,20 @@ Wurflistenanzeige::Wurflistenanzeige(QWidget* client, const Listenparameter& p) 
                 makeDisplayBox(client, name, p.links[static_cast<std::size_t>(k - 1)],
                                p.oben + p.zeilenabstand * (r - 1), p.breite, p.hoehe,
                                Qt::AlignCenter, Listenweiss, Schwarz);
-            zeile[static_cast<std::size_t>(k - 1)]->setAccessibleName(
-                QStringLiteral("Wurf %1, Würfel %2").arg(r).arg(k));
         }
         boxen_.push_back(zeile);
     }
     spiel_nr_ = makeDisplayBox(client, "txt_Spiel_Nr", p.nr_links, p.nr_oben, p.nr_breite,
                                p.nr_hoehe, Qt::AlignRight | Qt::AlignVCenter, Listenweiss, Schwarz);
-    spiel_nr_->setAccessibleName(QStringLiteral("Anzahl der Würfe"));
+    texte_setzen();
+}
+
+void Wurflistenanzeige::texte_setzen() {
+    const QString box = translated(QT_TRANSLATE_NOOP("brenk", "Wurf %1, Würfel %2"));
+    for (std::size_t r = 0; r < boxen_.size(); ++r)
+        for (std::size_t k = 0; k < 3; ++k)
+            boxen_[r][k]->setAccessibleName(box.arg(r + 1).arg(k + 1));
+    spiel_nr_->setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Anzahl der Würfe")));
 }
 
 QLineEdit* Wurflistenanzeige::box(int r, int k) const {

@@ -35,6 +35,8 @@ class Wurflistenanzeige {
     void eintragen(int Spiel_Nr, const Wurf& wurf);
     void Spiel_Nr_zeigen(int Spiel_Nr);
     void liste_eintragen(int Spiel_Nr, const Wurf& wurf);
+    // The boxes' accessible names in the language shown.
+    void texte_setzen();
 
     // Row r (1 = top), die k (1 to 3).
     QLineEdit* box(int r, int k) const;

@@ -8,9 +8,8 @@
 #include <cmath>
 
 #include "caret_rest.h"
-#include "units.h"
-
 #include "qt_language.h"
+#include "units.h"
 
 namespace kit {
 
@@ -51,8 +50,8 @@ void setUpApplication(QApplication& app) {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     app.setFont(f);
-    // The games start German, and so do Qt's own texts.
-    setQtLanguage(true);
+    // The games start in the desktop's language, and so do Qt's own texts.
+    setUpLanguage();
     new CaretRest(app);
 }
 

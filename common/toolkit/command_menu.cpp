@@ -15,7 +15,7 @@ QHash<QString, QAction*> buildMenu(Form& window, std::span<const MenuEntry> entr
     for (const MenuEntry& e : entries) {
         const QString name = qtext(e.name);
         if (e.command == Command::submenu) {
-            QMenu* m = window.addMenu(name, qtext(e.startCaption()));
+            QMenu* m = window.addMenu(name, entryCaption(e, true));
             menus.insert(name, m);
             actions.insert(name, m->menuAction());
             continue;
@@ -28,7 +28,7 @@ QHash<QString, QAction*> buildMenu(Form& window, std::span<const MenuEntry> entr
             window.addAction(a);
         } else {
             QMenu* in = e.menu ? menus.value(qtext(e.menu)) : nullptr;
-            a = window.addCommand(in, name, qtext(e.startCaption()), [run, e] { run(e); });
+            a = window.addCommand(in, name, entryCaption(e, true), [run, e] { run(e); });
         }
         setEntryShortcut(a, e);
         actions.insert(name, a);
@@ -36,11 +36,10 @@ QHash<QString, QAction*> buildMenu(Form& window, std::span<const MenuEntry> entr
     return actions;
 }
 
-void captionMenu(const QHash<QString, QAction*>& actions, std::span<const MenuEntry> entries,
-                 bool Tysk) {
+void captionMenu(const QHash<QString, QAction*>& actions, std::span<const MenuEntry> entries) {
     for (const MenuEntry& e : entries) {
-        if (e.caption.leer() || e.key_only) continue;
-        if (QAction* a = actions.value(qtext(e.name))) a->setText(qtext(e.caption, Tysk));
+        if ((e.caption.leer() && e.command != Command::language) || e.key_only) continue;
+        if (QAction* a = actions.value(qtext(e.name))) a->setText(entryCaption(e, false));
     }
 }
 

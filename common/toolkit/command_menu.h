@@ -20,8 +20,7 @@ class Form;
 QHash<QString, QAction*> buildMenu(Form& window, std::span<const MenuEntry> entries,
                                    const std::function<void(const MenuEntry&)>& run);
 
-// Every entry with a caption shows it in the language of Tysk.
-void captionMenu(const QHash<QString, QAction*>& actions, std::span<const MenuEntry> entries,
-                 bool Tysk);
+// Every entry with a caption shows it in the language shown.
+void captionMenu(const QHash<QString, QAction*>& actions, std::span<const MenuEntry> entries);
 
 }  // namespace kit

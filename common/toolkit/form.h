@@ -52,6 +52,10 @@ class Form : public QWidget {
                         std::function<void()> handler);
     QMenu* addMenu(const QString& objectName, const QString& caption);
 
+    // Every text of the window in the language shown; the program's language command calls
+    // it on each of its windows.
+    virtual void sprache_anwenden() {}
+
     // Frame allowance of a fixed single border with title bar, in units.
     static constexpr double frameWidth = 90;
     static constexpr double frameHeight = 405;

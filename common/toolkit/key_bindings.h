@@ -47,7 +47,7 @@ constexpr bool takesKey(std::span<const KeyRange> keys, int key, int held) {
 // A table of keys and what they do, as the keys window lists it.
 struct KeyBinding {
     std::span<const KeyRange> keys;
-    Text effect;
+    Katalogtext effect;
 };
 
 constexpr bool takesKey(std::span<const KeyBinding> table, int key) {

@@ -10,7 +10,7 @@
 
 namespace kit {
 
-enum class StandardShortcut { newGame, quit, rules };
+enum class StandardShortcut { newGame, quit, rules, language };
 
 inline QKeySequence standardKeys(StandardShortcut k) {
     switch (k) {
@@ -18,6 +18,8 @@ inline QKeySequence standardKeys(StandardShortcut k) {
             return QKeySequence(Qt::CTRL | Qt::Key_N);
         case StandardShortcut::quit:
             return QKeySequence(Qt::CTRL | Qt::Key_Q);
+        case StandardShortcut::language:
+            return QKeySequence(Qt::CTRL | Qt::Key_L);
         case StandardShortcut::rules:
             break;
     }

@@ -335,18 +335,18 @@ TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     wuerfeln(1, 2, 3);
     ASSERT_EQ(steine(), 3);
     const std::vector<MenuCaption>& menue = boardMenuCaptions;
-    const kit::Text knopf{"Würfeln", "Throw Dice"};
-    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
-    const kit::Text statistiktitel{"Statistik", "statistics"};
+    const Both knopf{"Würfeln", "Throw Dice"};
+    const Both aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const Both statistiktitel{"Statistik", "statistics"};
     action("mnu_Sprache")->trigger();
-    EXPECT_FALSE(f->stand.Tysk);
+    EXPECT_FALSE(kit::languageIsGerman());
     for (const auto& [name, erwartet] : menue)
-        EXPECT_EQ(action(name)->text(), qtext(erwartet, false)) << name;
-    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, false));
-    EXPECT_EQ(message(), qtext(aufforderung, false));
+        EXPECT_EQ(action(name)->text(), erwartet.in(false)) << name;
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(false));
+    EXPECT_EQ(message(), aufforderung.in(false));
     EXPECT_EQ(steine(), 0);
     EXPECT_EQ(f->windowTitle(), "Kastun");
-    EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, false));
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(false));
     EXPECT_EQ(f->regelfenster()->windowTitle(), "rules");
     EXPECT_EQ(f->wuerfelfenster()->windowTitle(), "Brenk'ian Dice");
     EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(), "bet");
@@ -354,13 +354,13 @@ TEST_F(KastunWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     EXPECT_EQ(f->geldfenster()->windowTitle(), "Kastun - Win");
 
     action("mnu_Sprache")->trigger();
-    EXPECT_TRUE(f->stand.Tysk);
+    EXPECT_TRUE(kit::languageIsGerman());
     for (const auto& [name, erwartet] : menue)
-        EXPECT_EQ(action(name)->text(), qtext(erwartet, true)) << name;
-    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, true));
-    EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, true));
+        EXPECT_EQ(action(name)->text(), erwartet.in(true)) << name;
+    EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(true));
+    EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(true));
     EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Kredit")->text(), "Kredit");
-    EXPECT_EQ(message(), qtext(aufforderung, true));
+    EXPECT_EQ(message(), aufforderung.in(true));
     EXPECT_EQ(f->stand.gewonnene_partien + f->stand.verlorene_partien + f->stand.remis_partien, 0);
 }
 

@@ -350,8 +350,7 @@ TEST_F(Kastun, AStakeAboveTheCreditRefusesTheThrowWithoutDrawing) {
     EXPECT_TRUE(regeln.Spieler);
 }
 
-TEST_F(Kastun, TheStakeMessageStaysGermanInEnglish) {
-    stand.Tysk = false;
+TEST_F(Kastun, TheStakeMessageIsTheMoneyRulesOne) {
     stand.Kredit = 0;
     stand.Einsatz = 10;
     regeln.wurf_ausfuehren();
@@ -489,7 +488,6 @@ TEST_F(Kastun, AfterANewGameTheBoardIsEmptyAndTheDiceBegin) {
 
 struct Sprachfall {
     const char* name;
-    bool Tysk;
     const char *ziehen, *erster, *zweiter, *wuerfeln;
 };
 
@@ -497,7 +495,6 @@ using KastunEinZug = KastunMit<Sprachfall>;
 
 TEST_P(KastunEinZug, LabelsFollowTheTurnInTheChosenLanguage) {
     const Sprachfall& f = GetParam();
-    stand.Tysk = f.Tysk;
     EXPECT_EQ(regeln.meldung_aus_zustand(), f.wuerfeln);
     EXPECT_EQ(regeln.zug_aus_zustand(), "");
 
@@ -525,11 +522,8 @@ TEST_P(KastunEinZug, LabelsFollowTheTurnInTheChosenLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, KastunEinZug,
-                         ::testing::Values(Sprachfall{"German", true, "Sie müssen ziehen",
-                                                      "Erster Zug", "Zweiter Zug",
-                                                      "Würfeln Sie endlich"},
-                                           Sprachfall{"English", false, "Move your stones",
-                                                      "first draw", "second draw", "Play dice"}),
+                         ::testing::Values(Sprachfall{"German", "Sie müssen ziehen", "Erster Zug",
+                                                      "Zweiter Zug", "Würfeln Sie endlich"}),
                          fallname<Sprachfall>);
 
 // --- Red lines and the top line -----------------------------------------------------
@@ -657,7 +651,6 @@ struct Endfall {
     const char* name;
     Ausgang ausgang;
     bool durch_rot;  // a draw caused by a red stone on the top line
-    bool Tysk;
     std::int32_t Einsatz, Kredit;
     std::vector<std::string> ende;  // the window calls after the last stone or stroke
     std::int32_t Kredit_danach;
@@ -668,7 +661,6 @@ using KastunSpielende = KastunMit<Endfall>;
 
 TEST_P(KastunSpielende, CountsShowsTheStatisticsThenSettlesTheStake) {
     const Endfall& f = GetParam();
-    stand.Tysk = f.Tysk;
     stand.Einsatz = f.Einsatz;
     stand.Kredit = f.Kredit;
     stand.gewonnene_partien = 4;
@@ -742,7 +734,6 @@ const Endfall endfaelle[] = {
     {"WinPaysTheStakeAndShowsTheMoneyBeside",
      Ausgang::gewonnen,
      false,
-     true,
      100,
      5000,
      {"meldung Sie haben gewonnen", "zug ", "statistik", "kredit 5100", "geldfenster daneben",
@@ -752,7 +743,6 @@ const Endfall endfaelle[] = {
     {"LossCostsTheStakeAndWaitsForTheMoney",
      Ausgang::verloren,
      false,
-     true,
      100,
      5000,
      {"ereignisse", "meldung Sie haben verloren!", "zug ", "statistik", "kredit 4900",
@@ -762,7 +752,6 @@ const Endfall endfaelle[] = {
     {"DrawByBlueLetsEventsRunAndKeepsTheCredit",
      Ausgang::remis,
      false,
-     true,
      100,
      5000,
      {"ereignisse", "meldung unendschieden!", "zug ", "statistik", "datei", "neu", "geldmenue an"},
@@ -770,7 +759,6 @@ const Endfall endfaelle[] = {
      false},
     {"DrawByRedKeepsTheCredit",
      Ausgang::remis,
-     true,
      true,
      100,
      5000,
@@ -781,7 +769,6 @@ const Endfall endfaelle[] = {
     {"WinWithoutStakeOpensNoMoneyWindow",
      Ausgang::gewonnen,
      false,
-     true,
      0,
      5000,
      {"meldung Sie haben gewonnen", "zug ", "statistik", "datei", "neu", "geldmenue an"},
@@ -790,7 +777,6 @@ const Endfall endfaelle[] = {
     {"LossWithoutStakeOpensNoMoneyWindow",
      Ausgang::verloren,
      false,
-     true,
      0,
      5000,
      {"ereignisse", "meldung Sie haben verloren!", "zug ", "statistik", "datei", "neu",
@@ -800,7 +786,6 @@ const Endfall endfaelle[] = {
     {"LossOfTheWholeCreditLeavesZero",
      Ausgang::verloren,
      false,
-     true,
      300,
      300,
      {"ereignisse", "meldung Sie haben verloren!", "zug ", "statistik", "kredit 0",
@@ -810,7 +795,6 @@ const Endfall endfaelle[] = {
     {"WinReachingTheBankLimitKeepsTheCredit",
      Ausgang::gewonnen,
      false,
-     true,
      100,
      4999900,
      {"meldung Sie haben gewonnen", "zug ", "statistik", "kredit 5000000", "geldfenster daneben",
@@ -820,40 +804,12 @@ const Endfall endfaelle[] = {
     {"WinBreakingTheBankResetsAndRewritesTheFile",
      Ausgang::gewonnen,
      false,
-     true,
      100,
      4999950,
      {"meldung Sie haben gewonnen", "zug ", "statistik", "kredit 5000050", "geldfenster daneben",
       "datei", "neu", "geldmenue an"},
      5000,
      true},
-    {"EnglishWin",
-     Ausgang::gewonnen,
-     false,
-     false,
-     0,
-     5000,
-     {"meldung You win", "zug ", "statistik", "datei", "neu", "geldmenue an"},
-     5000,
-     false},
-    {"EnglishLoss",
-     Ausgang::verloren,
-     false,
-     false,
-     0,
-     5000,
-     {"ereignisse", "meldung You lost !", "zug ", "statistik", "datei", "neu", "geldmenue an"},
-     5000,
-     false},
-    {"EnglishDraw",
-     Ausgang::remis,
-     false,
-     false,
-     0,
-     5000,
-     {"ereignisse", "meldung remis!", "zug ", "statistik", "datei", "neu", "geldmenue an"},
-     5000,
-     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KastunSpielende, ::testing::ValuesIn(endfaelle),

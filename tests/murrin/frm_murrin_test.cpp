@@ -412,7 +412,7 @@ TEST_F(MurrinWindow, InputDuringAnEndingStartsNothing) {
     EXPECT_EQ(modal, 1);
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     EXPECT_EQ(random.left(), 3u);
-    EXPECT_TRUE(f->stand.Tysk);
+    EXPECT_TRUE(kit::languageIsGerman());
     EXPECT_EQ(steine(), 0);
 }
 
@@ -448,27 +448,27 @@ TEST_F(MurrinWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
     wuerfeln(1, 3, 2);
     ASSERT_GT(steine(), 0);
     const std::vector<MenuCaption>& menue = boardMenuCaptions;
-    const kit::Text knopf{"Würfeln", "Throw Dice"};
-    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
-    const kit::Text statistiktitel{"Statistik", "statistics"};
-    const kit::Text regeltitel{"Regeln", "rules"};
-    const kit::Text wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
-    const kit::Text einsatzlabel{"Einsatz", "bet"};
-    for (bool Tysk : {false, true}) {
-        SCOPED_TRACE(Tysk ? "German again" : "English");
+    const Both knopf{"Würfeln", "Throw Dice"};
+    const Both aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const Both statistiktitel{"Statistik", "statistics"};
+    const Both regeltitel{"Regeln", "rules"};
+    const Both wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
+    const Both einsatzlabel{"Einsatz", "bet"};
+    for (bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "German again" : "English");
         action("mnu_Sprache")->trigger();
-        EXPECT_EQ(f->stand.Tysk, Tysk);
+        EXPECT_EQ(kit::languageIsGerman(), deutsch);
         for (const auto& [name, erwartet] : menue)
-            EXPECT_EQ(action(name)->text(), qtext(erwartet, Tysk)) << name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, Tysk));
-        EXPECT_EQ(message(), qtext(aufforderung, Tysk));
+            EXPECT_EQ(action(name)->text(), erwartet.in(deutsch)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(deutsch));
+        EXPECT_EQ(message(), aufforderung.in(deutsch));
         EXPECT_EQ(steine(), 0);
         EXPECT_EQ(f->windowTitle(), "Murrin");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, Tysk));
-        EXPECT_EQ(f->regelfenster()->windowTitle(), qtext(regeltitel, Tysk));
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), qtext(wuerfeltitel, Tysk));
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(deutsch));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(deutsch));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  qtext(einsatzlabel, Tysk));
+                  einsatzlabel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Murrin - Win");
         // The rules stay German in both languages.
         f->regelfenster()->malen();

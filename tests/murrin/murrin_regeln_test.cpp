@@ -419,7 +419,6 @@ const std::vector<std::string_view> zugemauert{
 struct Endfall {
     const char* name;
     int gefangene;
-    bool Tysk;
     std::int32_t Einsatz, Kredit;
     std::int32_t Spielstand::*zaehler;
     const char* meldung;
@@ -434,7 +433,6 @@ class MurrinSpielende : public ::testing::TestWithParam<Endfall>, protected Murr
 
 TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
     const auto& f = GetParam();
-    stand.Tysk = f.Tysk;
     stand.gewonnene_partien = 3;
     stand.verlorene_partien = 4;
     stand.remis_partien = 5;
@@ -458,8 +456,7 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
     EXPECT_EQ(stand.Einsatz, f.Einsatz);
     EXPECT_EQ(stand.Punkte, f.Punkte);
 
-    const std::string wuerfeln{
-        kit::Text{"meldung Würfeln Sie endlich", "meldung Play dice"}.in(f.Tysk)};
+    const std::string wuerfeln{"meldung Würfeln Sie endlich"};
     Zeilen erwartet{
         "rot 3 5",
         "zaehlung " + std::to_string(15 + f.gefangene) + " 20 " + std::to_string(f.Punkte),
@@ -489,25 +486,18 @@ TEST_P(MurrinSpielende, CountsTheOutcomeShowsStatisticsThenSettlesTheStake) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MurrinSpielende,
-    ::testing::Values(Endfall{"won_adds_the_stake", 6, true, 100, 5000,
-                              &Spielstand::gewonnene_partien, "Sie haben gewonnen", 5100, 1},
-                      Endfall{"lost_takes_the_stake", 4, true, 100, 5000,
-                              &Spielstand::verlorene_partien, "Sie haben verloren!", 4900, -1},
-                      Endfall{"draw_shows_the_money_window_with_the_credit_unchanged", 5, true, 100,
-                              5000, &Spielstand::remis_partien, "unendschieden!", 5000, 0},
-                      Endfall{"stake_zero_leaves_credit_and_money_window_alone", 6, true, 0, 5000,
+    ::testing::Values(Endfall{"won_adds_the_stake", 6, 100, 5000, &Spielstand::gewonnene_partien,
+                              "Sie haben gewonnen", 5100, 1},
+                      Endfall{"lost_takes_the_stake", 4, 100, 5000, &Spielstand::verlorene_partien,
+                              "Sie haben verloren!", 4900, -1},
+                      Endfall{"draw_shows_the_money_window_with_the_credit_unchanged", 5, 100, 5000,
+                              &Spielstand::remis_partien, "unendschieden!", 5000, 0},
+                      Endfall{"stake_zero_leaves_credit_and_money_window_alone", 6, 0, 5000,
                               &Spielstand::gewonnene_partien, "Sie haben gewonnen", 5000, 1},
-                      Endfall{"lost_with_stake_zero", 4, true, 0, 70,
-                              &Spielstand::verlorene_partien, "Sie haben verloren!", 70, -1},
-                      Endfall{"credit_of_exactly_five_million_keeps_the_bank", 6, true, 100,
-                              4999900, &Spielstand::gewonnene_partien, "Sie haben gewonnen",
-                              5000000, 1},
-                      Endfall{"won_in_english", 6, false, 0, 5000, &Spielstand::gewonnene_partien,
-                              "You win", 5000, 1},
-                      Endfall{"lost_in_english", 4, false, 0, 5000, &Spielstand::verlorene_partien,
-                              "You lost !", 5000, -1},
-                      Endfall{"draw_in_english", 5, false, 10, 5000, &Spielstand::remis_partien,
-                              "remis!", 5000, 0}),
+                      Endfall{"lost_with_stake_zero", 4, 0, 70, &Spielstand::verlorene_partien,
+                              "Sie haben verloren!", 70, -1},
+                      Endfall{"credit_of_exactly_five_million_keeps_the_bank", 6, 100, 4999900,
+                              &Spielstand::gewonnene_partien, "Sie haben gewonnen", 5000000, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Murrin, BrokenBankStartsAfreshAfterTheMoneyWindowAndRewritesTheFile) {
@@ -657,7 +647,7 @@ TEST_F(Murrin, NewGameEmptiesTheBoardWithItsRingAndKeepsThePoints) {
 }
 
 struct Labelfall {
-    bool Tysk, Spieler, zweiter_stein;
+    bool Spieler, zweiter_stein;
     const char* meldung;
     const char* zug;
 };
@@ -667,9 +657,8 @@ void PrintTo(const Labelfall& f, std::ostream* os) {
 
 class MurrinLabels : public ::testing::TestWithParam<Labelfall>, protected MurrinSpiel {};
 
-TEST_P(MurrinLabels, FollowTheStateOfTheTurnInTheChosenLanguage) {
+TEST_P(MurrinLabels, FollowTheStateOfTheTurn) {
     const auto& f = GetParam();
-    stand.Tysk = f.Tysk;
     regeln.Spieler = f.Spieler;
     regeln.zweiter_stein = f.zweiter_stein;
     regeln.labels_setzen();
@@ -679,17 +668,14 @@ TEST_P(MurrinLabels, FollowTheStateOfTheTurnInTheChosenLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MurrinLabels,
-    ::testing::Values(Labelfall{true, false, false, "Würfeln Sie endlich", ""},
-                      Labelfall{true, true, false, "Sie müssen ziehen", "Erster Zug"},
-                      Labelfall{true, true, true, "Sie müssen ziehen", "Zweiter Zug"},
-                      Labelfall{false, false, false, "Play dice", ""},
-                      Labelfall{false, true, false, "Move your stones", "first draw"},
-                      Labelfall{false, true, true, "Move your stones", "second draw"}),
+    ::testing::Values(Labelfall{false, false, "Würfeln Sie endlich", ""},
+                      Labelfall{true, false, "Sie müssen ziehen", "Erster Zug"},
+                      Labelfall{true, true, "Sie müssen ziehen", "Zweiter Zug"}),
     [](const auto& info) {
         const Labelfall& f = info.param;
-        return std::string(f.Tysk ? "German" : "English") + (!f.Spieler        ? "BeforeTheThrow"
-                                                             : f.zweiter_stein ? "SecondStone"
-                                                                               : "FirstStone");
+        return std::string(!f.Spieler        ? "BeforeTheThrow"
+                           : f.zweiter_stein ? "SecondStone"
+                                             : "FirstStone");
     });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/toolkit/qtext.h"
 #include "frm_Rilo.h"
 #include "rilo_beschreibung.h"
+#include "rilo_regeltext.h"
 #include "rilo_test_support.h"
 #include "statistik_datei.h"
 #include "units.h"
@@ -435,7 +436,7 @@ TEST_F(RiloWindow, InputDuringAFlashOrAnEndingStartsNothing) {
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(f->stand.verlorene_partien, 1);
     EXPECT_EQ(f->stand.Kredit, 4900);
-    EXPECT_TRUE(f->stand.Tysk);
+    EXPECT_TRUE(kit::languageIsGerman());
     EXPECT_TRUE(f->regeln.y_aufstellung);
     EXPECT_EQ(steine(), Y_Reihe);
     EXPECT_FALSE(f->regeln.Spieler);
@@ -509,25 +510,25 @@ TEST_F(RiloWindow, LanguageRoundTripSetsEveryCaptionAndStartsANewGame) {
         {"mnu_BrenkWuerfel", {"&Brenk'sche Würfel", "&Brenk'ian Dice"}},
         {"mnu_Geld", {"&Geld", "&Money"}},
         {"mnu_Sprache", {"&englisch", "&german"}}};
-    const kit::Text knopf{"Würfeln", "Throw Dice"};
-    const kit::Text aufforderung{"Würfeln Sie endlich", "Play dice"};
-    const kit::Text statistiktitel{"Statistik", "statistics"};
-    const kit::Text regeltitel{"Regeln", "rules"};
-    const kit::Text wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
-    const kit::Text einsatzlabel{"Einsatz", "bet"};
-    for (bool Tysk : {false, true}) {
+    const Both knopf{"Würfeln", "Throw Dice"};
+    const Both aufforderung{"Würfeln Sie endlich", "Play dice"};
+    const Both statistiktitel{"Statistik", "statistics"};
+    const Both regeltitel{"Regeln", "rules"};
+    const Both wuerfeltitel{"Brenk'sche Würfel", "Brenk'ian Dice"};
+    const Both einsatzlabel{"Einsatz", "bet"};
+    for (bool deutsch : {false, true}) {
         action("mnu_Sprache")->trigger();
-        EXPECT_EQ(f->stand.Tysk, Tysk);
+        EXPECT_EQ(kit::languageIsGerman(), deutsch);
         for (const auto& [name, erwartet] : captions)
-            EXPECT_EQ(action(name)->text(), qtext(erwartet, Tysk)) << name;
-        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), qtext(knopf, Tysk));
-        EXPECT_EQ(message(), qtext(aufforderung, Tysk));
+            EXPECT_EQ(action(name)->text(), erwartet.in(deutsch)) << name;
+        EXPECT_EQ(control<QPushButton>("cmd_Wuerfeln")->text(), knopf.in(deutsch));
+        EXPECT_EQ(message(), aufforderung.in(deutsch));
         EXPECT_EQ(f->windowTitle(), "Rilo");
-        EXPECT_EQ(f->statistikfenster()->windowTitle(), qtext(statistiktitel, Tysk));
-        EXPECT_EQ(f->regelfenster()->windowTitle(), qtext(regeltitel, Tysk));
-        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), qtext(wuerfeltitel, Tysk));
+        EXPECT_EQ(f->statistikfenster()->windowTitle(), statistiktitel.in(deutsch));
+        EXPECT_EQ(f->regelfenster()->windowTitle(), regeltitel.in(deutsch));
+        EXPECT_EQ(f->wuerfelfenster()->windowTitle(), wuerfeltitel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->findChild<QLabel*>("lbl_Einsatz")->text(),
-                  qtext(einsatzlabel, Tysk));
+                  einsatzlabel.in(deutsch));
         EXPECT_EQ(f->geldfenster()->windowTitle(), "Rilo - Win");
         // The game is dropped: the red piece is back and the dice have the turn.
         EXPECT_EQ(f->regeln.rilo_zeile, 9);
@@ -611,6 +612,74 @@ TEST_F(RiloWindow, AtStartTheWindowPromptsAndIsPlaced) {
     EXPECT_EQ(bildpixel(bildpunkt(500, 1250)), Schwarz);
     for (const char* name : {"cmd_Wuerfeln", "lbl_Punkte", "lbl_Meldungen", "Bild"})
         EXPECT_TRUE(f->client()->rect().contains(control(name)->geometry())) << name;
+}
+
+// ---- The rules text ----
+
+// The rules text as the rules window builds it, in the language shown.
+std::string regeltext() {
+    return rilo_regeltext(translated(Regeltext_deutsch).toStdString());
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = text.find("\r\n", von)) != std::string::npos; von = bis + 2)
+        z.push_back(text.substr(von, bis - von));
+    EXPECT_EQ(von, text.size()) << "text after the last line end";
+    return z;
+}
+
+TEST(RiloRegeltext, BothLanguagesHaveTheSameStructureWithTheirOwnHeadings) {
+    struct Sprache {
+        bool deutsch;
+        const char* titel;
+        std::vector<std::string> ueberschriften;
+        const char* verzicht;
+        const char* punkte;
+    };
+    const Sprache sprachen[] = {
+        {true,
+         "Spielregeln für das Spiel Rilo",
+         {"Bemerkung:", "Tip:", "Achtung:", "Kommentar:", "PS:"},
+         "Sie können auf einen Zug verzichten, indem Sie direkt auf den Rilo tippen!",
+         "Klicken Sie auch mal woanders hin."},
+        {false,
+         "Rules of the game RILO",
+         {"Notes:", "Hints:", "Attention:", "Comments:", "PS:"},
+         "You can disclaim a move with the RILO by clicking on the RILO.",
+         "The points are counted by percent + number of reseted chips."},
+    };
+    for (const Sprache& s : sprachen) {
+        showGerman(s.deutsch);
+        const auto z = zeilen(regeltext());
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z.front(), s.titel);
+        const auto gleich = std::find(z.begin(), z.end(), std::string(69, '='));
+        ASSERT_NE(gleich, z.end()) << s.titel;
+        // The rules, ending with the pass, stand above the line; the headings in order below.
+        EXPECT_EQ(*(gleich - 1), s.verzicht);
+        auto ab = gleich;
+        for (const std::string& u : s.ueberschriften) {
+            const auto it = std::find(ab, z.end(), u);
+            ASSERT_NE(it, z.end()) << u;
+            EXPECT_EQ(*(it - 1), "") << "no empty line before " << u;
+            ab = it;
+        }
+        EXPECT_NE(std::find(z.begin(), z.end(), s.punkte), z.end()) << s.punkte;
+        for (const std::string& zeile : z) EXPECT_EQ(zeile.find('\n'), std::string::npos);
+    }
+    showGerman(true);
+    const std::string de = regeltext();
+    showGerman(false);
+    const std::string en = regeltext();
+    EXPECT_NE(de.find("Fallen zwei gleiche Zahlen(Pasch), so zieht der Stein in der Reihe zwei "
+                      "Felder."),
+              std::string::npos);
+    EXPECT_NE(de.find("36%"), std::string::npos);
+    EXPECT_NE(en.find("37%"), std::string::npos);
+    EXPECT_NE(en.find("Try to click somewhere else on the screen."), std::string::npos);
+    EXPECT_NE(en.find("Have a good time!"), std::string::npos);
 }
 
 }  // namespace

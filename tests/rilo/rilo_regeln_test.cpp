@@ -124,31 +124,19 @@ TEST_F(RiloOptionen, EachOptionDropsTheRunningGameUncounted) {
     EXPECT_EQ(anzeige.statistik_gezeigt, 0);
 }
 
-TEST_F(RiloOptionen, TheMessagesFollowTheLanguageFlag) {
-    stand.Tysk = false;
-    regeln.neues_spiel();
-    EXPECT_EQ(anzeige.meldung, "Play dice");
-    zufall.pushGemischt(1, 3, 2);
-    regeln.wurf_ausfuehren();
-    EXPECT_EQ(anzeige.meldung, "Move the Rilo");
-}
-
-TEST(RiloMeldungen, EveryMessageHasItsGermanAndEnglishText) {
+TEST(RiloMeldungen, EveryMessageHasItsGermanText) {
     struct Fall {
         Meldung m;
-        kit::Text text;
+        const char* text;
     };
     const Fall faelle[] = {
-        {Meldung::keine, {"", ""}},
-        {Meldung::wuerfeln, {"Würfeln Sie endlich", "Play dice"}},
-        {Meldung::ziehen, {"Sie müssen ziehen", "Move the Rilo"}},
-        {Meldung::gewonnen, {"Sie haben gewonnen", "You win"}},
-        {Meldung::verloren, {"Sie haben verloren !", "You lost !"}},
+        {Meldung::keine, ""},
+        {Meldung::wuerfeln, "Würfeln Sie endlich"},
+        {Meldung::ziehen, "Sie müssen ziehen"},
+        {Meldung::gewonnen, "Sie haben gewonnen"},
+        {Meldung::verloren, "Sie haben verloren !"},
     };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(meldungstext(f.m, true), f.text.deutsch);
-        EXPECT_EQ(meldungstext(f.m, false), f.text.englisch);
-    }
+    for (const auto& f : faelle) EXPECT_EQ(meldungstext(f.m), f.text);
 }
 
 // ---- The dice's turn ----
@@ -734,14 +722,15 @@ TEST_F(RiloSpielendeAblauf, WinShowsFlashMessageStatisticsMoneyInThisOrder) {
 }
 
 TEST_F(RiloSpielendeAblauf, LossFlashesThenSaysSoThenCountsInTheStatistics) {
-    stand.Tysk = false;
     beenden(false);
     ASSERT_EQ(anzeige.geblinkt.size(), 1u);
     EXPECT_EQ(anzeige.geblinkt[0].lage.rilo_zeile, 6);
     EXPECT_EQ(anzeige.bei_statistik->stand.verlorene_partien, 1);
     const auto blinken = std::find(anzeige.log.begin(), anzeige.log.end(), "blinken");
-    EXPECT_LT(blinken, std::find(anzeige.log.begin(), anzeige.log.end(), "meldung You lost !"));
-    const auto meldung = std::find(anzeige.log.begin(), anzeige.log.end(), "meldung You lost !");
+    EXPECT_LT(blinken,
+              std::find(anzeige.log.begin(), anzeige.log.end(), "meldung Sie haben verloren !"));
+    const auto meldung =
+        std::find(anzeige.log.begin(), anzeige.log.end(), "meldung Sie haben verloren !");
     const auto statistik = std::find(anzeige.log.begin(), anzeige.log.end(), "statistik");
     EXPECT_LT(meldung, statistik);
 }

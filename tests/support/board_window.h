@@ -12,14 +12,14 @@
 
 #include "brettfenster.h"
 #include "clock.h"
-#include "common/regeln/text.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
+#include "two_languages.h"
 
 // A menu entry's caption as the player reads it in each language.
 struct MenuCaption {
     const char* name;
-    kit::Text text;
+    Both text;
 };
 
 // The board menu as a board game without options of its own shows it.

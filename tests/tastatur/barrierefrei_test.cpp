@@ -27,6 +27,7 @@
 #include "flatbutton.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
+#include "two_languages.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Environment {
 
 struct Name {
     const char* control;
-    kit::Text text;
+    Both text;
 };
 
 // What a game's controls are called beyond their captions, by the game's name; every other
@@ -102,7 +103,7 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
     ASSERT_NE(f, nullptr);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    const auto names = [&](bool Tysk) {
+    const auto names = [&](bool deutsch) {
         // Every button is named by its caption as it stands, in this window and its own.
         for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
             if (b->text().isEmpty() || b->objectName().startsWith("qt_")) continue;
@@ -112,15 +113,15 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         }
         if (f->regelfenster()) {
             EXPECT_EQ(f->regelfenster()->findChild<QWidget*>("txt_Regeln")->accessibleName(),
-                      qtext(kit::Text{"Regeln", "rules"}, Tysk));
+                      (Both{"Regeln", "rules"}.in(deutsch)));
         }
         for (const Name& n : known_names(GetParam())) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName().toStdString(), n.text.in(Tysk)) << n.control;
+            EXPECT_EQ(w->accessibleName(), n.text.in(deutsch)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
-                  qtext(kit::Text{"&Kopieren", "&Copy"}, Tysk));
+                  (Both{"&Kopieren", "&Copy"}.in(deutsch)));
     };
     // The shared windows, made once, follow too.
     {
@@ -153,17 +154,17 @@ TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
             ASSERT_NE(f, nullptr) << c.name;
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            for (const bool Tysk : {false, true}) {
-                SCOPED_TRACE(std::string(c.name) + " " + p.what + (Tysk ? " German" : " English"));
+            for (const bool deutsch : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " " + p.what +
+                             (deutsch ? " German" : " English"));
                 // The switch starts a new game on an empty board.
                 f->sprache_wechseln();
-                ASSERT_EQ(f->stand.Tysk, Tysk);
+                ASSERT_EQ(kit::languageIsGerman(), deutsch);
                 const Qt::Key key = p.place(*f);
                 f->cursor().zuruecksetzen();
                 f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
-                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName().toStdString(),
-                          p.name.in(Tysk));
+                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName(), p.name.in(deutsch));
             }
         }
     EXPECT_GE(pieces, 6u) << "the boards' pieces, each on its own";

@@ -25,6 +25,7 @@
 #include "common/regeln/text.h"
 #include "feldcursor.h"
 #include "scripted_random.h"
+#include "two_languages.h"
 
 namespace tastatur {
 
@@ -56,7 +57,7 @@ struct BoardCase {
     struct Piece {
         const char* what;
         std::function<Qt::Key(QWidget& window)> place;
-        kit::Text name;
+        Both name;
     };
     std::vector<Piece> pieces = {};
 };

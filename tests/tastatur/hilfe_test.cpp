@@ -183,7 +183,7 @@ TEST_P(Help, BothWindowsFollowTheLanguageSwitch) {
 // Each menu row of the keys window is a key that reaches an entry of the game's menu.
 TEST_P(Help, EveryMenuRowReachesAnEntry) {
     QMenuBar* b = bar();
-    const std::vector<Tastengruppe> g = hilfe->tastengruppen(true);
+    const std::vector<Tastengruppe> g = hilfe->tastengruppen();
     ASSERT_FALSE(g.empty());
     if (!b) {
         // A window without a bar lists no menu, and gains no bar for the help.
@@ -234,7 +234,7 @@ TEST_P(Help, EveryMenuRowReachesAnEntry) {
 // of the menu and shortcut groups is a key the window answers.
 TEST_P(Help, TheWindowAnswersExactlyTheMenuAndShortcutKeysListed) {
     std::set<QString> gelistet;
-    const std::vector<Tastengruppe> g = hilfe->tastengruppen(true);
+    const std::vector<Tastengruppe> g = hilfe->tastengruppen();
     for (const Tastengruppe& t : g)
         if (t.titel == "Menü" || t.titel == "Tastenkürzel")
             for (const QKeySequence& k : alle_tasten(t.zeilen))
@@ -308,7 +308,7 @@ TEST_P(Help, TheBoardRingOrFieldTakesExactlyTheKeysListed) {
     ModalCloser modal;
     const std::set<QString> eigene{"Spielbrett", "Ring", "Tisch", "Zahlen"};
     std::set<int> gelistet, eigen;
-    for (const Tastengruppe& g : hilfe->tastengruppen(true))
+    for (const Tastengruppe& g : hilfe->tastengruppen())
         for (const QKeySequence& k : alle_tasten(g.zeilen)) {
             if (k.count() != 1 || k[0].keyboardModifiers() != Qt::NoModifier) continue;
             gelistet.insert(static_cast<int>(k[0].key()));

@@ -14,6 +14,7 @@
 #include "common/toolkit/form.h"
 #include "flatbutton.h"
 #include "frm_Geld.h"
+#include "two_languages.h"
 #include "units.h"
 
 namespace {
@@ -291,7 +292,7 @@ TEST_F(GeldFixture, OpensLeftOfTheMainWindowWithItsTop) {
 }
 
 TEST_F(GeldFixture, EnglishLabelsLeaveTitleAndMessage) {
-    stand.Tysk = false;
+    showGerman(false);
     stand.Einsatz = 5010;
     fenster->sprache_anwenden();
     fenster->showBeside();
@@ -304,7 +305,7 @@ TEST_F(GeldFixture, EnglishLabelsLeaveTitleAndMessage) {
     EXPECT_EQ(teil<QPushButton>("cmd_OK")->text(), "&OK");
     EXPECT_EQ(fenster->windowTitle(), "Kastun - Win");
     EXPECT_EQ(meldung(), Zu_hoch);
-    stand.Tysk = true;
+    showGerman(true);
     fenster->sprache_anwenden();
     EXPECT_EQ(teil<QLabel>("lbl_Einsatz")->text(), "Einsatz");
     EXPECT_EQ(teil<QPushButton>("cmd_Loeschen")->text(), "Löschen");
@@ -336,18 +337,18 @@ TEST_F(GeldFixture, HelpTextFitsAndKeepsClearOfOk) {
     const QRect ok = hilfe->findChild<QPushButton*>("cmd_OK")->geometry();
     const QRectF ok_units(units(ok.x()), units(ok.y()), units(ok.width()), units(ok.height()));
     const QRectF innen(0, 0, units(hilfe->client()->width()), units(hilfe->client()->height()));
-    for (bool Tysk : {true, false}) {
-        stand.Tysk = Tysk;
+    for (bool deutsch : {true, false}) {
+        showGerman(deutsch);
         hilfe->malen();
         ASSERT_EQ(hilfe->zeilen().size(), 4u);
         EXPECT_GE(hilfe->punktgroesse(), 6);
         for (const auto& z : hilfe->zeilen()) {
             const QRectF r(z.links, z.oben, z.breite, z.hoehe);
-            EXPECT_TRUE(innen.contains(r)) << Tysk << " " << z.oben;
-            EXPECT_FALSE(r.intersects(ok_units)) << Tysk << " " << z.oben;
+            EXPECT_TRUE(innen.contains(r)) << deutsch << " " << z.oben;
+            EXPECT_FALSE(r.intersects(ok_units)) << deutsch << " " << z.oben;
         }
     }
-    stand.Tysk = true;
+    showGerman(true);
 }
 
 // Qt ignores a modality change on a window that is already shown: unless the money window is

@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "common/toolkit/program.h"
+#include "common/toolkit/qt_language.h"
 #include "hilfe.h"
 #include "modal_closer.h"
+#include "two_languages.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ const NameCase Names[] = {
 TEST(KeyNames, SayTheKeyInTheLanguageShown) {
     for (const NameCase& c : Names) {
         const Tastenspanne s{c.von, c.bis.isEmpty() ? c.von : c.bis};
-        EXPECT_EQ(tastenname(s, true), QString::fromUtf8(c.deutsch)) << c.englisch;
-        EXPECT_EQ(tastenname(s, false), QString::fromUtf8(c.englisch));
+        showGerman(true);
+        EXPECT_EQ(tastenname(s), QString::fromUtf8(c.deutsch)) << c.englisch;
+        showGerman(false);
+        EXPECT_EQ(tastenname(s), QString::fromUtf8(c.englisch));
     }
 }
 
@@ -50,8 +54,8 @@ TEST(KeyNames, SayTheKeyInTheLanguageShown) {
 TEST(KeyNames, ARowOfATableKeepsTheModifiersItsKeysNeed) {
     static constexpr KeyRange Umschalt_Enter[] = {
         {Qt::Key_Return, Qt::Key_Return, Qt::ShiftModifier}};
-    const Tastenzeile z = zeile({Umschalt_Enter, {"senkt", "lowers"}}, true);
-    EXPECT_EQ(tastennamen(z, true), "Umschalt+Eingabe");
+    const Tastenzeile z = zeile({Umschalt_Enter, "senkt"});
+    EXPECT_EQ(tastennamen(z), "Umschalt+Eingabe");
     EXPECT_EQ(alle_tasten({z}), QList<QKeySequence>{QKeySequence(Qt::SHIFT | Qt::Key_Return)});
 }
 
@@ -63,17 +67,17 @@ TEST(KeyNames, ARunListsEveryKeyOfIt) {
 }
 
 constexpr MenuEntry BoardBar[] = {
-    {"mnu_Spiel", {"&Spiel", "&game"}, nullptr, Command::submenu},
+    {"mnu_Spiel", "&Spiel", nullptr, Command::submenu},
     standard(Command::newGame, "mnu_Spiel"),
-    {"mnu_Optionen", {"&Optionen", "&options"}, nullptr, Command::submenu},
+    {"mnu_Optionen", "&Optionen", nullptr, Command::submenu},
     standard(Command::rules),
     standard(Command::dice),
     standard(Command::money),
     standard(Command::language),
 };
 constexpr MenuEntry HilfeTaken[] = {
-    {"mnu_Hand", {"&Hand", "&hand"}, nullptr, Command::submenu},
-    {"mnu_Insel", {"&Insel", "&island"}, nullptr, Command::submenu},
+    {"mnu_Hand", "&Hand", nullptr, Command::submenu},
+    {"mnu_Insel", "&Insel", nullptr, Command::submenu},
 };
 
 // The "?" menu's letter must open it in both languages: a letter another entry uses in
@@ -87,7 +91,6 @@ TEST(HelpLetter, IsOneNoEntryOfTheBarUsesInEitherLanguage) {
 
 // A window with a menu from a table, a rules entry on F1 and a help.
 struct Game {
-    bool Tysk = true;
     QString ordner = QStringLiteral("/nirgends/Statistik");
     bool vorlaeufig = false;
     std::unique_ptr<Form> w = std::make_unique<Form>();
@@ -95,8 +98,8 @@ struct Game {
     int regeln = 0;
     std::vector<Tastengruppe> eigene() const {
         static constexpr KeyRange Ziffern[] = {{Qt::Key_1, Qt::Key_9}};
-        static constexpr KeyBinding Tasten[] = {{Ziffern, {"Zahl", "number"}}};
-        return {{QStringLiteral("Brett"), zeilen(Tasten, Tysk)}};
+        static constexpr KeyBinding Tasten[] = {{Ziffern, "Zahl"}};
+        return {{QStringLiteral("Brett"), zeilen(Tasten)}};
     }
     explicit Game(bool mit_menue = true) {
         if (mit_menue) {
@@ -107,14 +110,13 @@ struct Game {
         }
         hilfe = std::make_unique<Hilfe>(
             *w, Hilfeangaben{.kennung = Kennung,
-                             .Tysk = Tysk,
                              .menue = BoardBar,
                              .wuerfelbefehl = standard(Command::dice).caption,
                              .statistik =
                                  [this] {
                                      return Statistikort{ordner, vorlaeufig};
                                  },
-                             .eigene_tasten = [this](bool) { return eigene(); }});
+                             .eigene_tasten = [this] { return eigene(); }});
         w->setClientSize(6000, 3000);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -169,7 +171,7 @@ QStringList texte(const QTreeWidget& t) {
 // menu's letter opens the menu, the entry's letter runs it.
 TEST(KeysWindow, EachMenuRowReachesItsEntry) {
     Game g;
-    const std::vector<Tastengruppe> gruppen = g.hilfe->tastengruppen(true);
+    const std::vector<Tastengruppe> gruppen = g.hilfe->tastengruppen();
     ASSERT_FALSE(gruppen.empty());
     const std::vector<Tastenzeile>& menue = gruppen.front().zeilen;
     QStringList erreicht;
@@ -204,13 +206,13 @@ TEST(KeysWindow, ListsTheGroupsInTheLanguageShownAndClosesByEnterAndEscape) {
     modal.whileOpen = [&](QWidget* w) {
         auto* t = w->findChild<QTreeWidget*>("tbl_Tasten");
         ASSERT_NE(t, nullptr);
-        (g.Tysk ? deutsch : englisch) = texte(*t);
+        (languageIsGerman() ? deutsch : englisch) = texte(*t);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
-                        g.Tysk ? Qt::Key_Return : Qt::Key_Escape);
+                        languageIsGerman() ? Qt::Key_Return : Qt::Key_Escape);
         if (!w->isVisible()) ++geschlossen;
     };
     g.hilfe->tastatur_zeigen();
-    g.Tysk = false;
+    showGerman(false);
     g.hilfe->sprache_anwenden();
     g.hilfe->tastatur_zeigen();
     EXPECT_EQ(geschlossen, 2);
@@ -244,7 +246,7 @@ TEST(AboutWindow, TellsVersionFolderAndDiceAndFollowsTheLanguage) {
     EXPECT_TRUE(gesehen.value(4).startsWith("Lizenz: MIT, wie in der Datei LICENSE. Copyright"));
 
     gesehen.clear();
-    g.Tysk = false;
+    showGerman(false);
     g.vorlaeufig = true;
     g.hilfe->sprache_anwenden();
     g.hilfe->ueber_zeigen();

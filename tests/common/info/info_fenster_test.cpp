@@ -14,9 +14,11 @@
 #include "alle_spiele.h"
 #include "canvas.h"
 #include "clock.h"
+#include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "info_fenster.h"
 #include "program.h"
+#include "two_languages.h"
 #include "units.h"
 #include "varnelle_beschreibung.h"
 #include "velmor_beschreibung.h"
@@ -61,51 +63,37 @@ bool raender_frei(const QImage& img, QColor hintergrund, int band) {
 
 // ---- frm_BRK -------------------------------------------------------------------------
 
-// The windows keep a reference to the game's language flag: a temporary would dangle.
-static_assert(std::is_constructible_v<frm_BRK, const bool&>);
-static_assert(!std::is_constructible_v<frm_BRK, bool>);
-static_assert(!std::is_constructible_v<frm_BRK, Spielstand>);
-static_assert(
-    std::is_constructible_v<frm_Regeln, const Infobeschreibung&, Spielstand&, QString (*)()>);
-static_assert(!std::is_constructible_v<frm_Regeln, const Infobeschreibung&, bool, QString (*)()>);
-static_assert(
-    !std::is_constructible_v<frm_Regeln, const Infobeschreibung&, Spielstand, QString (*)()>);
-
 TEST(frm_BRK, TitleFollowsTheLanguageSwitch) {
-    Spielstand stand;
-    frm_BRK brk(stand);
+    frm_BRK brk;
     EXPECT_EQ(brk.windowTitle(), "Brenk'sche Würfel");
-    stand.Tysk = false;
+    showGerman(false);
     brk.sprache_anwenden();
     EXPECT_EQ(brk.windowTitle(), "Brenk'ian Dice");
-    stand.Tysk = true;
+    showGerman(true);
     brk.sprache_anwenden();
     EXPECT_EQ(brk.windowTitle(), "Brenk'sche Würfel");
 }
 
 TEST(frm_BRK, AWindowMadeAfterTheSwitchToEnglishHasTheEnglishTitle) {
-    const bool Tysk = false;
-    frm_BRK brk(Tysk);
+    showGerman(false);
+    frm_BRK brk;
     EXPECT_EQ(brk.windowTitle(), "Brenk'ian Dice");
 }
 
-TEST(frm_BRK, PaintReadsTyskEveryTimeWithoutLeavingTheOldTextBehind) {
-    bool Tysk = true;
-    auto brk = std::make_unique<frm_BRK>(Tysk);
+TEST(frm_BRK, PaintFollowsTheLanguageWithoutLeavingTheOldTextBehind) {
+    auto brk = std::make_unique<frm_BRK>();
     const QImage deutsch = gezeigt(*brk);
     brk->hide();
-    Tysk = false;
+    showGerman(false);
     const QImage englisch = gezeigt(*brk);
     EXPECT_NE(englisch, deutsch);
 
-    const bool auch_englisch = false;
-    frm_BRK frisch(auch_englisch);
+    frm_BRK frisch;
     EXPECT_EQ(gezeigt(frisch), englisch);
 }
 
 TEST(frm_BRK, UncoveringTwicePrintsTheSameTextWithoutDoubling) {
-    const bool Tysk = true;
-    frm_BRK brk(Tysk);
+    frm_BRK brk;
     const QImage erst = gezeigt(brk);
     brk.canvas().requestPaint();
     letEventsRun();
@@ -136,72 +124,75 @@ void PrintTo(const Tisch& t, std::ostream* os) {
     *os << t.name;
 }
 
-class TischBrk : public ::testing::TestWithParam<Tisch> {};
+// The table's language command as the program runs it: the language switched, its windows'
+// texts set.
+class TischBrk : public ::testing::TestWithParam<Tisch> {
+  protected:
+    int befehle = 0;
+    std::unique_ptr<frm_brk> brk = std::make_unique<frm_brk>(GetParam().programm, [this] {
+        ++befehle;
+        setLanguage(switchTarget());
+        brk->sprache_anwenden();
+    });
+};
 
 TEST_P(TischBrk, TitleColourAndMenuAreTheProgramsOwn) {
     const Tisch& t = GetParam();
-    frm_brk brk(t.programm);
-    EXPECT_EQ(brk.windowTitle(), t.titel);
-    auto* de = brk.findChild<QAction*>(t.deutsch_name);
-    auto* en = brk.findChild<QAction*>(t.englisch_name);
+    EXPECT_EQ(brk->windowTitle(), t.titel);
+    auto* de = brk->findChild<QAction*>(t.deutsch_name);
+    auto* en = brk->findChild<QAction*>(t.englisch_name);
     ASSERT_NE(de, nullptr);
     ASSERT_NE(en, nullptr);
     EXPECT_EQ(de->text(), QString::fromUtf8(t.deutsch_text));
     EXPECT_EQ(en->text(), QString::fromUtf8(t.englisch_text));
-    const QImage img = gezeigt(brk);
+    const QImage img = gezeigt(*brk);
     EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), t.hintergrund);
 }
 
 TEST_P(TischBrk, TheMenuBarIsPartOfTheDesignedHeightNotAddedOnTop) {
-    frm_brk brk(GetParam().programm);
-    EXPECT_NEAR(brk.height(), px(GetParam().hoehe - Form::frameHeight), 1);
-    EXPECT_GT(brk.client()->y(), 0);  // the client area sits below the menu
+    EXPECT_NEAR(brk->height(), px(GetParam().hoehe - Form::frameHeight), 1);
+    EXPECT_GT(brk->client()->y(), 0);  // the client area sits below the menu
 }
 
-TEST_P(TischBrk, OpensInGermanSwitchesToEnglishAtOnceAndIsGermanAgainAfterClosing) {
+TEST_P(TischBrk, EachEntryRunsTheProgramsLanguageCommandUnlessItsLanguageIsShown) {
     const Tisch& t = GetParam();
-    frm_brk brk(t.programm);
-    const QImage deutsch = gezeigt(brk);
-    EXPECT_EQ(brk.sprache(), frm_brk::Deutsch);
+    const QImage deutsch = gezeigt(*brk);
+    brk->findChild<QAction*>(t.deutsch_name)->trigger();
+    EXPECT_EQ(befehle, 0) << "German is shown already";
 
-    brk.findChild<QAction*>(t.englisch_name)->trigger();
+    brk->findChild<QAction*>(t.englisch_name)->trigger();
+    EXPECT_EQ(befehle, 1);
+    EXPECT_FALSE(languageIsGerman());
     // No events have run: the command itself repainted.
-    const QImage englisch = bild(brk);
-    EXPECT_EQ(brk.sprache(), frm_brk::Englisch);
+    const QImage englisch = bild(*brk);
     EXPECT_NE(englisch, deutsch);
+    brk->findChild<QAction*>(t.englisch_name)->trigger();
+    EXPECT_EQ(befehle, 1) << "English is shown already";
 
-    brk.close();
-    EXPECT_FALSE(brk.isVisible());
-    EXPECT_EQ(gezeigt(brk), deutsch);
-    EXPECT_EQ(brk.sprache(), frm_brk::Deutsch);
-
-    brk.findChild<QAction*>(t.englisch_name)->trigger();
-    brk.findChild<QAction*>(t.deutsch_name)->trigger();
-    EXPECT_EQ(bild(brk), deutsch);
+    brk->findChild<QAction*>(t.deutsch_name)->trigger();
+    EXPECT_EQ(befehle, 2);
+    EXPECT_EQ(bild(*brk), deutsch);
 }
 
-TEST_P(TischBrk, HidingFromTheTableKeepsTheChosenLanguage) {
+TEST_P(TischBrk, ClosingAndShowingAgainKeepsTheLanguageShown) {
     const Tisch& t = GetParam();
-    frm_brk brk(t.programm);
-    zeigen(brk);
-    brk.findChild<QAction*>(t.englisch_name)->trigger();
-    const QImage englisch = bild(brk);
-    brk.hide();
-    EXPECT_EQ(gezeigt(brk), englisch);
-    EXPECT_EQ(brk.sprache(), frm_brk::Englisch);
+    zeigen(*brk);
+    brk->findChild<QAction*>(t.englisch_name)->trigger();
+    const QImage englisch = bild(*brk);
+    brk->close();
+    EXPECT_EQ(gezeigt(*brk), englisch);
 }
 
 TEST_P(TischBrk, UncoveringTwicePrintsTheSameTextWithoutDoubling) {
     const Tisch& t = GetParam();
-    frm_brk brk(t.programm);
-    zeigen(brk);
-    brk.findChild<QAction*>(t.englisch_name)->trigger();
-    const QImage erst = bild(brk);
-    brk.canvas().requestPaint();
+    zeigen(*brk);
+    brk->findChild<QAction*>(t.englisch_name)->trigger();
+    const QImage erst = bild(*brk);
+    brk->canvas().requestPaint();
     letEventsRun();
-    brk.canvas().requestPaint();
+    brk->canvas().requestPaint();
     letEventsRun();
-    EXPECT_EQ(bild(brk), erst);
+    EXPECT_EQ(bild(*brk), erst);
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideTische, TischBrk, ::testing::ValuesIn(tische),
@@ -211,8 +202,7 @@ INSTANTIATE_TEST_SUITE_P(BeideTische, TischBrk, ::testing::ValuesIn(tische),
 
 struct Druck {
     const char* name;
-    std::function<std::unique_ptr<Form>(bool& Tysk)> machen;
-    std::function<void(Form&)> englisch;
+    std::function<std::unique_ptr<Form>()> machen;
 };
 
 void PrintTo(const Druck& d, std::ostream* os) {
@@ -222,17 +212,17 @@ void PrintTo(const Druck& d, std::ostream* os) {
 class TextPasst : public ::testing::TestWithParam<Druck> {};
 
 TEST_P(TextPasst, NoLineIsCutOffAtTheRightOrBottomInEitherLanguage) {
-    bool Tysk = true;
-    std::unique_ptr<Form> f = GetParam().machen(Tysk);
+    std::unique_ptr<Form> f = GetParam().machen();
     const QColor hintergrund = qcolor(f->canvas().background());
     const int band = 2;
     const QImage deutsch = gezeigt(*f);
     EXPECT_TRUE(hat_schrift(deutsch, hintergrund));
     EXPECT_TRUE(raender_frei(deutsch, hintergrund, band));
-    Tysk = false;
-    GetParam().englisch(*f);
+    showGerman(false);
+    f->sprache_anwenden();
     letEventsRun();
     const QImage englisch = bild(*f);
+    EXPECT_NE(englisch, deutsch);
     EXPECT_TRUE(hat_schrift(englisch, hintergrund));
     EXPECT_TRUE(raender_frei(englisch, hintergrund, band));
 }
@@ -240,19 +230,9 @@ TEST_P(TextPasst, NoLineIsCutOffAtTheRightOrBottomInEitherLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     AlleWuerfelfenster, TextPasst,
     ::testing::Values(
-        Druck{"frm_BRK",
-              [](bool& Tysk) -> std::unique_ptr<Form> { return std::make_unique<frm_BRK>(Tysk); },
-              [](Form& f) { static_cast<frm_BRK&>(f).malen(); }},
-        Druck{"Velmor",
-              [](bool&) -> std::unique_ptr<Form> {
-                  return std::make_unique<frm_brk>(*velmor::info.brk);
-              },
-              [](Form& f) { static_cast<frm_brk&>(f).englisch_befehl()->trigger(); }},
-        Druck{"Varnelle",
-              [](bool&) -> std::unique_ptr<Form> {
-                  return std::make_unique<frm_brk>(*varnelle::info.brk);
-              },
-              [](Form& f) { static_cast<frm_brk&>(f).englisch_befehl()->trigger(); }}),
+        Druck{"frm_BRK", [] { return std::make_unique<frm_BRK>(); }},
+        Druck{"Velmor", [] { return std::make_unique<frm_brk>(*velmor::info.brk, nullptr); }},
+        Druck{"Varnelle", [] { return std::make_unique<frm_brk>(*varnelle::info.brk, nullptr); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- frm_Regeln ----------------------------------------------------------------------
@@ -364,31 +344,21 @@ TEST(frm_Regeln, CrLfSeparatedLinesShowWithoutExtraEmptyLines) {
     EXPECT_EQ(box->blockCount(), 6);
 }
 
-TEST(frm_Regeln, RiloTextAndTitleFollowTyskAtTheNextShowing) {
-    Spielstand stand;
+TEST(frm_Regeln, TextAndTitleFollowTheLanguageAtTheNextShowing) {
     const Infobeschreibung brett{};  // a board game's rules window
-    frm_Regeln f(brett, stand, [&stand] {
-        return qtext(Text{"Spielregeln", "Rules"}, stand.Tysk);
-    });
+    frm_Regeln f(brett, [] { return Both{"Spielregeln", "Rules"}.in(languageIsGerman()); });
     zeigen(f);
     auto* box = f.findChild<QPlainTextEdit*>("txt_Regeln");
     EXPECT_EQ(f.windowTitle(), "Regeln");
     EXPECT_EQ(box->toPlainText(), "Spielregeln" + versionszeile());
     f.hide();
 
-    stand.Tysk = false;
+    showGerman(false);
     f.sprache_anwenden();
     EXPECT_EQ(f.windowTitle(), "rules");
+    EXPECT_EQ(box->accessibleName(), "rules");
     zeigen(f);
     EXPECT_EQ(box->toPlainText(), "Rules" + versionszeile());
-}
-
-TEST(frm_Regeln, TablesKeepTheGermanTitle) {
-    for (const Regelprogramm& p : regelprogramme(true)) {
-        frm_Regeln f(*p.programm, [] { return QString(); });
-        f.sprache_anwenden();
-        EXPECT_EQ(f.windowTitle(), "Regeln");
-    }
 }
 
 }  // namespace

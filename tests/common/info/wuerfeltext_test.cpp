@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/toolkit/qt_language.h"
 #include "recording_surface.h"
 
 using namespace kit;
@@ -14,10 +15,27 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
+// The three versions the two dice windows print: German, and English in the board games' and
+// in the tables' window.
+enum class Wuerfeltext { Deutsch, Englisch_BRK, Englisch_brk };
+
 Zeilen zeilen(Wuerfeltext text) {
-    Zeilen z;
-    for (std::string_view s : wuerfeltext_zeilen(text)) z.emplace_back(s);
-    return z;
+    if (text == Wuerfeltext::Deutsch) return wuerfeltext_deutsch();
+    const QString en = QStringLiteral("en");
+    const Katalogtext& kopf = text == Wuerfeltext::Englisch_BRK ? Wuerfelkopf_BRK : Wuerfelkopf_brk;
+    return wuerfeltext_zeilen(translatedIn(en, kopf).toStdString(),
+                              translatedIn(en, Wuerfelrumpf).toStdString());
+}
+
+// What a window measures besides the version it prints: its other language.
+std::vector<Zeilen> andere(Wuerfeltext text) {
+    if (text != Wuerfeltext::Deutsch) return {zeilen(Wuerfeltext::Deutsch)};
+    return {zeilen(Wuerfeltext::Englisch_BRK)};
+}
+
+void drucken(Surface& f, Wuerfeltext text, double breite, double hoehe, double groesse) {
+    const std::vector<Zeilen> a = andere(text);
+    wuerfeltext_drucken(f, zeilen(text), a, breite, hoehe, groesse);
 }
 
 Zeilen von(const Zeilen& z, std::size_t ab, std::size_t anzahl) {
@@ -133,7 +151,7 @@ class Drucken : public ::testing::TestWithParam<Wuerfeltext> {
 };
 
 TEST_P(Drucken, ClearsThenPrintsEveryLineInOrderIndentedFiveCharacters) {
-    wuerfeltext_drucken(flaeche, GetParam(), breite, hoehe, 8.25);
+    drucken(flaeche, GetParam(), breite, hoehe, 8.25);
     ASSERT_FALSE(flaeche.calls.empty());
     EXPECT_EQ(flaeche.calls.front().op, "clear");
     const auto gedruckt = flaeche.of("print");
@@ -150,10 +168,10 @@ TEST_P(Drucken, ClearsThenPrintsEveryLineInOrderIndentedFiveCharacters) {
 }
 
 TEST_P(Drucken, APaintAfterAPaintPrintsTheSameLinesAtTheSamePlaces) {
-    wuerfeltext_drucken(flaeche, GetParam(), breite, hoehe, 8.25);
+    drucken(flaeche, GetParam(), breite, hoehe, 8.25);
     const auto erste = flaeche.of("print");
     flaeche.calls.clear();
-    wuerfeltext_drucken(flaeche, GetParam(), breite, hoehe, 8.25);
+    drucken(flaeche, GetParam(), breite, hoehe, 8.25);
     const auto zweite = flaeche.of("print");
     ASSERT_EQ(zweite.size(), erste.size());
     for (std::size_t i = 0; i < erste.size(); ++i) {
@@ -203,7 +221,7 @@ constexpr Wuerfeltext Alle[] = {Wuerfeltext::Deutsch, Wuerfeltext::Englisch_BRK,
 // In characters.
 std::size_t laengste_zeile(Wuerfeltext text) {
     std::size_t n = 0;
-    for (std::string_view z : wuerfeltext_zeilen(text)) {
+    for (std::string_view z : zeilen(text)) {
         std::size_t zeichen = 0;
         for (unsigned char c : z) zeichen += (c & 0xC0) != 0x80;
         n = std::max(n, zeichen);
@@ -211,18 +229,17 @@ std::size_t laengste_zeile(Wuerfeltext text) {
     return n;
 }
 
-// Over every version: a window prints both its languages at one size.
+// Over a window's two languages: it prints both at one size.
 std::size_t laengste_zeile() {
-    std::size_t n = 0;
-    for (Wuerfeltext t : Alle) n = std::max(n, laengste_zeile(t));
-    return n;
+    return std::max(laengste_zeile(Wuerfeltext::Deutsch),
+                    laengste_zeile(Wuerfeltext::Englisch_BRK));
 }
 
 TEST(WuerfeltextSchrift, ANarrowWindowGetsTheLargestQuarterPointSizeAtWhichTheWidestLineFits) {
     Schriftflaeche f;
     // At 8 points a character is 80 wide: the widest line and 6 characters fit exactly.
     const double breite = 80.0 * (static_cast<double>(laengste_zeile()) + 6);
-    wuerfeltext_drucken(f, Wuerfeltext::Deutsch, breite, 1e9, 9.0);
+    drucken(f, Wuerfeltext::Deutsch, breite, 1e9, 9.0);
     EXPECT_EQ(f.groesse, 8.0);
     for (const auto& p : f.rec.of("print")) {
         EXPECT_EQ(p.v[0], 5 * 80.0) << p.text;
@@ -233,10 +250,10 @@ TEST(WuerfeltextSchrift, ANarrowWindowGetsTheLargestQuarterPointSizeAtWhichTheWi
 TEST(WuerfeltextSchrift, AShortWindowShrinksTheFontUntilEveryLineFitsBelowTheTop) {
     Schriftflaeche f;
     double zeilen = 0;
-    for (Wuerfeltext t : Alle)
-        zeilen = std::max(zeilen, static_cast<double>(wuerfeltext_zeilen(t).size()));
+    for (Wuerfeltext t : {Wuerfeltext::Deutsch, Wuerfeltext::Englisch_brk})
+        zeilen = std::max(zeilen, static_cast<double>(::zeilen(t).size()));
     const double hoehe = 20 * 6.5 * zeilen;
-    wuerfeltext_drucken(f, Wuerfeltext::Englisch_brk, 1e9, hoehe, 8.25);
+    drucken(f, Wuerfeltext::Englisch_brk, 1e9, hoehe, 8.25);
     EXPECT_EQ(f.groesse, 6.5);
     const auto gedruckt = f.rec.of("print");
     ASSERT_FALSE(gedruckt.empty());
@@ -249,27 +266,26 @@ TEST(WuerfeltextSchrift, EveryLanguageOfAWindowPrintsAtOneSize) {
     // Just high enough at 8.25 points for the version with the fewest lines.
     std::size_t wenigste = 1000, meiste = 0;
     for (Wuerfeltext t : Alle) {
-        wenigste = std::min(wenigste, wuerfeltext_zeilen(t).size());
-        meiste = std::max(meiste, wuerfeltext_zeilen(t).size());
+        wenigste = std::min(wenigste, zeilen(t).size());
+        meiste = std::max(meiste, zeilen(t).size());
     }
     ASSERT_LT(wenigste, meiste);
     const double hoehe = 20 * 8.25 * static_cast<double>(wenigste);
     std::vector<double> groessen;
-    for (Wuerfeltext t : Alle) {
+    for (Wuerfeltext t : {Wuerfeltext::Deutsch, Wuerfeltext::Englisch_BRK}) {
         Schriftflaeche f;
-        wuerfeltext_drucken(f, t, 1e9, hoehe, 8.25);
+        drucken(f, t, 1e9, hoehe, 8.25);
         groessen.push_back(f.groesse);
     }
     EXPECT_LT(groessen[0], 8.25);
     EXPECT_EQ(groessen[0], groessen[1]);
-    EXPECT_EQ(groessen[0], groessen[2]);
 }
 
 TEST(WuerfeltextSchrift, AWindowTooSmallForAnySizeStillGetsTheWholeTextAtTheSmallestSize) {
     Schriftflaeche f;
-    wuerfeltext_drucken(f, Wuerfeltext::Deutsch, 10, 10, 8.25);
+    drucken(f, Wuerfeltext::Deutsch, 10, 10, 8.25);
     EXPECT_EQ(f.groesse, kleinste_schriftgroesse);
-    EXPECT_EQ(f.rec.of("print").size(), wuerfeltext_zeilen(Wuerfeltext::Deutsch).size());
+    EXPECT_EQ(f.rec.of("print").size(), zeilen(Wuerfeltext::Deutsch).size());
 }
 
 }  // namespace

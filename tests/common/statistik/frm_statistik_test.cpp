@@ -23,6 +23,7 @@
 #include "statistik_datei.h"
 #include "statistik_diagramm.h"
 #include "texts_fit.h"
+#include "two_languages.h"
 #include "units.h"
 
 using namespace kit;
@@ -205,7 +206,7 @@ TEST_F(StatistikFixture, ClearingZeroesTheGamesKeepsStakeAndCreditAndWritesOnlyI
     };
     for (const auto& f : faelle) {
         QTemporaryDir eigenes;
-        stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50, true};
+        stand = Spielstand{3, 2, 1, 4, 10, 100, 4000, 50};
         fenster = std::make_unique<frm_Statistik>(f.programm, stand, eigenes.path());
         fenster->show();
         klicken(f.programm.get().fenster.loeschen.name);
@@ -286,7 +287,7 @@ TEST_F(StatistikFixture, EveryControlOfEachVariantExistsInsideTheWindow) {
             EXPECT_TRUE(innen.contains(w->geometry())) << name.toStdString();
         }
         // Counts of millions must not be cut off either.
-        stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, true};
+        stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
         fenster->aktualisieren();
         for (const QLabel* l : fenster->findChildren<QLabel*>()) {
             EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()),
@@ -417,12 +418,13 @@ TEST_F(StatistikFixture, EveryControlStandsWhereItsGamesWindowPutsIt) {
 // "ausgeglichene Partien:" at 7 beside 8.25.
 TEST_F(StatistikFixture, CaptionsAndCountsEachKeepOneSizeInBothLanguages) {
     for (const Statistiklayout& p : alle_layouts())
-        for (bool Tysk : {true, false}) {
-            stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0, Tysk};
+        for (bool deutsch : {true, false}) {
+            stand = Spielstand{-1234567, 7654321, 7654321, 7654321, 0, 0, 5000, 0};
+            showGerman(deutsch);
             oeffnen(p);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-            expectTextsFitAndGroupsAgree(*fenster,
-                                         std::string(p.datei) + (Tysk ? " deutsch" : " englisch"));
+            expectTextsFitAndGroupsAgree(
+                *fenster, std::string(p.datei) + (deutsch ? " deutsch" : " englisch"));
         }
 }
 
@@ -430,7 +432,7 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
     struct Fall {
         std::reference_wrapper<const Statistiklayout> programm;
         const char* name;  // "" is the window title
-        kit::Text text;
+        Both text;
     };
     const Fall faelle[] = {
         {layout("Rilo_.dat"), "", {"Statistik", "statistics"}},
@@ -448,8 +450,8 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         {layout("Murrin_.dat"), "lbl_Spiele(4)", {"Spiele", "total"}},
         {layout("Hurlo_.dat"), "lbl_Spiele(5)", {"Prozent", "percent"}},
         {layout("Hurlo_.dat"), "cmd_loeschen", {"&löschen", "&Clear"}},
-        {layout("ZANTOR_s.dat"), "lbl_gew", {"Gewonnene Partien", "Gewonnene Partien"}},
-        {layout("Olbrun_.dat"), "cmd_Loeschen", {"Löschen", "Löschen"}},
+        {layout("ZANTOR_s.dat"), "lbl_gew", {"Gewonnene Partien", "won games"}},
+        {layout("Olbrun_.dat"), "cmd_Loeschen", {"Löschen", "clear"}},
     };
     const auto beschriftung = [this](const char* name) {
         if (*name == '\0') return fenster->windowTitle();
@@ -457,18 +459,18 @@ TEST_F(StatistikFixture, LanguageSwitchSetsEnglishCaptionsAndTheGermanPairBack) 
         return text(name);
     };
     for (const auto& f : faelle) {
-        stand.Tysk = true;
+        showGerman(true);
         oeffnen(f.programm);
-        stand.Tysk = false;
+        showGerman(false);
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
-        stand.Tysk = true;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(false)) << f.name;
+        showGerman(true);
         fenster->sprache_anwenden();
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, true)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(true)) << f.name;
         // Made while the game is in English, the window starts in English.
-        stand.Tysk = false;
+        showGerman(false);
         oeffnen(f.programm);
-        EXPECT_EQ(beschriftung(f.name), qtext(f.text, false)) << f.name;
+        EXPECT_EQ(beschriftung(f.name), f.text.in(false)) << f.name;
     }
 }
 

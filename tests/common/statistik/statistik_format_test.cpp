@@ -213,13 +213,13 @@ TEST(Statistikdatei, DamagedTextIsReadAsFarAsItIsSound) {
     for (const auto& f : lesefaelle) {
         Spielstand s;
         s.gewonnene_partien = 77;  // left from before: must not survive
-        s.Tysk = false;
+        s.remis_partien = 55;      // outside Rilo's layout: must stay
         Statistikleser leser(s, layout("Rilo_.dat"));
         leser.lesen(f.inhalt);
         leser.ende();
         EXPECT_EQ(rilo_werte(s), f.rilo) << f.name;
         EXPECT_EQ(leser.sauber(), f.sauber) << f.name;
-        EXPECT_FALSE(s.Tysk) << f.name << ": a field outside the layout changed";
+        EXPECT_EQ(s.remis_partien, 55) << f.name << ": a field outside the layout changed";
     }
 }
 

@@ -104,7 +104,8 @@ const Tischparameter Dritter_Tisch{
     .diagramm = Diagramm,
     .steuerung = Steuerung,
     .endfarbe = [](int) { return Grau; },
-    .regeltext = [] { return std::string("Dritter:\r\n"); },
+    .regeln = "Dritter:",
+    .regeltext = [](std::string_view text) { return std::string(text) + "\r\n"; },
 };
 
 const DreiFelder Regeln;

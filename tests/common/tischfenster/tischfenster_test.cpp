@@ -130,8 +130,8 @@ TEST_F(Tischflaeche, TheNameBlinksThreeTimesEachCycleTimedFromItsStartThenThePro
     ASSERT_EQ(texte.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(texte[i].first, i % 2 == 0 ? QString("Velmor") : QString()) << i;
-    EXPECT_EQ(texte[6].first, Aufforderung);
-    EXPECT_EQ(oben->text(), Aufforderung);
+    EXPECT_EQ(texte[6].first, Aufforderung());
+    EXPECT_EQ(oben->text(), Aufforderung());
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_NEAR(texte[i].second, 0.1 * static_cast<double>(i), 1e-9) << i;
 }
@@ -139,7 +139,7 @@ TEST_F(Tischflaeche, TheNameBlinksThreeTimesEachCycleTimedFromItsStartThenThePro
 TEST_F(Tischflaeche, ATimeScaleShortensTheWaits) {
     Wurfanimation a = animation(0.05);
     a.name_blinken();
-    EXPECT_EQ(oben->text(), Aufforderung);
+    EXPECT_EQ(oben->text(), Aufforderung());
     EXPECT_NEAR(uhr.now(), 0.6 * 0.05, 1e-9) << "six steps of 0.1 s, each scaled";
 }
 
@@ -162,7 +162,7 @@ TEST_F(Tischflaeche, ChangingControlsOnTheTableIsNotTakenForAnUncovering) {
 TEST_F(Tischflaeche, RepaintPutsThePromptBackAndDrawsTheEmblem) {
     oben->setText("Sie haben alles verspielt!");
     tisch_malen(oben, *bild, Velmor_Emblem);
-    EXPECT_EQ(oben->text(), Aufforderung);
+    EXPECT_EQ(oben->text(), Aufforderung());
     // The emblem's base line runs at y = 6950 from x 10353.6 to 11046.4.
     EXPECT_EQ(pixel(10700, 6950), QColor(0, 0, 0));
 }
