@@ -7,6 +7,7 @@
 #include "flatbutton.h"
 #include "kastun_beschreibung.h"
 #include "kastun_regeltext.h"
+#include "vorlesen.h"
 
 namespace kastun {
 
@@ -106,7 +107,7 @@ void frm_Kastun::wurf_zeigen(const Wurf& wurf) {
 }
 
 void frm_Kastun::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(translated(text));
+    meldung_setzen(lbl_Zug_, translated(text));
 }
 
 void frm_Kastun::stein_zeichnen(Feld feld, Steinfarbe farbe) {

@@ -8,6 +8,7 @@
 #include "murrin_beschreibung.h"
 #include "murrin_regeltext.h"
 #include "steps.h"
+#include "vorlesen.h"
 
 namespace murrin {
 
@@ -129,6 +130,7 @@ QString frm_Murrin::regeltext() const {
 
 void frm_Murrin::wurf_zeigen(const Wurf& wurf) {
     wurfanzeige_.zeigen(wurf);
+    wurf_ansagen(wurf);
 }
 
 void frm_Murrin::stein_zeichnen(int zeile, int spalte, Steinfarbe farbe) {
@@ -153,7 +155,7 @@ void frm_Murrin::zaehlung_zeigen(int rot_gesamt, int blau_gesamt, std::int32_t P
 }
 
 void frm_Murrin::zug_zeigen(std::string_view text) {
-    lbl_Zug_->setText(translated(text));
+    meldung_setzen(lbl_Zug_, translated(text));
 }
 
 }  // namespace murrin

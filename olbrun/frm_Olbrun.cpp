@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "flatbutton.h"
 #include "olbrun_beschreibung.h"
+#include "vorlesen.h"
 
 namespace olbrun {
 
@@ -196,6 +197,15 @@ void frm_Olbrun::cmd_Enter_Click() {
     }
     ausgang_ = ausgang;
     punkte_zeigen();
+    // A listener hears the round as a player reads it: the computer's numbers, the outcome,
+    // both gains.
+    QStringList computer;
+    for (int i = 1; i <= 3; ++i) computer.append(txt_Zahl_Computer_[i]->text());
+    ansagen(this, translated(QT_TRANSLATE_NOOP("brenk", "Computer: %1"))
+                      .arg(computer.join(QStringLiteral(", "))));
+    ansagen(this, txt_Spielausgang_->text());
+    ansagen(this, lbl_Gewinn_Spieler_->text());
+    ansagen(this, lbl_Gewinn_Computer_->text());
     // Every game is kept at once, as the other games keep theirs.
     partie_sichern();
 }

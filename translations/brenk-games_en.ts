@@ -1478,5 +1478,25 @@ Für einen dunklen Hintergrund klicken Sie auf den grünen Bereich.
         <comment>Tische</comment>
         <translation>germ&amp;an</translation>
     </message>
+    <message>
+        <source>Wurf %1, %2, %3</source>
+        <translation>throw %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>rote Steine</source>
+        <translation>red stones</translation>
+    </message>
+    <message>
+        <source>blaue Steine</source>
+        <translation>blue stones</translation>
+    </message>
+    <message>
+        <source>Reihe %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
 </context>
 </TS>

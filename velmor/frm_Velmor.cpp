@@ -216,11 +216,9 @@ void frm_Velmor::texte_setzen() {
     for (int nr = 0; nr < VelmorRegeln::Feldanzahl; ++nr) {
         FlatButton* k = feld(nr);
         k->setToolTip(tooltip(VelmorRegeln::feld(nr)));
-        // Fields that share a caption ("= 15" twice) are told apart by their payout, as their
-        // tooltips tell them apart.
-        int gleich = 0;
-        for (int o = 0; o < VelmorRegeln::Feldanzahl; ++o) gleich += feld(o)->text() == k->text();
-        if (gleich > 1) k->setAccessibleName(k->toolTip());
+        // A field is named by what it pays, as its tooltip says: a bare "6" or "= 15" (twice)
+        // tells a listener nothing.
+        k->setAccessibleName(k->toolTip());
     }
     cmd_Gag_->setToolTip(translated(QT_TRANSLATE_NOOP("brenk", "haha")));
     cmd_Gag_->setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Gag")));

@@ -1,5 +1,7 @@
 #include "frm_Regeln.h"
 
+#include <QStringList>
+
 #include "canvas.h"
 #include "common/toolkit/qt_language.h"
 #include "units.h"
@@ -48,6 +50,11 @@ void frm_Regeln::einpassen() {
             schrift_ <= kleinste_Schrift)
             break;
     }
+    // What is printed is what a screen reader reads of the window.
+    QStringList vorgelesen;
+    for (const std::string& z : zeilen_)
+        if (!z.empty()) vorgelesen.append(QString::fromStdString(z).simplified());
+    setAccessibleDescription(vorgelesen.join(QLatin1Char(' ')));
 }
 
 void frm_Regeln::Form_Paint() {

@@ -14,6 +14,7 @@
 #include "placement.h"
 #include "shape.h"
 #include "units.h"
+#include "vorlesen.h"
 #include "zantor_beschreibung.h"
 #include "zantor_zeichnen.h"
 
@@ -147,6 +148,8 @@ void frm_ZANTOR_Solo::texte_setzen() {
     fitText(lbl_Text_);
     lbl_tuut_->setText(translated(ergebnis_));
     fitText(lbl_tuut_);
+    // The ring as a screen reader names it; its fields have names of their own.
+    canvas().setAccessibleName(translated(QT_TRANSLATE_NOOP("brenk", "Spielbrett")));
     cursor_->aktualisieren();
 }
 
@@ -190,6 +193,12 @@ void frm_ZANTOR_Solo::cursor_anlegen() {
                      .arg(regeln_.Nummer[k])
                      .arg(stein);
              },
+         .felder =
+             [] {
+                 std::vector<int> f{Zentrum};
+                 for (int k = 1; k <= Ringfelder; ++k) f.push_back(k);
+                 return f;
+             },
          .schritte = Ringtasten},
         [this] { return regeln_.Pirk_Feld(); });
     cursor_->aktualisieren();
@@ -216,9 +225,15 @@ void frm_ZANTOR_Solo::Form_Paint() {
 
 void frm_ZANTOR_Solo::Form_MouseDown(double x, double y) {
     const bool lief = regeln_.Spiel_laeuft;
+    const std::array<Stein, 10> vorher = regeln_.Belegung;
     regeln_.Maustaste(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     if (lief && !regeln_.Spiel_laeuft) Spielende();
     cursor_->aktualisieren();
+    // A move tells a listener where the stones stand now: the fields it changed.
+    for (int k = 0; k <= Ringfelder; ++k)
+        if (regeln_.Belegung[std::size_t(k)] != vorher[std::size_t(k)] &&
+            regeln_.Belegung[std::size_t(k)] != Stein{})
+            ansagen_zuerst(this, cursor_->brett().name(k));
 }
 
 void frm_ZANTOR_Solo::cmd_Start_Click() {
@@ -267,13 +282,13 @@ void frm_ZANTOR_Solo::schwarz_gezogen(int von, int nach) {
 
 void frm_ZANTOR_Solo::text_zeigen(std::string_view t) {
     text_ = t;
-    lbl_Text_->setText(translated(t));
+    meldung_setzen(lbl_Text_, translated(t));
     fitText(lbl_Text_);
 }
 
 void frm_ZANTOR_Solo::ergebnis_zeigen(std::string_view wort) {
     ergebnis_ = wort;
-    lbl_tuut_->setText(translated(wort));
+    meldung_setzen(lbl_tuut_, translated(wort));
     fitText(lbl_tuut_);
 }
 

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "flatbutton.h"
 #include "units.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -24,6 +25,8 @@ constexpr MenuEntry Spielmenue{"mnu_Spiel", QT_TRANSLATE_NOOP("brenk", "&Spiel")
 constexpr MenuEntry Optionenmenue{"mnu_Optionen", QT_TRANSLATE_NOOP("brenk", "&Optionen"), nullptr,
                                   Command::submenu};
 constexpr const char* Wuerfeln = QT_TRANSLATE_NOOP("brenk", "Würfeln");
+// The board picture as a screen reader names it; its fields have their own names.
+constexpr const char* Spielbrett = QT_TRANSLATE_NOOP("brenk", "Spielbrett");
 constexpr Rgb Meldungsrot = Rot;
 // Where a click on the message line draws the game's emblem large.
 constexpr double Gross_x = 90, Gross_y = 209, Gross_groesse = 20;
@@ -126,7 +129,8 @@ void Brettfenster::cursor_anlegen() {
              [this](int feld) {
                  const Brettfeld f = Cursorraster::feld(feld);
                  return feldname(f, feldinhalt(f), p_.titel);
-             }},
+             },
+         .felder = [this] { return cursor_raster().felder(); }},
         [this] { return Cursorraster::nummer(cursor_anfang()); });
 }
 
@@ -176,9 +180,16 @@ void Brettfenster::modal_zeigen(Form& fenster, bool danach_meldungen) {
     if (danach_meldungen) meldungen_zeigen();
 }
 
+void Brettfenster::vor_operation() {
+    vorher_ = belegung();
+    neu_begonnen_ = false;
+}
+
 void Brettfenster::nach_operation() {
-    // The board may have changed under the cursor: its name tells what stands there now.
+    // The board may have changed under the cursor: a screen reader learns the fields' new
+    // names and hears what changed.
     cursor_->aktualisieren();
+    if (!neu_begonnen_) aenderung_ansagen(vorher_);
 }
 
 void Brettfenster::starten(Geldregeln& geld) {
@@ -187,6 +198,10 @@ void Brettfenster::starten(Geldregeln& geld) {
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(translated(b.text));
+    Bild_->setAccessibleName(translated(Spielbrett));
+    // The labels that need a name show bare counts: they are read with it.
+    for (const Beschriftung& b : p_.namen)
+        if (auto* l = findChild<QLabel*>(qtext(b.name))) zahl_benennen(l);
     platzieren();
     ausfuehren([this] { neues_spiel(); });
     // Chosen here, not left to the window's activation: a window that gets keys without being
@@ -225,12 +240,49 @@ void Brettfenster::bild_platzieren() {
 
 void Brettfenster::wurf_anzeigen(const Wurf& wurf, bool randlos) {
     wurf_zeigen(flaeche(), wurfanzeige_, wurf, Wurfparameter{p_.bild_x, randlos});
+    wurf_ansagen(wurf);
+}
+
+void Brettfenster::wurf_ansagen(const Wurf& wurf) {
+    const QString text = translated(QT_TRANSLATE_NOOP("brenk", "Wurf %1, %2, %3"))
+                             .arg(wurf.Zahl(1))
+                             .arg(wurf.Zahl(2))
+                             .arg(wurf.Zahl(3));
+    // The numbers are drawn on the window: its drawing layer is named by them.
+    flaeche().setAccessibleName(text);
+    ansagen_zuerst(this, text);
+}
+
+std::vector<Feldinhalt> Brettfenster::belegung() const {
+    std::vector<Feldinhalt> b;
+    for (int f : cursor_raster().felder()) b.push_back(feldinhalt(Cursorraster::feld(f)));
+    return b;
+}
+
+void Brettfenster::aenderung_ansagen(const std::vector<Feldinhalt>& vorher) {
+    const std::vector<Feldinhalt> nachher = belegung();
+    std::vector<Brettfeld> felder;
+    for (int f : cursor_raster().felder()) felder.push_back(Cursorraster::feld(f));
+    std::vector<std::size_t> anders;
+    for (std::size_t i = 0; i < nachher.size() && i < vorher.size(); ++i)
+        if (nachher[i] != vorher[i]) anders.push_back(i);
+    if (anders.empty()) return;
+    // A stone set on the cursor's field while the board has the focus: the listener knows
+    // where, only what is new.
+    const Brettfeld hier = Cursorraster::feld(cursor_->feld());
+    if (anders.size() == 1 && Bild_->hasFocus() && felder[anders[0]] == hier) {
+        ansagen_zuerst(this, inhaltsname(nachher[anders[0]], p_.titel));
+        return;
+    }
+    ansagen_zuerst(this, aenderung(felder, vorher, nachher, p_.titel));
 }
 
 void Brettfenster::zeichnung_loeschen(bool zaehler_zuruecksetzen) {
     flaeche().clear();
+    flaeche().setAccessibleName(QString());
     wurfanzeige_.neues_spiel(zaehler_zuruecksetzen);
     cursor_->zuruecksetzen();
+    neu_begonnen_ = true;
 }
 
 void Brettfenster::fenster_malen() {
@@ -258,6 +310,7 @@ void Brettfenster::sprache_angewandt() {
     for (const Beschriftung& b : p_.namen)
         if (QWidget* w = findChild<QWidget*>(qtext(b.name)))
             w->setAccessibleName(translated(b.text));
+    Bild_->setAccessibleName(translated(Spielbrett));
     if (auto* f = geld_.ifExists()) f->sprache_anwenden();
     if (auto* f = brk_.ifExists()) f->sprache_anwenden();
     if (auto* f = regeln_.ifExists()) f->sprache_anwenden();
@@ -271,7 +324,7 @@ void Brettfenster::geldmenue_freigeben(bool frei) {
 
 void Brettfenster::meldung_zeigen(std::string_view t) {
     // A text one game says differently from the others is filed under its name.
-    if (meldungen_) meldungen_->setText(translated(Katalogtext{std::string(t).c_str(), p_.titel}));
+    meldung_setzen(meldungen_, translated(Katalogtext{std::string(t).c_str(), p_.titel}));
 }
 
 void Brettfenster::geldmeldung_zeigen(std::string_view t) {

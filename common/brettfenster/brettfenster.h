@@ -187,8 +187,10 @@ class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     // emblem.
     ClickableLabel* meldungen_anlegen(double links, double oben, double breite, double hoehe);
 
-    // A throw on the window (Rilo, Kastun).
+    // A throw on the window (Rilo, Kastun); it is said to a screen reader.
     void wurf_anzeigen(const Wurf& wurf, bool randlos = false);
+    // A throw said to a screen reader: "Wurf 3, 7, 9".
+    void wurf_ansagen(const Wurf& wurf);
     // Every new game of the window: its drawing cleared, the throw display reset, the emblem.
     void zeichnung_loeschen(bool zaehler_zuruecksetzen);
     // The board picture put back at its place in the window's scale.
@@ -220,6 +222,7 @@ class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     void geld_zeigen() override;
     void statistik_zeigen_befehl(frm_Statistik& fenster) override;
     void sprache_angewandt() override;
+    void vor_operation() override;
     void nach_operation() override;
     bool gesamt_beim_beenden() const override { return false; }
     Spielstand& spielstand() override { return stand; }
@@ -231,11 +234,18 @@ class Brettfenster : public Programmfenster, public virtual Brettanzeige {
     void wurfknopf_anlegen();
     void modal_zeigen(Form& fenster, bool danach_meldungen);
     void platzieren();
+    // What stands on every field the cursor reaches, in the order of cursor_raster().felder().
+    std::vector<Feldinhalt> belegung() const;
+    // A screen reader hears what the operation changed on the board.
+    void aenderung_ansagen(const std::vector<Feldinhalt>& vorher);
 
     const Brettparameter& p_;
     Brettumgebung umgebung_;
     Geldregeln* geldregeln_ = nullptr;
     bool partieende_ = false;
+    // A new game began during the operation: its cleared board is no change to tell.
+    bool neu_begonnen_ = false;
+    std::vector<Feldinhalt> vorher_;  // the board before the operation
     Canvas* Bild_ = nullptr;
     Feldcursor* cursor_ = nullptr;
     Wurfanzeige wurfanzeige_;

@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "flatbutton.h"
 #include "units.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -113,6 +114,9 @@ frm_Geld::frm_Geld(Spielstand& stand, Geldregeln& geld, const QString& titel, QW
     cmd_OK_ = geldknopf(c, "cmd_OK", translated(Okbefehl), 2160, 1320, 2055, 735, rgb(192, 0, 192),
                         13.5, true);
     for (QLabel* l : {lbl_Meldg_, lbl_Einsatz_, lbl_Kredit_}) fitText(l);
+    // Each box is named by the label above it, in the language it shows.
+    lbl_Einsatz_->setBuddy(txt_Einsatz_);
+    lbl_Kredit_->setBuddy(txt_Kredit_);
 
     connect(cmd_Einsatz_, &QPushButton::clicked, this, [this] { einsatz_Click(); });
     connect(cmd_Einsatz_, &FlatButton::rightPressed, this, [this] { einsatz_rechts(); });
@@ -170,7 +174,7 @@ void frm_Geld::anzeigen() {
 }
 
 void frm_Geld::meldung_zeigen(const QString& text) {
-    lbl_Meldg_->setText(text);
+    meldung_setzen(lbl_Meldg_, text);
     fitText(lbl_Meldg_);
 }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QStringList>
 
 #include "canvas.h"
 #include "command_menu.h"
@@ -22,10 +23,16 @@ Textzeilen zeilen_in(const QString& sprache, const Katalogtext& kopf) {
 // switch fit too, so a switch keeps the size.
 void drucken(Form& fenster, const Katalogtext& kopf) {
     Canvas& c = fenster.canvas();
+    const Textzeilen zeilen = zeilen_in(language(), kopf);
     const Textzeilen andere[] = {zeilen_in(QStringLiteral("de"), kopf),
                                  zeilen_in(switchTarget(), kopf)};
-    wuerfeltext_drucken(c, zeilen_in(language(), kopf), andere, units(c.width()), units(c.height()),
+    wuerfeltext_drucken(c, zeilen, andere, units(c.width()), units(c.height()),
                         fenster.font().pointSizeF());
+    // What is printed is what a screen reader reads of the window.
+    QStringList text;
+    for (const std::string& z : zeilen)
+        if (!z.empty()) text.append(QString::fromStdString(z).simplified());
+    fenster.setAccessibleDescription(text.join(QLatin1Char(' ')));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/toolkit/qt_language.h"
 #include "programm_beenden.h"
 #include "statistik_datei.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -118,6 +119,9 @@ void Programmfenster::kommando(Command k) {
 
 void Programmfenster::ausfuehren(const std::function<void()>& operation) {
     if (busy_.active() || beendet_) return;
+    // What the operation brings about is said to a screen reader at its end, as one utterance.
+    const Ansagen_sammeln sammeln(this);
+    vor_operation();
     {
         const auto halten = busy_.hold();
         operation();

@@ -131,7 +131,9 @@ class Programmfenster : public Form {
     virtual void statistik_zeigen_befehl(frm_Statistik& fenster);
     // After a language switch, the game's own captions and windows.
     virtual void sprache_angewandt() {}
-    // After every operation run by ausfuehren(), unless the program ended.
+    // Before and after every operation run by ausfuehren(), the latter unless the program
+    // ended.
+    virtual void vor_operation() {}
     virtual void nach_operation() {}
     // The statistics window has painted the text its layout hands to the main window.
     virtual void statistik_gemeldet(const QString& /*text*/) {}

@@ -8,6 +8,7 @@
 #include "common/toolkit/qt_language.h"
 #include "common/toolkit/qtext.h"
 #include "controls.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -275,6 +276,7 @@ void Tischfenster::setzen(int nr) {
     if (tisch_.setzen(nr) != vorher) {
         feld_zeigen(nr);
         geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+        einsatz_ansagen(nr);
     }
     wurf_fokus();
 }
@@ -285,7 +287,20 @@ void Tischfenster::reduzieren(int nr) {
     const std::int16_t rest = tisch_.reduzieren(nr);
     feld_zeigen(nr);
     geld_->zeigen(Geldanzeige::Einsatz, tisch_.Einsatz);
+    einsatz_ansagen(nr);
     if (rest == 0) wurf_fokus();
+}
+
+void Tischfenster::einsatz_ansagen(int nr) {
+    // The field's stake, then the whole stake as its box shows it.
+    ansagen(this, feld(nr)->accessibleDescription());
+    geld_ansagen({Geldanzeige::Einsatz});
+}
+
+void Tischfenster::geld_ansagen(std::initializer_list<Geldanzeige::Feld> felder) {
+    for (Geldanzeige::Feld f : felder)
+        if (!geld_->box(f)->text().isEmpty())
+            ansagen(this, geld_->label(f)->text() + QStringLiteral(": ") + geld_->box(f)->text());
 }
 
 void Tischfenster::wuerfeln() {
@@ -296,10 +311,12 @@ void Tischfenster::wuerfeln() {
 }
 
 void Tischfenster::wurf_ausspielen() {
+    // The throw, the win and the credit are said once the animation has ended (ausfuehren
+    // collects them); the name that flashes meanwhile is decoration.
     const Auswertung& a = tisch_.wuerfeln();
     oben_ = a.ergebnis;
     if (a.ergebnis == Ergebnis::zu_hoch) {
-        lbl_oben_->setText(meldung(a.ergebnis));
+        meldung_setzen(lbl_oben_, meldung(a.ergebnis));
         return;
     }
     animation_->abspielen(
@@ -307,13 +324,18 @@ void Tischfenster::wurf_ausspielen() {
         [this](int nr) { return p_.endfarbe(nr); });
     geld_->zeigen(Geldanzeige::Gewinn, a.Gewinn);
     geld_->zeigen(Geldanzeige::Kredit, a.Kredit);
+    ansagen(this, translated(QT_TRANSLATE_NOOP("brenk", "Wurf %1, %2, %3"))
+                      .arg(a.wurf.Zahl(1))
+                      .arg(a.wurf.Zahl(2))
+                      .arg(a.wurf.Zahl(3)));
+    geld_ansagen({Geldanzeige::Gewinn, Geldanzeige::Kredit});
     switch (a.ergebnis) {
         case Ergebnis::gesprengt:
-            lbl_oben_->setText(meldung(a.ergebnis));
+            meldung_setzen(lbl_oben_, meldung(a.ergebnis));
             neues_spiel_anzeigen();
             break;
         case Ergebnis::verspielt:
-            lbl_oben_->setText(meldung(a.ergebnis));
+            meldung_setzen(lbl_oben_, meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
             skala_zeigen();

@@ -30,6 +30,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -222,6 +223,10 @@ class Tischfenster : public Programmfenster {
     void einsaetze_loeschen_anzeigen();
     void setzen(int feld);
     void reduzieren(int feld);
+    // A screen reader hears a field's new stake and the whole stake; and money boxes by
+    // their labels.
+    void einsatz_ansagen(int feld);
+    void geld_ansagen(std::initializer_list<Geldanzeige::Feld> felder);
     // The throw in its steps: a refused throw only shows "Einsatz zu hoch"; otherwise the
     // animation, the win and the credit, then by outcome the message and a new game's display,
     // the message alone, or the counted throw: the scale's text, the chart's axes,

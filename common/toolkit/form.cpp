@@ -14,6 +14,7 @@
 #include "end_program.h"
 #include "placement.h"
 #include "units.h"
+#include "vorlesen.h"
 
 namespace kit {
 
@@ -26,6 +27,7 @@ Form::Form(QWidget* owner)
     updateFixedSize();
     // The exit path closes the windows the last opened first; it needs to see them shown.
     kit::trackWindowOrder();
+    fenster_anmelden(this);
 }
 
 Canvas& Form::canvas() {
@@ -135,6 +137,8 @@ double Form::topUnits() const {
 
 void Form::showModal() {
     if (modalRunning_) return;
+    // What the owner's last input brought about comes before what this window says.
+    if (parentWidget()) jetzt_ansagen(parentWidget());
     // Qt ignores a modality change on a shown window: one open beside the game would stay
     // modeless and leave the main window clickable. Hiding it for the change is no closing.
     if (isVisible()) {
@@ -155,6 +159,7 @@ void Form::showModal() {
 
 void Form::showBeside() {
     if (isVisible() && isModal()) return;
+    if (parentWidget()) jetzt_ansagen(parentWidget());
     if (!isVisible()) makeModal(false);
     show();
     bringToFront();

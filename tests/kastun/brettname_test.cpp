@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "screen_reader.h"
 #include "scripted_random.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct Environment {
     FakeClock clock;
 };
 
-// The board's name tells what stands on the cursor's field now, after the dice have set a
-// stone there.
+// The cursor's field, as a screen reader finds it, tells what stands on the cursor's field now,
+// after the dice have set a stone there.
 TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
     Environment e;
     kastun::frm_Kastun f(Brettumgebung{e.random, e.clock, e.dir.path(), [] {}});
@@ -28,10 +29,10 @@ TEST(BoardName, TellsTheStoneTheDiceHaveJustSet) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     e.random.pushGemischt(1, 2, 3);
     QTest::mouseClick(f.findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 9, Spalte 1: blauer Stein");
+    EXPECT_EQ(cursorFieldName(f.Bild()), "Reihe 9, Spalte 1: blauer Stein");
     f.Bild().setFocus();
     QTest::keyClick(&f.Bild(), Qt::Key_Up);
-    EXPECT_EQ(f.Bild().accessibleName(), "Reihe 8, Spalte 1: leer");
+    EXPECT_EQ(cursorFieldName(f.Bild()), "Reihe 8, Spalte 1: leer");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -166,6 +167,10 @@ TEST_P(MurrinWuerfe, AThrowSetsTheStonesOfItsPairsAndCountsThem) {
     EXPECT_EQ(text("lbl_Stein_Anz"), n);
     EXPECT_EQ(text("lbl_Murrin"), "0");
     EXPECT_EQ(text("lbl_Punkte"), "-" + n);
+    // A screen reader reads each count with its name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->findChild<QLabel*>("lbl_Stein_Anz"))
+                  ->text(QAccessible::Name),
+              "Blau gesamt: " + n);
     EXPECT_EQ(message(), "Sie müssen ziehen");
     EXPECT_EQ(zug(), "Erster Zug");
     // The dice in their colours, framed.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alle_fenster.h"
@@ -26,6 +27,7 @@
 #include "common/toolkit/qtext.h"
 #include "flatbutton.h"
 #include "modal_closer.h"
+#include "screen_reader.h"
 #include "scripted_random.h"
 #include "two_languages.h"
 
@@ -118,7 +120,10 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
         for (const Name& n : known_names(GetParam())) {
             auto* w = f->findChild<QWidget*>(n.control);
             ASSERT_NE(w, nullptr) << n.control;
-            EXPECT_EQ(w->accessibleName(), n.text.in(deutsch)) << n.control;
+            // The board is heard by the field the cursor stands on.
+            const QString name =
+                std::string_view(n.control) == "Bild" ? cursorFieldName(*w) : w->accessibleName();
+            EXPECT_EQ(name, n.text.in(deutsch)) << n.control;
         }
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"),
                   (Both{"&Kopieren", "&Copy"}.in(deutsch)));
@@ -141,8 +146,8 @@ TEST_P(AccessibleNames, FollowTheLanguageSwitchBothWays) {
 INSTANTIATE_TEST_SUITE_P(Boards, AccessibleNames, ::testing::ValuesIn(boards()),
                          [](const auto& info) { return spiele::testname(info.param); });
 
-// What a listener hears of each piece, in the language shown: the board's name on a field
-// with the piece, reached by the arrow keys.
+// What a listener hears of each piece, in the language shown: the name of the field the
+// arrow keys reached, with the piece.
 TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
     std::size_t pieces = 0;
     for (const tastatur::BoardCase& c : tastatur::boardCases())
@@ -164,7 +169,7 @@ TEST(BoardName, CallsEachPieceByItsNameInBothLanguages) {
                 f->cursor().zuruecksetzen();
                 f->findChild<QWidget*>("Bild")->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(f->findChild<QWidget*>("Bild"), key);
-                EXPECT_EQ(f->findChild<QWidget*>("Bild")->accessibleName(), p.name.in(deutsch));
+                EXPECT_EQ(cursorFieldName(*f->findChild<QWidget*>("Bild")), p.name.in(deutsch));
             }
         }
     EXPECT_GE(pieces, 6u) << "the boards' pieces, each on its own";

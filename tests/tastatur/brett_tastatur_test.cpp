@@ -23,6 +23,7 @@
 #include "clock.h"
 #include "feldcursor.h"
 #include "modal_closer.h"
+#include "screen_reader.h"
 #include "scripted_random.h"
 
 namespace tastatur {
@@ -232,7 +233,8 @@ struct ProbeBoard {
                                     return QRect((f.spalte - 1) * 30, (f.zeile - 1) * 30, 30, 30);
                                 },
                             .waehlen = [this](int field) { pressed.push_back(field); },
-                            .name = [](int field) { return QString::number(field); }},
+                            .name = [](int field) { return QString::number(field); },
+                            .felder = [grid] { return grid.felder(); }},
                            [] {
                                return Cursorraster::nummer({3, 1});
                            });
@@ -338,7 +340,7 @@ TEST(BoardCursor, ANewGameTakesTheCursorBackToItsStartField) {
         show(*b.window);
         b.picture->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(b.cursor->feld(), c->cursor_start);
-        const QString start_name = b.picture->accessibleName();
+        const QString start_name = cursorFieldName(*b.picture);
         // The last field the keys probe, which is no start field.
         const int away = c->fields[c->fields.size() - 1];
         b.key_to(away);
@@ -346,7 +348,7 @@ TEST(BoardCursor, ANewGameTakesTheCursorBackToItsStartField) {
         c->force(r, 0);
         new_game(*b.window);
         EXPECT_EQ(b.cursor->feld(), c->cursor_start);
-        EXPECT_EQ(b.picture->accessibleName(), start_name);
+        EXPECT_EQ(cursorFieldName(*b.picture), start_name);
         const QWidget* outline = b.picture->findChild<QWidget*>("Feldcursor");
         ASSERT_NE(outline, nullptr);
         EXPECT_TRUE(outline->isVisible());

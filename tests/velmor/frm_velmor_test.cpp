@@ -553,7 +553,7 @@ TEST_F(VelmorWindow, EveryControlIsNamedAndAFieldsDescriptionSaysItsStake) {
     expectEveryControlNamed(*f->regeln().get().client(), "frm_Regeln");
     EXPECT_EQ(find("txt_Kredit")->accessibleName(), "Kredit");
     EXPECT_EQ(find("txt_Einsatz")->accessibleName(), "Einsatz");
-    EXPECT_EQ(button("cmd_MQ_1(5)")->accessibleName(), "5");
+    EXPECT_EQ(button("cmd_MQ_1(5)")->accessibleName(), "Ein Würfel = 5: Gewinn = 3 * Einsatz");
     EXPECT_EQ(button("cmd_loesch")->accessibleName(), "Einsätze löschen");
     QPushButton* feld = button("cmd_Tinn(2)");
     EXPECT_EQ(feld->accessibleDescription(), "kein Einsatz");

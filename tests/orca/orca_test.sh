@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# Plays a short Kastun game and a Velmor throw by keys under Orca and checks what Orca said.
+#   orca_test.sh ORCA_SPIEL
+# Everything runs on its own: an X server, a window manager, a session bus, the
+# accessibility bus and Orca, whose speech goes to its debug log instead of a synthesiser.
+# Each step waits for what it needs in the log, so a slow machine only runs longer.
+#   orca_test.sh --ohne-orca TEST_PROGRAM
+# runs a test program in the same surroundings without Orca: where Qt's accessibility is
+# switched on, as it is only with the accessibility bus.
+set -euo pipefail
+spiel=$1
+modus=orca
+if [ "$1" = --ohne-orca ]; then
+    modus=ohne
+    spiel=$2
+fi
+
+if [ "${1:-}" != --innen ]; then
+    tmp=$(mktemp -d)
+    xvfb=
+    ende() {
+        [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+        [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
+        if [ -n "${ORCA_TEST_KEEP:-}" ]; then echo "kept: $tmp" >&2; else rm -rf "$tmp"; fi
+    }
+    trap ende EXIT
+    # Orca runs once per user: a second test waits for the first one's end.
+    if [ "$modus" = orca ]; then
+        exec 9>"${TMPDIR:-/tmp}/brenk-games-orca-test.lock"
+        flock 9
+    fi
+    # The first free display of the range. Two tests may reach for one at once: the X server
+    # that loses it ends, and the next display is tried.
+    display=
+    for d in ${ORCA_TEST_DISPLAYS:-170 171 172 173 174 175 176 177 178 179}; do
+        [ ! -e "/tmp/.X$d-lock" ] || continue
+        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            DISPLAY=":$d" xdotool getmouselocation >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$xvfb" 2>/dev/null; then
+            display=$d
+            break
+        fi
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    done
+    [ -n "$display" ] || {
+        echo "FAIL: no free X display" >&2
+        exit 1
+    }
+    # Orca's own texts in English, the game's in German; a home of its own, so that nothing
+    # of the player's (settings, dconf) is read or written.
+    mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/spiel"
+    chmod 700 "$tmp/laufzeit"
+    env HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/laufzeit" DISPLAY=":$display" \
+        LANG=C.UTF-8 TMP="$tmp" ORCA_SPIEL="$spiel" ORCA_MODUS="$modus" \
+        dbus-run-session -- bash "$0" --innen
+    exit $?
+fi
+
+# Inside the session bus from here on.
+log=$TMP/orca.log
+pids=()
+# In the reverse order of their start; what does not end on TERM within two seconds is killed.
+aufraeumen() {
+    local i p
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        p=${pids[i]}
+        kill "$p" 2>/dev/null || continue
+        for _ in $(seq 20); do
+            kill -0 "$p" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+}
+trap aufraeumen EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- what Orca said:" >&2
+    gesagt >&2 || true
+    exit 1
+}
+
+# Every utterance, one a line, without Orca's voice settings.
+gesagt() {
+    grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[ ]*{.*$//"
+}
+
+# Waits until Orca has said `text` (the whole utterance) after what was heard so far.
+gehoert=0
+hoeren() {
+    local text=$1 n
+    for _ in $(seq 300); do
+        n=$(gesagt | tail -n +$((gehoert + 1)) | grep -n -x -F -m1 -- "$text" | cut -d: -f1 || true)
+        if [ -n "$n" ]; then
+            gehoert=$((gehoert + n))
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "Orca did not say: $text"
+}
+
+# Waits for the utterance that starts with `anfang`.
+hoeren_anfang() {
+    local anfang=$1 n
+    for _ in $(seq 300); do
+        n=$(gesagt | tail -n +$((gehoert + 1)) | grep -n -F -m1 -- "$anfang" | cut -d: -f1 || true)
+        if [ -n "$n" ]; then
+            gehoert=$((gehoert + n))
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "Orca did not say anything starting: $anfang"
+}
+
+# Each of these texts was said exactly once in the whole run, alone or within an utterance.
+einmal() {
+    local text c
+    for text in "$@"; do
+        c=$(gesagt | grep -o -F -- "$text" | wc -l)
+        [ "$c" = 1 ] || fail "Orca said '$text' $c times, not once"
+    done
+}
+
+taste() {
+    xdotool key --clearmodifiers "$1"
+}
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+# Asked whether it is there, not for its address, which would start a second one.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+    sleep 0.1
+done
+# The registry, which the first program would otherwise start while its window waits.
+a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.freedesktop.DBus.Peer.Ping >/dev/null
+# Ready once it runs its start-up command: a window shown earlier may go unmanaged.
+openbox --startup "touch $TMP/openbox-bereit" >"$TMP/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -e "$TMP/openbox-bereit" ] && break
+    sleep 0.1
+done
+if [ "$ORCA_MODUS" = ohne ]; then
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL"
+    exit $?
+fi
+mkdir -p "$TMP/orca"
+# The log is read while Orca writes it: each line goes out at once, not when a buffer fills.
+cat >"$TMP/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+# No key echo: what is checked is what the program makes Orca say.
+cat >"$TMP/orca/user-settings.conf" <<'EOF'
+{"general": {"enableKeyEcho": false, "enableSpeech": true}, "pronunciations": {},
+ "keybindings": {}, "profiles": {"default": {"profile": ["Default", "default"]}}}
+EOF
+# No speech server is started (its spawn command fails at once); Orca logs what it would say.
+SPEECHD_CMD=/bin/false orca -u "$TMP/orca" --debug-file "$log" >"$TMP/orca.out" 2>&1 &
+pids+=($!)
+hoeren "Screen reader on."
+
+# --- Kastun: blue stones in columns 1 to 3 by the first throw, red in row 9, columns 5 and
+# 7; the second throw makes four blue in row 9, and the game is lost.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" kastun "$TMP/spiel" \
+    >"$TMP/kastun.out" 2>&1 &
+pids+=($!)
+hoeren "Kastun frame."
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 1, 2, 3. blaue Steine: Reihe 9, Spalte 1; Reihe 9, Spalte 2; Reihe 9, Spalte 3. Sie müssen ziehen. Erster Zug."
+taste Tab
+hoeren "Reihe 9, Spalte 1: blauer Stein."
+for s in 2 3 4 5; do
+    taste Right
+    if [ $s -le 3 ]; then hoeren "Reihe 9, Spalte $s: blauer Stein."; else hoeren "Reihe 9, Spalte $s: leer."; fi
+done
+taste Return
+hoeren "roter Stein. Zweiter Zug."
+taste Right
+hoeren "Reihe 9, Spalte 6: leer."
+taste Right
+hoeren "Reihe 9, Spalte 7: leer."
+taste Return
+hoeren "roter Stein. Würfeln Sie endlich."
+taste shift+Tab
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 4, 8, 9. Sie haben verloren!"
+# The statistics window that follows is read in full.
+hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
+hoeren "OK push button."
+taste space
+hoeren "Kastun frame."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+
+# --- Velmor: a chip on the first field, which the throw wins.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" velmor "$TMP/spiel" \
+    >"$TMP/velmor.out" 2>&1 &
+pids+=($!)
+hoeren "Velmor frame."
+hoeren "Würfeln push button."
+taste Tab
+hoeren "Einsätze löschen push button."
+taste Tab
+hoeren "Summe zweier Würfel = 3: Gewinn = 10 * Einsatz push button."
+hoeren "kein Einsatz."
+taste space
+hoeren "Einsatz 10 Euro. Einsatz: 10."
+taste shift+Tab
+hoeren "Einsätze löschen push button."
+taste shift+Tab
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 1, 4, 2. Gewinn: 100. Kredit: 50090."
+# The name that flashes after a throw is decoration; every change was told once.
+[ "$(gesagt | grep -c -x -F "Velmor.")" = 0 ] || fail "the flashing name was spoken"
+einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4: leer." \
+    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog" "Gewinn: 100."
