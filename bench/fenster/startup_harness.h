@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 class FirstPaintQuit : public QObject {
   public:
@@ -21,8 +22,9 @@ class FirstPaintQuit : public QObject {
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             (!window_ || static_cast<QWidget*>(watched)->window() == window_)) {
             done_ = true;
-            // Children paint in the same pass; quit once the loop is idle again.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Children paint in the same pass; end once the loop is idle again, at once: taking
+            // the window's controls down at the end is nothing a player waits for.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return false;
     }

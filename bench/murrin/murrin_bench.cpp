@@ -35,78 +35,61 @@ void erlaubte_felder(const MurrinRegeln& r, std::vector<std::pair<int, int>>& fe
     }
 }
 
-// Games with random legal stones: their throws and stones, in order.
-struct Partien {
-    std::vector<float> wuerfe;
-    std::vector<std::pair<int, int>> steine;
-};
+// One game to its end.
+template <class Ziehen>
+void eine_partie(MurrinRegeln& regeln, const OhneAnzeige& anzeige, Ziehen ziehen) {
+    const long ende = anzeige.enden;
+    bench::partie(
+        regeln, [&] { return anzeige.enden != ende; }, ziehen);
+}
 
-Partien aufnehmen() {
+using Zug = std::pair<int, int>;
+
+// Games with random legal stones, recorded.
+bench::Partien<Zug> aufnehmen() {
     ClockSeededRandom wuerfel(12345), wahl(54321);
     bench::Aufnahme aufnahme(wuerfel);
     Spielstand stand;
     OhneAnzeige anzeige;
     MurrinRegeln regeln(aufnahme, stand, anzeige);
     regeln.neues_spiel();
-    Partien p;
-    std::vector<std::pair<int, int>> felder;
-    for (int spiel = 0; spiel < bench::AufgenommeneSpiele; ++spiel) {
-        const long ende = anzeige.enden;
-        while (anzeige.enden == ende) {
-            if (!regeln.Spieler) {
-                regeln.wurf_ausfuehren();
-                continue;
-            }
+    bench::Partien<Zug> p;
+    std::vector<Zug> felder;
+    for (int spiel = 0; spiel < bench::AufgenommeneSpiele; ++spiel)
+        eine_partie(regeln, anzeige, [&] {
             erlaubte_felder(regeln, felder);
-            const auto f =
+            const Zug f =
                 felder[static_cast<size_t>(uniformInt(wahl, static_cast<int>(felder.size())) - 1)];
-            p.steine.push_back(f);
+            p.zuege.push_back(f);
             regeln.stein_setzen(f.first, f.second);
-        }
-    }
+        });
     p.wuerfe = std::move(aufnahme.zahlen);
     return p;
 }
 
 // Complete games through the rules alone, replayed from the recording.
 void RandomGames(benchmark::State& state) {
-    const Partien p = aufnehmen();
-    std::optional<bench::Wiedergabe> wuerfel;
+    const bench::Partien<Zug> p = aufnehmen();
     Spielstand stand;
     OhneAnzeige anzeige;
     std::optional<MurrinRegeln> regeln;
-    size_t stein = 0;
-    int spiel = bench::AufgenommeneSpiele;
-    for (auto _ : state) {
-        if (spiel == bench::AufgenommeneSpiele) {
-            state.PauseTiming();
-            if (wuerfel && !wuerfel->ganz()) {
-                state.SkipWithError("the replay took another course than the recording");
-                break;
-            }
-            wuerfel.emplace(p.wuerfe);
+    size_t zug = 0;
+    bench::wiedergeben(
+        state, p.wuerfe,
+        [&](RandomSource& wuerfel) {
             stand = Spielstand{};
             anzeige.enden = 0;
-            regeln.emplace(*wuerfel, stand, anzeige);
+            regeln.emplace(wuerfel, stand, anzeige);
             regeln->neues_spiel();
-            stein = 0;
-            spiel = 0;
-            state.ResumeTiming();
-        }
-        const long ende = anzeige.enden;
-        while (anzeige.enden == ende) {
-            if (!regeln->Spieler) {
-                regeln->wurf_ausfuehren();
-                continue;
-            }
-            const auto [z, s] = p.steine[stein++ % p.steine.size()];
-            regeln->stein_setzen(z, s);
-        }
-        ++spiel;
-    }
+            zug = 0;
+        },
+        [&] {
+            eine_partie(*regeln, anzeige, [&] {
+                const auto [z, s] = p.zuege[zug++];
+                regeln->stein_setzen(z, s);
+            });
+        });
     benchmark::DoNotOptimize(stand);
-    state.counters["games/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RandomGames)->Name("RandomGames/Murrin");
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace kit {
@@ -25,6 +26,15 @@ void als_dialog(QWidget& fenster) {
     }();
     (void)eingerichtet;
     fenster.setProperty(Dialogproperty, true);
+}
+
+bool dialogtaste_schliesst(QWidget& fenster, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter &&
+        event->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    fenster.hide();
+    return true;
 }
 
 }  // namespace kit

@@ -125,13 +125,7 @@ void frm_Ueber::showEvent(QShowEvent* event) {
 }
 
 void frm_Ueber::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape) {
-        event->accept();
-        hide();
-        return;
-    }
-    Form::keyPressEvent(event);
+    if (!dialogtaste_schliesst(*this, event)) Form::keyPressEvent(event);
 }
 
 }  // namespace kit

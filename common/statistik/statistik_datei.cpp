@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -41,13 +40,23 @@ Dateistand& dateistand(const QString& pfad) {
 void reste_entfernen(const QString& pfad) {
     const QFileInfo datei(pfad);
     const QString name = datei.fileName();
-    const QRegularExpression muster(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+    // "<name>." and six letters or digits, matched by hand: a name filter or a regular
+    // expression would load and compile PCRE at every start, as the file is read.
+    const auto rest_der_datei = [&name](const QString& n) {
+        if (n.size() != name.size() + 7 || !n.startsWith(name) || n[name.size()] != u'.')
+            return false;
+        for (qsizetype i = name.size() + 1; i < n.size(); ++i) {
+            const char16_t c = n[i].unicode();
+            if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+                return false;
+        }
+        return true;
+    };
     const QDir ordner = datei.dir();
-    const QFileInfoList kandidaten = ordner.entryInfoList(
-        {name + QStringLiteral(".??????")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    const QFileInfoList kandidaten =
+        ordner.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QFileInfo& rest : kandidaten)
-        if (muster.match(rest.fileName()).hasMatch()) QFile::remove(rest.filePath());
+        if (rest_der_datei(rest.fileName())) QFile::remove(rest.filePath());
 }
 
 // Something of the file's name exists, but it cannot be read as a file.

@@ -126,12 +126,17 @@ void Tischfenster::steuerung_anlegen() {
                                   s.werte.links + s.werte_abstand * static_cast<double>(k), s.werte,
                                   Qt::AlignCenter);
     liste_ = std::make_unique<Wurflistenanzeige>(client(), p_.bild.liste);
+    // Empty until the first counted throw, and set under the bars only then: measuring its
+    // text would load a face of its own for nothing at start.
     lbl_scala_ = label_anlegen(client(), "lbl_scala", s.skala.links, s.skala,
                                Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Tischfenster::skala_zeigen() {
+    const Tischsteuerung& s = p_.steuerung;
+    if (!lbl_scala_->text().isEmpty()) return;
     lbl_scala_->setText(qtext(s.skalatext));
     skala_ausrichten(lbl_scala_, s.skala.links, diagramm_, s.skala_erstes, s.skala_schritt);
-    // Empty until the first counted throw.
-    lbl_scala_->clear();
 }
 
 void Tischfenster::menue_anlegen() {
@@ -333,7 +338,7 @@ void Tischfenster::wurf_ausspielen() {
             meldung_setzen(lbl_oben_, meldung(a.ergebnis));
             break;
         case Ergebnis::weiter:
-            lbl_scala_->setText(qtext(p_.steuerung.skalatext));
+            skala_zeigen();
             diagramm_.achsen_zeichnen(canvas());
             liste_->Spiel_Nr_zeigen(tisch_.Spiel_Nr);
             liste_->liste_eintragen(tisch_.Spiel_Nr, a.wurf);

@@ -216,6 +216,8 @@ class Tischfenster : public Programmfenster {
 
   private:
     void steuerung_anlegen();
+    // The scale under the chart, laid under its bars when it is first shown.
+    void skala_zeigen();
     void menue_anlegen();
     void einsaetze_loeschen();
     void einsaetze_loeschen_anzeigen();

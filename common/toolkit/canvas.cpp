@@ -159,37 +159,60 @@ int channelAt(Rgb c, int k) {
     return k == 0 ? c.r : k == 1 ? c.g : c.b;
 }
 
-QRgb blend(Rgb from, Rgb to, int coverage) {
-    int out[3];
-    for (int k = 0; k < 3; ++k) {
-        const int a = channelAt(from, k), b = channelAt(to, k);
-        out[k] = a + static_cast<int>(std::lround((b - a) * coverage / 255.0));
+// n / d rounded half away from zero, as std::lround of the quotient: in integers, as the
+// edge of every smooth shape asks it for each pixel.
+int roundedQuotient(int n, int d) {
+    if (d < 0) {
+        n = -n;
+        d = -d;
     }
-    return qRgb(out[0], out[1], out[2]);
+    return n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d));
 }
 
-// How far a pixel lies along the blend from the background to a colour (0 to 255), or -1
-// when it is something else: another drawing lies under it.
-int coverageOf(QRgb pixel, Rgb background, Rgb colour) {
-    int k = 0, far = 0;
-    for (int c = 0; c < 3; ++c) {
-        const int d = std::abs(channelAt(colour, c) - channelAt(background, c));
-        if (d > far) {
-            far = d;
-            k = c;
+// The blends from the background towards a colour that the edge of a smooth shape lays,
+// worked out once for a shape rather than again for each pixel of its edge.
+class Ramp {
+  public:
+    Ramp(Rgb from, Rgb to) : from_(from), to_(to) {
+        // The channel that changes most tells best how far along a pixel lies.
+        int far = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = std::abs(channelAt(to, c) - channelAt(from, c));
+            if (d > far) {
+                far = d;
+                k_ = c;
+            }
         }
+        d_ = channelAt(to, k_) - channelAt(from, k_);
     }
-    const int have[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    const int d = channelAt(colour, k) - channelAt(background, k);
-    const int coverage =
-        static_cast<int>(std::lround((have[k] - channelAt(background, k)) * 255.0 / d));
-    if (coverage < 0 || coverage > 255) return -1;
-    const QRgb expected = blend(background, colour, coverage);
-    const int want[3] = {qRed(expected), qGreen(expected), qBlue(expected)};
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(want[c] - have[c]) > 1) return -1;
-    return coverage;
-}
+
+    QRgb at(int coverage) const {
+        int out[3];
+        for (int k = 0; k < 3; ++k) {
+            const int a = channelAt(from_, k), b = channelAt(to_, k);
+            out[k] = a + roundedQuotient((b - a) * coverage, 255);
+        }
+        return qRgb(out[0], out[1], out[2]);
+    }
+
+    // How far a pixel lies along the ramp (0 to 255), or -1 when it is something else:
+    // another drawing lies under it.
+    int coverageOf(QRgb pixel) const {
+        if (d_ == 0) return -1;
+        const int have[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        const int coverage = roundedQuotient((have[k_] - channelAt(from_, k_)) * 255, d_);
+        if (coverage < 0 || coverage > 255) return -1;
+        const QRgb expected = at(coverage);
+        const int want[3] = {qRed(expected), qGreen(expected), qBlue(expected)};
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(want[c] - have[c]) > 1) return -1;
+        return coverage;
+    }
+
+  private:
+    Rgb from_, to_;
+    int k_ = 0, d_ = 0;
+};
 
 }  // namespace
 
@@ -221,22 +244,29 @@ void Canvas::drawSmooth(const QRectF& bounds, Rgb colour, int width,
     }
     const bool erase = colour == background_;
     const QRgb solid = qRgb(colour.r, colour.g, colour.b);
+    const Ramp ramp(background_, colour);
+    const int w = area.width();
     for (int y = 0; y < area.height(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
-        for (int x = 0; x < area.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
+            // Most of a slanted line's box lies beside it: step over the untouched pixels
+            // (premultiplied, all four bytes zero) four at a time.
+            while (x + 4 <= w && (cover[x] | cover[x + 1] | cover[x + 2] | cover[x + 3]) == 0)
+                x += 4;
+            if (x == w) break;
             const int a = qAlpha(cover[x]);
             if (a == 0) continue;
             if (erase || a == 255) {
                 line[x] = solid;
                 continue;
             }
-            const int had = coverageOf(line[x], background_, colour);
+            const int had = ramp.coverageOf(line[x]);
             if (had < 0) {
                 // Over another drawing the edge stays crisp, so that it too is stable.
                 if (a >= 128) line[x] = solid;
             } else if (a > had) {
-                line[x] = blend(background_, colour, a);
+                line[x] = ramp.at(a);
             }
         }
     }

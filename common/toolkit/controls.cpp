@@ -1,7 +1,11 @@
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,36 @@ void setFontSize(QWidget* w, double pointSize, bool bold) {
     w->setFont(f);
 }
 
+namespace {
+
+// A control's background filled in its colour before the control paints, as Qt's own fill
+// would, while Qt sees the control as transparent: Qt cuts every opaque child out of the
+// area it paints under it, and with a hundred coloured controls on a table each paint of
+// the window works through (and holds, for every sibling) a region of hundreds of pieces.
+class BackgroundFill : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(watched);
+            QPainter p(w);
+            p.fillRect(static_cast<QPaintEvent*>(event)->rect(),
+                       w->palette().brush(w->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+void fillBackground(QWidget* w) {
+    static QPointer<BackgroundFill> fill;
+    if (!fill) fill = new BackgroundFill(QCoreApplication::instance());
+    w->installEventFilter(fill);
+}
+
+}  // namespace
+
 void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> text) {
     QPalette pal = w->palette();
     if (background) {
@@ -81,7 +115,8 @@ void setColours(QWidget* w, std::optional<Rgb> background, std::optional<Rgb> te
         pal.setColor(QPalette::Window, c);
         pal.setColor(QPalette::Button, c);
         pal.setColor(QPalette::Base, c);
-        w->setAutoFillBackground(true);
+        // A flat button paints the whole of its face itself.
+        if (!w->inherits("kit::FlatButton")) fillBackground(w);
     }
     if (text) {
         const QColor c = qcolor(*text);

@@ -1,7 +1,11 @@
 #include "program.h"
 
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+#include <memory>
+#include <optional>
 
 #include "canvas.h"
 #include "version.h"
@@ -49,6 +53,57 @@ class BreiteStriche final : public Surface {
     int mal_;
 };
 
+constexpr int windowIconSizes[] = {16, 22, 24, 32, 64};
+
+QIcon drawnIcon(const Symbolbild& b) {
+    QIcon icon;
+    for (int size : windowIconSizes) icon.addPixmap(QPixmap::fromImage(iconImage(b, size)));
+    return icon;
+}
+
+// The window icon, drawn the first time someone asks for it: on X the window manager is
+// given every size as the window is made, elsewhere (offscreen) nobody asks, and drawing the
+// large sizes smooth costs a start-up a millisecond. Every answer is that of the icon drawn
+// at all sizes at once.
+class LazyIconEngine final : public QIconEngine {
+  public:
+    explicit LazyIconEngine(const Symbolbild& b) : bild_(b) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return size.isEmpty() ? QSize() : pixmap(size, mode, state).size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // QIcon asks for a logical size times the scale; above a scale of 1 the division
+        // rounds back to that logical size, and the drawn icon is asked the same.
+        if (!(scale > 1)) return pixmap(size, mode, state);
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("kit.window"); }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+  private:
+    QIcon& icon() {
+        if (!*icon_) *icon_ = drawnIcon(bild_);
+        return **icon_;
+    }
+
+    Symbolbild bild_;
+    // Shared by the copies Qt makes, so the icon is drawn once.
+    std::shared_ptr<std::optional<QIcon>> icon_ = std::make_shared<std::optional<QIcon>>();
+};
+
 }  // namespace
 
 const char* version() {
@@ -80,10 +135,7 @@ void registerProgram(QApplication& app, const Programmkennung& id) {
     // name still reads as the application name.
     QApplication::setApplicationVersion(QString::fromUtf8(version()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(id.id));
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 64})
-        icon.addPixmap(QPixmap::fromImage(iconImage(id.symbol, size)));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(QIcon(new LazyIconEngine(id.symbol)));
 }
 
 }  // namespace kit

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -33,9 +32,12 @@ Sprachstand& stand() {
     return s;
 }
 
-// "en_US.UTF-8@euro" -> "en".
+// "en_US.UTF-8@euro" -> "en". By hand: a regular expression here would load and compile
+// PCRE at every start (half a megabyte of it in memory) for four characters.
 QString sprachteil(const QString& wunsch) {
-    return wunsch.section(QRegularExpression(QStringLiteral("[_.@-]")), 0, 0).toLower();
+    qsizetype ende = 0;
+    while (ende < wunsch.size() && !QStringView(u"_.@-").contains(wunsch[ende])) ++ende;
+    return wunsch.left(ende).toLower();
 }
 
 void entfernen(std::unique_ptr<QTranslator>& t) {
@@ -144,9 +146,14 @@ QString chooseLanguage(const QStringList& wishes, const QStringList& catalogues)
 QStringList catalogueLanguages() {
     QStringList sprachen;
     const QDir ordner(translationsFolder());
-    for (const QString& datei :
-         ordner.entryList({Katalogname + QStringLiteral("*.qm")}, QDir::Files))
-        sprachen << datei.mid(Katalogname.size()).chopped(3);
+    // The names picked by hand, as the wildcard "brenk-games_*.qm" would (in any case): a
+    // name filter is matched by a regular expression.
+    const QString endung = QStringLiteral(".qm");
+    for (const QString& datei : ordner.entryList(QDir::Files))
+        if (datei.size() >= Katalogname.size() + endung.size() &&
+            datei.startsWith(Katalogname, Qt::CaseInsensitive) &&
+            datei.endsWith(endung, Qt::CaseInsensitive))
+            sprachen << datei.mid(Katalogname.size()).chopped(3);
     return sprachen;
 }
 

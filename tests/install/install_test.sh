@@ -24,6 +24,11 @@ install_check() {
     cmake --install "$build" --prefix "$tmp" >/dev/null
     [ -x "$tmp/bin/brenk-games-start" ] || fail "no bin/brenk-games-start"
     [ -f "$tmp/share/doc/brenk-games/copyright" ] || fail "no copyright file"
+    # Every language but German comes from its catalogue; the pseudo-catalogue of the tests
+    # stays in the build.
+    [ -f "$tmp/share/brenk-games/translations/brenk-games_en.qm" ] || fail "no English catalogue"
+    [ ! -e "$tmp/share/brenk-games/translations/brenk-games_qps.qm" ] ||
+        fail "the pseudo-catalogue is installed"
     [ -f "$tmp/share/man/man6/brenk-games-start.6.gz" ] || fail "no manual page of the start script"
     [ -f "$tmp/share/man/man6/brenk-games.6.gz" ] || fail "no manual page of the collection"
     for entry in "$@"; do
@@ -126,6 +131,8 @@ package_check() {
     for entry in "$@"; do
         program=$tmp/root/usr/games/${entry%%=*}
         readelf -d "$program" | grep -q 'FLAGS.*NOW' || fail "${entry%%=*} is not linked with -z now"
+        # One copy a data folder needs no sockets: nothing of Qt's network library.
+        if readelf -d "$program" | grep -q 'libQt6Network'; then fail "${entry%%=*} links QtNetwork"; fi
         readelf -l "$program" | grep -q GNU_RELRO || fail "${entry%%=*} has no read-only relocations"
         readelf -h "$program" | grep -q 'DYN (Position-Independent' ||
             fail "${entry%%=*} is not a position-independent program"
