@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -124,6 +126,14 @@ class Ansager : public QObject {
 
     // Everything waiting, as one utterance.
     void sagen() {
+        // Between a dialog's closing and its owner's return no window of the program is
+        // active: a screen reader that hears the owner come back (its title, its focus) cuts
+        // off what was said just before. What waits is said once the owner is back.
+        if (fenster_->isVisible() && !fenster_->isActiveWindow() && !QApplication::activeWindow()) {
+            if (!wartet_) fenster_->installEventFilter(this);
+            wartet_ = true;
+            return;
+        }
         QString text;
         for (const Eintrag& e : std::as_const(offen_)) {
             if (e.text.isEmpty() || (e.zeile && e.text == e.vorher)) continue;
@@ -151,6 +161,19 @@ class Ansager : public QObject {
         QAccessible::updateAccessibility(&zeigen);
     }
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == fenster_ && e->type() == QEvent::WindowActivate && wartet_) {
+            wartet_ = false;
+            fenster_->removeEventFilter(this);
+            // After the window's own focus has reached the screen reader.
+            QTimer::singleShot(0, this, [this] {
+                if (halten_ == 0) sagen();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
   private:
     struct Eintrag {
         QString text;
@@ -162,6 +185,7 @@ class Ansager : public QObject {
     QList<Eintrag> offen_;
     qsizetype zuerst_ = 0;
     int halten_ = 0;
+    bool wartet_ = false;
     QAccessible::Id leiste_ = 0;
     QList<QAccessible::Id> ansagen_;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays a short Kastun game and a Velmor throw by keys under Orca and checks what Orca said.
+# Plays whole games of Kastun and Rilo, throws at Varnelle and a Velmor throw by keys under
+# Orca and checks what Orca said.
 #   orca_test.sh ORCA_SPIEL
 # Everything runs on its own: an X server, a window manager, a session bus, the
 # accessibility bus and Orca, whose speech goes to its debug log instead of a synthesiser.
@@ -200,7 +201,7 @@ hoeren "roter Stein. Würfeln Sie endlich."
 taste shift+Tab
 hoeren "Würfeln push button."
 taste space
-hoeren "Wurf 4, 8, 9. Sie haben verloren!"
+hoeren "Wurf 4, 8, 9. blaue Steine: Reihe 9, Spalte 4; Reihe 9, Spalte 8; Reihe 9, Spalte 9. Sie haben verloren!"
 # The statistics window that follows is read in full.
 hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
 hoeren "OK push button."
@@ -212,6 +213,82 @@ hoeren "Würfeln Sie endlich."
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
+
+# --- Rilo, a whole game: the red piece walks up column 5, the second throw's stone comes
+# down it, and the third lands on the red piece.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" rilo "$TMP/spiel" \
+    >"$TMP/rilo.out" 2>&1 &
+pids+=($!)
+hoeren "Rilo frame."
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 1, 3, 2. blaue Steine: Reihe 2, Spalte 1; Reihe 3, Spalte 2; Reihe 4, Spalte 3. Sie müssen ziehen."
+taste Tab
+hoeren "Reihe 9, Spalte 5: Rilo."
+taste Up
+hoeren "Reihe 8, Spalte 5: leer."
+taste Return
+hoeren "Rilo: Reihe 8, Spalte 5. Würfeln Sie endlich."
+taste shift+Tab
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 5, 1, 2. blaue Steine: Reihe 3, Spalte 1; Reihe 4, Spalte 2; Reihe 6, Spalte 5. Sie müssen ziehen."
+taste Tab
+hoeren "Reihe 8, Spalte 5: Rilo."
+taste Up
+hoeren "Reihe 7, Spalte 5: leer."
+taste Return
+hoeren "Rilo: Reihe 7, Spalte 5. Würfeln Sie endlich."
+taste shift+Tab
+hoeren "Würfeln push button."
+taste space
+# The stone is hidden under the red piece that it hit.
+hoeren "Wurf 5, 1, 2. leer: Reihe 6, Spalte 5. Sie haben verloren !"
+hoeren_anfang "Statistik dialog gewonnene Spiele: 0, verlorene Spiele: 1, gesamte Spiele: 1,"
+hoeren "OK push button."
+taste space
+hoeren "Rilo frame."
+hoeren "Würfeln push button."
+hoeren "Würfeln Sie endlich."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+einmal "Wurf 1, 3, 2." "Reihe 9, Spalte 5: Rilo." "Rilo: Reihe 8, Spalte 5." \
+    "Reihe 7, Spalte 5: leer." "Sie haben verloren !" "gesamte Spiele: 1"
+
+# --- Varnelle: a chip laid by arrows on column 2, row 8, then three throws: the first and
+# the last win it.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" varnelle "$TMP/spiel" \
+    >"$TMP/varnelle.out" 2>&1 &
+pids+=($!)
+hoeren "Varnelle frame."
+hoeren "Würfeln push button."
+taste Tab
+hoeren "Löschen push button."
+taste Tab
+hoeren "1-9 push button."
+hoeren "kein Einsatz."
+# At the grid's edge the focus stays, and nothing is said.
+taste Left
+taste Down
+hoeren "1-8 push button."
+taste Right
+hoeren "2-8 push button."
+taste space
+# The focus goes back to the throw button.
+hoeren "Würfeln push button."
+hoeren "Einsatz 10 Euro. Einsatz: 10."
+taste space
+hoeren "Wurf 1, 1, 2. Gewinn: 15. Kredit: 50005."
+taste space
+hoeren "Wurf 5, 4, 7. Gewinn: 0. Kredit: 49995."
+taste space
+hoeren "Wurf 6, 3, 8. Gewinn: 15. Kredit: 50000."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+einmal "1-9 push button." "1-8 push button." "2-8 push button." "Einsatz: 10." \
+    "Gewinn: 0." "Kredit: 50005."
 
 # --- Velmor: a chip on the first field, which the throw wins.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" velmor "$TMP/spiel" \
@@ -235,4 +312,4 @@ hoeren "Wurf 1, 4, 2. Gewinn: 100. Kredit: 50090."
 # The name that flashes after a throw is decoration; every change was told once.
 [ "$(gesagt | grep -c -x -F "Velmor.")" = 0 ] || fail "the flashing name was spoken"
 einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4: leer." \
-    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog" "Gewinn: 100."
+    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog gewonnen:" "Gewinn: 100."

@@ -96,8 +96,9 @@ TEST(ScreenReader, HearsEachMoveOnceAndTheLostGameBeforeItsStatistics) {
     modal.whileOpen = [&](QWidget*) { vor_der_statistik = heard.said(); };
     g.throwDice(4, 8, 9);
     // The stones of the last throw too, though the new game has cleared them when it ends.
-    const QString ende = "Wurf 4, 8, 9. blaue Steine: Reihe 9, Spalte 4; Reihe 9, Spalte 8; "
-                         "Reihe 9, Spalte 9. Sie haben verloren!";
+    const QString ende =
+        "Wurf 4, 8, 9. blaue Steine: Reihe 9, Spalte 4; Reihe 9, Spalte 8; "
+        "Reihe 9, Spalte 9. Sie haben verloren!";
     EXPECT_EQ(vor_der_statistik, QStringList{ende});
     // Then the new game's prompt, once.
     EXPECT_EQ(heard.said(), (QStringList{ende, "Würfeln Sie endlich"}));
