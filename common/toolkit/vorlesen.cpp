@@ -137,6 +137,8 @@ class Ansager : public QObject {
         QString text;
         for (const Eintrag& e : std::as_const(offen_)) {
             if (e.text.isEmpty() || (e.zeile && e.text == e.vorher)) continue;
+            // A text that ends in a blank ("Du hast verloren! ") ends where its words end.
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
             if (!text.isEmpty()) {
                 const QChar ende = text.back();
                 text += ende == u'.' || ende == u'!' || ende == u'?' || ende == u':'

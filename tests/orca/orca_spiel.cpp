@@ -1,6 +1,6 @@
 // A game for the screen reader test: the program's window, set up as its main() sets it up,
 // with the throws the test plays against.
-//   orca_spiel kastun|rilo|velmor|varnelle FOLDER
+//   orca_spiel kastun|rilo|zantor|velmor|varnelle FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -13,11 +13,12 @@
 #include "frm_Rilo.h"
 #include "frm_Varnelle.h"
 #include "frm_Velmor.h"
+#include "frm_ZANTOR_Solo.h"
 #include "scripted_random.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: orca_spiel kastun|rilo|velmor|varnelle FOLDER\n", stderr);
+        std::fputs("usage: orca_spiel kastun|rilo|zantor|velmor|varnelle FOLDER\n", stderr);
         return 2;
     }
     kit::prepareScale();
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
         zufall.pushGemischt(5, 1, 2);
         fenster = std::make_unique<rilo::frm_Rilo>(
             kit::Brettumgebung{zufall, kit::systemClock(), ordner});
+    } else if (spiel == QLatin1String("zantor")) {
+        // A numbering that Pirk wins in six moves.
+        for (int n : {1, 2, 3, 5, 4, 7, 8, 9}) zufall.pushWhole(n, 9);
+        fenster = std::make_unique<zantor::frm_ZANTOR_Solo>(zufall, ordner);
     } else if (spiel == QLatin1String("varnelle")) {
         // A chip on the lower left field; the first throw wins it, the others do not.
         zufall.pushGeordnet(1, 1, 2);

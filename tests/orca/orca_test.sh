@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays whole games of Kastun and Rilo, throws at Varnelle and a Velmor throw by keys under
+# Plays whole games of Kastun, Rilo and Zantor Solo, throws at Varnelle and a Velmor throw by keys under
 # Orca and checks what Orca said.
 #   orca_test.sh ORCA_SPIEL
 # Everything runs on its own: an X server, a window manager, a session bus, the
@@ -255,6 +255,36 @@ wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
 einmal "Wurf 1, 3, 2." "Reihe 9, Spalte 5: Rilo." "Rilo: Reihe 8, Spalte 5." \
     "Reihe 7, Spalte 5: leer." "Sie haben verloren !" "gesamte Spiele: 1"
+
+# --- Zantor Solo, a whole game, won in six moves: each number key leads to the disc that
+# shows it, and Enter moves Pirk there; black's answer comes with the move.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" zantor "$TMP/spiel" \
+    >"$TMP/zantor.out" 2>&1 &
+pids+=($!)
+hoeren "ZANTOR Solitär frame."
+hoeren "Start push button."
+taste space
+# The board takes the focus.
+hoeren "Mitte: Pirk."
+hoeren "Du musst auf das Feld klicken, auf das du ziehen willst!"
+zug() {
+    taste "$1"
+    hoeren "$2"
+    taste Return
+    hoeren "$3"
+}
+zug 8 "Scheibe 8: leer." "Scheibe 5: schwarzer Stein. Scheibe 8: Pirk."
+zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 7: schwarzer Stein."
+zug 6 "Scheibe 6: leer." "Scheibe 9: schwarzer Stein. Scheibe 6: Pirk."
+zug 8 "Scheibe 8: leer." "Scheibe 3: schwarzer Stein. Scheibe 8: Pirk."
+zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 1: schwarzer Stein."
+zug 8 "Scheibe 8: leer." "Scheibe 8: Pirk. Gratulation zum Gewinn! Gewonnen!"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+einmal "Du musst auf das Feld klicken" "Scheibe 5: schwarzer Stein." "Scheibe 7: schwarzer Stein." \
+    "Scheibe 9: schwarzer Stein." "Scheibe 3: schwarzer Stein." "Scheibe 1: schwarzer Stein." \
+    "Gratulation zum Gewinn!" "Gewonnen!"
 
 # --- Varnelle: a chip laid by arrows on column 2, row 8, then three throws: the first and
 # the last win it.
