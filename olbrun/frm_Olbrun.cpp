@@ -162,7 +162,12 @@ void frm_Olbrun::txt_Zahl_Spieler_Change(int feld) {
         QScopedValueRollback<bool> selbst(schreibt_, true);
         for (int i = 1; i <= 3; ++i) {
             const QString neu = QString::fromStdString(texte[i]);
-            if (txt_Zahl_Spieler_[i]->text() != neu) txt_Zahl_Spieler_[i]->setText(neu);
+            if (txt_Zahl_Spieler_[i]->text() == neu) continue;
+            txt_Zahl_Spieler_[i]->setText(neu);
+            // A number the game fills in is news to a listener; one it takes away is not,
+            // the focus goes back to the box.
+            if (!neu.isEmpty())
+                ansagen(this, txt_Zahl_Spieler_[i]->accessibleName() + QStringLiteral(": ") + neu);
         }
     }
     fokus_setzen(fokus);

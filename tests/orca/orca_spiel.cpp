@@ -1,6 +1,6 @@
 // A game for the screen reader test: the program's window, set up as its main() sets it up,
 // with the throws the test plays against.
-//   orca_spiel kastun|rilo|zantor|velmor|varnelle FOLDER
+//   orca_spiel kastun|rilo|zantor|olbrun|velmor|varnelle FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -10,6 +10,7 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "frm_Olbrun.h"
 #include "frm_Rilo.h"
 #include "frm_Varnelle.h"
 #include "frm_Velmor.h"
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: orca_spiel kastun|rilo|zantor|velmor|varnelle FOLDER\n", stderr);
+        std::fputs("usage: orca_spiel kastun|rilo|zantor|olbrun|velmor|varnelle FOLDER\n", stderr);
         return 2;
     }
     kit::prepareScale();
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
         // A numbering that Pirk wins in six moves.
         for (int n : {1, 2, 3, 5, 4, 7, 8, 9}) zufall.pushWhole(n, 9);
         fenster = std::make_unique<zantor::frm_ZANTOR_Solo>(zufall, ordner);
+    } else if (spiel == QLatin1String("olbrun")) {
+        // The computer draws 3 and 3 against the player's 1, 4 and 5: the player wins.
+        zufall.push(0.35f);
+        zufall.push(0.35f);
+        fenster = std::make_unique<olbrun::frm_Olbrun>(zufall, ordner);
     } else if (spiel == QLatin1String("varnelle")) {
         // A chip on the lower left field; the first throw wins it, the others do not.
         zufall.pushGeordnet(1, 1, 2);

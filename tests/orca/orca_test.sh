@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays whole games of Kastun, Rilo and Zantor Solo, throws at Varnelle and a Velmor throw by keys under
-# Orca and checks what Orca said.
+# Plays whole games of Kastun, Rilo and Zantor Solo, a round of Olbrun, three throws at
+# Varnelle and one at Velmor by keys under Orca and checks what Orca said.
 #   orca_test.sh ORCA_SPIEL
 # Everything runs on its own: an X server, a window manager, a session bus, the
 # accessibility bus and Orca, whose speech goes to its debug log instead of a synthesiser.
@@ -285,6 +285,24 @@ unset 'pids[-1]'
 einmal "Du musst auf das Feld klicken" "Scheibe 5: schwarzer Stein." "Scheibe 7: schwarzer Stein." \
     "Scheibe 9: schwarzer Stein." "Scheibe 3: schwarzer Stein." "Scheibe 1: schwarzer Stein." \
     "Gratulation zum Gewinn!" "Gewonnen!"
+
+# --- Olbrun, a round: two numbers typed, the game fills in the third, Enter plays.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" olbrun "$TMP/spiel" \
+    >"$TMP/olbrun.out" 2>&1 &
+pids+=($!)
+hoeren "Olbrun frame."
+hoeren "Ihre 1. Zahl text."
+taste 1
+hoeren "Ihre 2. Zahl text."
+taste 4
+hoeren "Enter push button."
+hoeren "Ihre 3. Zahl: 5."
+taste Return
+hoeren "Computer: 3, 3, 4. Sie haben gewonnen! Spieler hat 5 Punkte. Computer hat 3 Punkte."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+einmal "Ihre 2. Zahl" "Ihre 3. Zahl: 5." "Computer: 3, 3, 4." "Spieler hat 5 Punkte."
 
 # --- Varnelle: a chip laid by arrows on column 2, row 8, then three throws: the first and
 # the last win it.
