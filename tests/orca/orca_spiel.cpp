@@ -1,6 +1,6 @@
 // A game for the screen reader test: the program's window, set up as its main() sets it up,
 // with the throws the test plays against.
-//   orca_spiel kastun|rilo|zantor|olbrun|velmor|varnelle FOLDER
+//   orca_spiel kastun|rilo|murrin|zantor|olbrun|velmor|varnelle FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -10,6 +10,7 @@
 #include "app.h"
 #include "clock.h"
 #include "frm_Kastun.h"
+#include "frm_Murrin.h"
 #include "frm_Olbrun.h"
 #include "frm_Rilo.h"
 #include "frm_Varnelle.h"
@@ -19,7 +20,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: orca_spiel kastun|rilo|zantor|olbrun|velmor|varnelle FOLDER\n", stderr);
+        std::fputs("usage: orca_spiel kastun|rilo|murrin|zantor|olbrun|velmor|varnelle FOLDER\n",
+                   stderr);
         return 2;
     }
     kit::prepareScale();
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
         zufall.pushGemischt(5, 1, 2);
         zufall.pushGemischt(5, 1, 2);
         fenster = std::make_unique<rilo::frm_Rilo>(
+            kit::Brettumgebung{zufall, kit::systemClock(), ordner});
+    } else if (spiel == QLatin1String("murrin")) {
+        // Blue walls in the field (3, 3): the first red stone set there loses.
+        zufall.pushGeordnet(2, 3, 4);
+        fenster = std::make_unique<murrin::frm_Murrin>(
             kit::Brettumgebung{zufall, kit::systemClock(), ordner});
     } else if (spiel == QLatin1String("zantor")) {
         // A numbering that Pirk wins in six moves.

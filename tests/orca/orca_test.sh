@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays whole games of Kastun, Rilo and Zantor Solo, a round of Olbrun, three throws at
-# Varnelle and one at Velmor by keys under Orca and checks what Orca said.
+# Plays whole games of Kastun, Rilo, Murrin and Zantor Solo, a round of Olbrun, three throws
+# at Varnelle and one at Velmor by keys under Orca and checks what Orca said.
 #   orca_test.sh ORCA_SPIEL
 # Everything runs on its own: an X server, a window manager, a session bus, the
 # accessibility bus and Orca, whose speech goes to its debug log instead of a synthesiser.
@@ -255,6 +255,37 @@ wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
 einmal "Wurf 1, 3, 2." "Reihe 9, Spalte 5: Rilo." "Rilo: Reihe 8, Spalte 5." \
     "Reihe 7, Spalte 5: leer." "Sie haben verloren !" "gesamte Spiele: 1"
+
+# --- Murrin, a whole game: the first red stone, set where blue walls it in, loses.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" murrin "$TMP/spiel" \
+    >"$TMP/murrin.out" 2>&1 &
+pids+=($!)
+hoeren "Murrin frame."
+hoeren "Würfeln push button."
+taste space
+hoeren "Wurf 2, 3, 4. blaue Steine: Reihe 2, Spalte 3; Reihe 2, Spalte 4; Reihe 3, Spalte 2; Reihe 3, Spalte 4; Reihe 4, Spalte 2; Reihe 4, Spalte 3. Sie müssen ziehen. Erster Zug."
+taste Tab
+hoeren "Reihe 9, Spalte 1: leer."
+for z in 8 7 6 5 4 3; do
+    taste Up
+    hoeren "Reihe $z, Spalte 1: leer."
+done
+taste Right
+hoeren "Reihe 3, Spalte 2: blauer Stein."
+taste Right
+hoeren "Reihe 3, Spalte 3: leer."
+taste Return
+hoeren "roter Stein. Sie haben verloren!"
+hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
+hoeren "OK push button."
+taste space
+hoeren "Murrin frame."
+hoeren "Würfeln Sie endlich."
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+einmal "Wurf 2, 3, 4." "Reihe 3, Spalte 1: leer." "Reihe 3, Spalte 3: leer." \
+    "roter Stein. Sie haben verloren!"
 
 # --- Zantor Solo, a whole game, won in six moves: each number key leads to the disc that
 # shows it, and Enter moves Pirk there; black's answer comes with the move.
