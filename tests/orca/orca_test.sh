@@ -122,13 +122,28 @@ hoeren_anfang() {
     fail "Orca did not say anything starting: $anfang"
 }
 
-# Each of these texts was said exactly once in the whole run, alone or within an utterance.
+# Each of these texts was said exactly once in the game now played, alone or within an
+# utterance.
 einmal() {
     local text c
     for text in "$@"; do
-        c=$(gesagt | grep -o -F -- "$text" | wc -l)
+        c=$(gesagt | tail -n +$((anfang_spiel + 1)) | grep -o -F -- "$text" | wc -l)
         [ "$c" = 1 ] || fail "Orca said '$text' $c times, not once"
     done
+}
+
+# A game's program, set up as its main() sets it up, with the throws the test plays against.
+anfang_spiel=0
+spiel_starten() {
+    anfang_spiel=$gehoert
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" "$1" "$TMP/spiel" \
+        >"$TMP/$1.out" 2>&1 &
+    pids+=($!)
+}
+spiel_beenden() {
+    kill "${pids[-1]}"
+    wait "${pids[-1]}" 2>/dev/null || true
+    unset 'pids[-1]'
 }
 
 taste() {
@@ -177,9 +192,7 @@ hoeren "Screen reader on."
 
 # --- Kastun: blue stones in columns 1 to 3 by the first throw, red in row 9, columns 5 and
 # 7; the second throw makes four blue in row 9, and the game is lost.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" kastun "$TMP/spiel" \
-    >"$TMP/kastun.out" 2>&1 &
-pids+=($!)
+spiel_starten kastun
 hoeren "Kastun frame."
 hoeren "Würfeln push button."
 taste space
@@ -210,15 +223,13 @@ taste space
 hoeren "Kastun frame."
 hoeren "Würfeln push button."
 hoeren "Würfeln Sie endlich."
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
+einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4: leer." \
+    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog"
 
 # --- Rilo, a whole game: the red piece walks up column 5, the second throw's stone comes
 # down it, and the third lands on the red piece.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" rilo "$TMP/spiel" \
-    >"$TMP/rilo.out" 2>&1 &
-pids+=($!)
+spiel_starten rilo
 hoeren "Rilo frame."
 hoeren "Würfeln push button."
 taste space
@@ -250,16 +261,12 @@ taste space
 hoeren "Rilo frame."
 hoeren "Würfeln push button."
 hoeren "Würfeln Sie endlich."
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
 einmal "Wurf 1, 3, 2." "Reihe 9, Spalte 5: Rilo." "Rilo: Reihe 8, Spalte 5." \
     "Reihe 7, Spalte 5: leer." "Sie haben verloren !" "gesamte Spiele: 1"
 
 # --- Murrin, a whole game: the first red stone, set where blue walls it in, loses.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" murrin "$TMP/spiel" \
-    >"$TMP/murrin.out" 2>&1 &
-pids+=($!)
+spiel_starten murrin
 hoeren "Murrin frame."
 hoeren "Würfeln push button."
 taste space
@@ -275,23 +282,19 @@ hoeren "Reihe 3, Spalte 2: blauer Stein."
 taste Right
 hoeren "Reihe 3, Spalte 3: leer."
 taste Return
-hoeren "roter Stein. Sie haben verloren!"
+hoeren "roter Stein. Sie haben verloren!" "Statistik dialog" "Würfeln Sie endlich."
 hoeren "Statistik dialog gewonnen: 0, verloren: 1, remis: 0, Spiele: 1, Prozent: .00."
 hoeren "OK push button."
 taste space
 hoeren "Murrin frame."
 hoeren "Würfeln Sie endlich."
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
 einmal "Wurf 2, 3, 4." "Reihe 3, Spalte 1: leer." "Reihe 3, Spalte 3: leer." \
-    "roter Stein. Sie haben verloren!"
+    "roter Stein. Sie haben verloren!" "Statistik dialog" "Würfeln Sie endlich."
 
 # --- Zantor Solo, a whole game, won in six moves: each number key leads to the disc that
 # shows it, and Enter moves Pirk there; black's answer comes with the move.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" zantor "$TMP/spiel" \
-    >"$TMP/zantor.out" 2>&1 &
-pids+=($!)
+spiel_starten zantor
 hoeren "ZANTOR Solitär frame."
 hoeren "Start push button."
 taste space
@@ -310,17 +313,13 @@ zug 6 "Scheibe 6: leer." "Scheibe 9: schwarzer Stein. Scheibe 6: Pirk."
 zug 8 "Scheibe 8: leer." "Scheibe 3: schwarzer Stein. Scheibe 8: Pirk."
 zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 1: schwarzer Stein."
 zug 8 "Scheibe 8: leer." "Scheibe 8: Pirk. Gratulation zum Gewinn! Gewonnen!"
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
 einmal "Du musst auf das Feld klicken" "Scheibe 5: schwarzer Stein." "Scheibe 7: schwarzer Stein." \
     "Scheibe 9: schwarzer Stein." "Scheibe 3: schwarzer Stein." "Scheibe 1: schwarzer Stein." \
     "Gratulation zum Gewinn!" "Gewonnen!"
 
 # --- Olbrun, a round: two numbers typed, the game fills in the third, Enter plays.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" olbrun "$TMP/spiel" \
-    >"$TMP/olbrun.out" 2>&1 &
-pids+=($!)
+spiel_starten olbrun
 hoeren "Olbrun frame."
 hoeren "Ihre 1. Zahl text."
 taste 1
@@ -330,16 +329,12 @@ hoeren "Enter push button."
 hoeren "Ihre 3. Zahl: 5."
 taste Return
 hoeren "Computer: 3, 3, 4. Sie haben gewonnen! Spieler hat 5 Punkte. Computer hat 3 Punkte."
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
 einmal "Ihre 2. Zahl" "Ihre 3. Zahl: 5." "Computer: 3, 3, 4." "Spieler hat 5 Punkte."
 
 # --- Varnelle: a chip laid by arrows on column 2, row 8, then three throws: the first and
 # the last win it.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" varnelle "$TMP/spiel" \
-    >"$TMP/varnelle.out" 2>&1 &
-pids+=($!)
+spiel_starten varnelle
 hoeren "Varnelle frame."
 hoeren "Würfeln push button."
 taste Tab
@@ -363,16 +358,12 @@ taste space
 hoeren "Wurf 5, 4, 7. Gewinn: 0. Kredit: 49995."
 taste space
 hoeren "Wurf 6, 3, 8. Gewinn: 15. Kredit: 50000."
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
-unset 'pids[-1]'
+spiel_beenden
 einmal "1-9 push button." "1-8 push button." "2-8 push button." "Einsatz: 10." \
     "Gewinn: 0." "Kredit: 50005."
 
 # --- Velmor: a chip on the first field, which the throw wins.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ORCA_SPIEL" velmor "$TMP/spiel" \
-    >"$TMP/velmor.out" 2>&1 &
-pids+=($!)
+spiel_starten velmor
 hoeren "Velmor frame."
 hoeren "Würfeln push button."
 taste Tab
@@ -390,5 +381,4 @@ taste space
 hoeren "Wurf 1, 4, 2. Gewinn: 100. Kredit: 50090."
 # The name that flashes after a throw is decoration; every change was told once.
 [ "$(gesagt | grep -c -x -F "Velmor.")" = 0 ] || fail "the flashing name was spoken"
-einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4: leer." \
-    "Reihe 9, Spalte 5: leer." "Zweiter Zug." "Statistik dialog gewonnen:" "Gewinn: 100."
+einmal "Einsatz: 10." "Gewinn: 100."

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "modal_closer.h"
 #include "screen_reader.h"
 #include "scripted_random.h"
+#include "vorlesen.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ TEST(ScreenReader, HearsEachMoveOnceAndTheLostGameBeforeItsStatistics) {
     EXPECT_EQ(vor_der_statistik, QStringList{ende});
     // Then the new game's prompt, once.
     EXPECT_EQ(heard.said(), (QStringList{ende, "Würfeln Sie endlich"}));
+}
+
+TEST(ScreenReader, JoinsTwoMessagesOfOneInputAsOneUtteranceWithoutAStrayFullStop) {
+    ScreenReaderEvents heard;
+    QWidget window;
+    QLabel text(&window), word(&window);
+    {
+        const Ansagen_sammeln sammeln(&window);
+        // Zantor's message ends in a blank.
+        meldung_setzen(&text, "Drei nebeneinander! Du hast verloren! ");
+        meldung_setzen(&word, "Verloren!");
+    }
+    EXPECT_EQ(heard.said(), QStringList{"Drei nebeneinander! Du hast verloren! Verloren!"});
 }
 
 TEST(ScreenReader, FindsTheGameAFrameAndTheStatisticsADialogToReadInFull) {
