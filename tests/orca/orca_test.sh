@@ -30,24 +30,17 @@ if [ "${1:-}" != --innen ]; then
         exec 9>"${TMPDIR:-/tmp}/brenk-games-orca-test.lock"
         flock 9
     fi
-    # The first free display of the range. Two tests may reach for one at once: the X server
-    # that loses it ends, and the next display is tried.
+    # A display no other X server holds, picked by the server itself, which writes its number
+    # once it listens: a fixed range met other sessions' servers, which share the names of X's
+    # sockets even from inside a chroot.
+    Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb=$!
     display=
-    for d in ${ORCA_TEST_DISPLAYS:-170 171 172 173 174 175 176 177 178 179}; do
-        [ ! -e "/tmp/.X$d-lock" ] || continue
-        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-        xvfb=$!
-        for _ in $(seq 100); do
-            kill -0 "$xvfb" 2>/dev/null || break
-            DISPLAY=":$d" xdotool getmouselocation >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        if kill -0 "$xvfb" 2>/dev/null; then
-            display=$d
-            break
-        fi
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=
+    for _ in $(seq 100); do
+        display=$(cat "$tmp/display" 2>/dev/null || true)
+        [ -z "$display" ] || break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
     done
     [ -n "$display" ] || {
         echo "FAIL: no free X display" >&2
