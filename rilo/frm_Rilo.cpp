@@ -126,11 +126,13 @@ Cursorraster frm_Rilo::cursor_raster() const {
 }
 
 Feldinhalt frm_Rilo::feldinhalt(Brettfeld feld) const {
-    if (feld.zeile == regeln.rilo_zeile && feld.spalte == regeln.rilo_spalte)
-        return Feldinhalt::figur;
+    // A stone on the red piece's field has hit it: that is what happened there, though the
+    // piece is drawn over the stone.
     if (feld.spalte >= 1 && feld.spalte <= RiloRegeln::Groesse &&
         regeln.stein_zeile[feld.spalte] == feld.zeile)
         return Feldinhalt::blau;
+    if (feld.zeile == regeln.rilo_zeile && feld.spalte == regeln.rilo_spalte)
+        return Feldinhalt::figur;
     return Feldinhalt::leer;
 }
 

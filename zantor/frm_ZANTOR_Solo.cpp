@@ -229,11 +229,18 @@ void frm_ZANTOR_Solo::Form_MouseDown(double x, double y) {
     regeln_.Maustaste(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     if (lief && !regeln_.Spiel_laeuft) Spielende();
     cursor_->aktualisieren();
-    // A move tells a listener where the stones stand now: the fields it changed.
-    for (int k = 0; k <= Ringfelder; ++k)
-        if (regeln_.Belegung[std::size_t(k)] != vorher[std::size_t(k)] &&
-            regeln_.Belegung[std::size_t(k)] != Stein{})
-            ansagen_zuerst(this, cursor_->brett().name(k));
+    aenderungen_ansagen(vorher);
+}
+
+// A move tells a listener where the stones stand now: the fields it changed, those it set
+// first, then those it emptied.
+void frm_ZANTOR_Solo::aenderungen_ansagen(const std::array<Stein, 10>& vorher) {
+    for (const bool gesetzt : {true, false})
+        for (int k = 0; k <= Ringfelder; ++k) {
+            const Stein jetzt = regeln_.Belegung[std::size_t(k)];
+            if (jetzt != vorher[std::size_t(k)] && (jetzt != Stein::leer) == gesetzt)
+                ansagen_zuerst(this, cursor_->brett().name(k));
+        }
 }
 
 void frm_ZANTOR_Solo::cmd_Start_Click() {
@@ -241,6 +248,11 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
     if (!regeln_.Spiel_laeuft) Spielende();
     cursor_->zuruecksetzen();
     cursor_->aktualisieren();
+    // Black's first move, from the starting position.
+    std::array<Stein, 10> aufstellung{};
+    aufstellung[std::size_t(Zentrum)] = Stein::Pirk;
+    for (const int k : {2, 5, 8}) aufstellung[std::size_t(k)] = Stein::schwarz;
+    if (regeln_.Spiel_laeuft) aenderungen_ansagen(aufstellung);
 }
 
 void frm_ZANTOR_Solo::Spielende() {

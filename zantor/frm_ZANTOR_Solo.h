@@ -61,6 +61,7 @@ class frm_ZANTOR_Solo : public kit::Programmfenster, private ZantorAnzeige {
     void Form_Paint();
     void Form_MouseDown(double x, double y);
     void cmd_Start_Click();
+    void aenderungen_ansagen(const std::array<Stein, 10>& vorher);
     void Spielende();
     void cursor_anlegen();
     void texte_setzen();

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -202,7 +204,10 @@ Ansager* ansager(QWidget* quelle, bool anlegen) {
 
 void vormerken(QWidget* quelle, const QString& text, bool zuerst, const QObject* zeile,
                const QString& vorher = QString()) {
-    if (!quelle || !QAccessible::isActive()) return;
+    if (!quelle) return;
+    // Before its window first shows, a program's accessibility may not be switched on yet:
+    // its opening message is kept all the same.
+    if (!QAccessible::isActive() && !(zeile && !quelle->window()->isVisible())) return;
     if (Ansager* a = ansager(quelle, !text.isEmpty() || zeile))
         a->vormerken(text, zuerst, zeile, vorher);
 }
@@ -215,9 +220,14 @@ QString beschriftungen(const QWidget* fenster) {
         QString text;
     };
     std::vector<Stelle> labels;
+    std::vector<QRect> leere;
     const auto aufnehmen = [&](const QWidget* w, const QString& text) {
-        if (w->isVisibleTo(fenster) && !text.isEmpty())
-            labels.push_back({QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()), text});
+        if (!w->isVisibleTo(fenster)) return;
+        const QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        if (text.isEmpty())
+            leere.push_back(r);
+        else
+            labels.push_back({r, text});
     };
     for (const QLabel* l : fenster->findChildren<QLabel*>()) aufnehmen(l, l->text());
     // The boxes the program writes its numbers into read like labels.
@@ -233,9 +243,22 @@ QString beschriftungen(const QWidget* fenster) {
             ++j;
         std::sort(labels.begin() + std::ptrdiff_t(i), labels.begin() + std::ptrdiff_t(j),
                   [](const Stelle& a, const Stelle& b) { return a.r.left() < b.r.left(); });
+        // A name whose value beside it shows nothing ("Punkte:" at no points) is left out, or
+        // it would read as cut off.
+        const auto ohne_wert = [&](std::size_t k) {
+            const QRect& r = labels[k].r;
+            if (!labels[k].text.trimmed().endsWith(u':')) return false;
+            const int weiter = k + 1 < j ? labels[k + 1].r.left() : INT_MAX;
+            return std::any_of(leere.begin(), leere.end(), [&](const QRect& e) {
+                return e.left() >= r.center().x() && e.left() < weiter &&
+                       std::abs(e.center().y() - r.center().y()) <
+                           std::min(e.height(), r.height()) / 2;
+            });
+        };
         QStringList reihe;
-        for (std::size_t k = i; k < j; ++k) reihe.append(labels[k].text.simplified());
-        reihen.append(reihe.join(QLatin1Char(' ')));
+        for (std::size_t k = i; k < j; ++k)
+            if (!ohne_wert(k)) reihe.append(labels[k].text.simplified());
+        if (!reihe.isEmpty()) reihen.append(reihe.join(QLatin1Char(' ')));
         i = j;
     }
     return reihen.join(QStringLiteral(", "));

@@ -188,6 +188,8 @@ hoeren "Screen reader on."
 spiel_starten kastun
 hoeren "Kastun frame."
 hoeren "Würfeln push button."
+# The opening message, set before the window shows, once the window is active.
+hoeren "Würfeln Sie endlich."
 taste space
 hoeren "Wurf 1, 2, 3. blaue Steine: Reihe 9, Spalte 1; Reihe 9, Spalte 2; Reihe 9, Spalte 3. Sie müssen ziehen. Erster Zug."
 taste Tab
@@ -225,6 +227,7 @@ einmal "Wurf 1, 2, 3." "Wurf 4, 8, 9." "Sie haben verloren!" "Reihe 9, Spalte 4:
 spiel_starten rilo
 hoeren "Rilo frame."
 hoeren "Würfeln push button."
+hoeren "Würfeln Sie endlich."
 taste space
 hoeren "Wurf 1, 3, 2. blaue Steine: Reihe 2, Spalte 1; Reihe 3, Spalte 2; Reihe 4, Spalte 3. Sie müssen ziehen."
 taste Tab
@@ -246,9 +249,9 @@ hoeren "Rilo: Reihe 7, Spalte 5. Würfeln Sie endlich."
 taste shift+Tab
 hoeren "Würfeln push button."
 taste space
-# The stone is hidden under the red piece that it hit.
-hoeren "Wurf 5, 1, 2. leer: Reihe 6, Spalte 5. Sie haben verloren !"
-hoeren_anfang "Statistik dialog gewonnene Spiele: 0, verlorene Spiele: 1, gesamte Spiele: 1,"
+# The stone that hits the red piece is told, though the piece is drawn over it.
+hoeren "Wurf 5, 1, 2. blauer Stein: Reihe 7, Spalte 5. Sie haben verloren !"
+hoeren "Statistik dialog gewonnene Spiele: 0, verlorene Spiele: 1, gesamte Spiele: 1, Prozent: .00."
 hoeren "OK push button."
 taste space
 hoeren "Rilo frame."
@@ -262,6 +265,9 @@ einmal "Wurf 1, 3, 2." "Reihe 9, Spalte 5: Rilo." "Rilo: Reihe 8, Spalte 5." \
 spiel_starten murrin
 hoeren "Murrin frame."
 hoeren "Würfeln push button."
+hoeren "Würfeln Sie endlich."
+# What follows is counted after the opening message.
+anfang_spiel=$gehoert
 taste space
 hoeren "Wurf 2, 3, 4. blaue Steine: Reihe 2, Spalte 3; Reihe 2, Spalte 4; Reihe 3, Spalte 2; Reihe 3, Spalte 4; Reihe 4, Spalte 2; Reihe 4, Spalte 3. Sie müssen ziehen. Erster Zug."
 taste Tab
@@ -293,22 +299,23 @@ hoeren "Start push button."
 taste space
 # The board takes the focus.
 hoeren "Mitte: Pirk."
-hoeren "Du musst auf das Feld klicken, auf das du ziehen willst!"
+# Black's first move comes with the prompt.
+hoeren "Scheibe 1: schwarzer Stein. Scheibe 9: leer. Du musst auf das Feld klicken, auf das du ziehen willst!"
 zug() {
     taste "$1"
     hoeren "$2"
     taste Return
     hoeren "$3"
 }
-zug 8 "Scheibe 8: leer." "Scheibe 5: schwarzer Stein. Scheibe 8: Pirk."
-zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 7: schwarzer Stein."
-zug 6 "Scheibe 6: leer." "Scheibe 9: schwarzer Stein. Scheibe 6: Pirk."
-zug 8 "Scheibe 8: leer." "Scheibe 3: schwarzer Stein. Scheibe 8: Pirk."
-zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 1: schwarzer Stein."
-zug 8 "Scheibe 8: leer." "Scheibe 8: Pirk. Gratulation zum Gewinn! Gewonnen!"
+zug 8 "Scheibe 8: leer." "Scheibe 5: schwarzer Stein. Scheibe 8: Pirk. Mitte: leer. Scheibe 2: leer."
+zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 7: schwarzer Stein. Scheibe 5: leer. Scheibe 8: leer."
+zug 6 "Scheibe 6: leer." "Scheibe 9: schwarzer Stein. Scheibe 6: Pirk. Mitte: leer. Scheibe 7: leer."
+zug 8 "Scheibe 8: leer." "Scheibe 3: schwarzer Stein. Scheibe 8: Pirk. Scheibe 1: leer. Scheibe 6: leer."
+zug 0 "Mitte: leer." "Mitte: Pirk. Scheibe 1: schwarzer Stein. Scheibe 8: leer. Scheibe 9: leer."
+zug 8 "Scheibe 8: leer." "Scheibe 8: Pirk. Mitte: leer. Gratulation zum Gewinn! Gewonnen!"
 spiel_beenden
 einmal "Du musst auf das Feld klicken" "Scheibe 5: schwarzer Stein." "Scheibe 7: schwarzer Stein." \
-    "Scheibe 9: schwarzer Stein." "Scheibe 3: schwarzer Stein." "Scheibe 1: schwarzer Stein." \
+    "Scheibe 9: schwarzer Stein." "Scheibe 3: schwarzer Stein." "Mitte: Pirk. Scheibe 1: schwarzer Stein." \
     "Gratulation zum Gewinn!" "Gewonnen!"
 
 # --- Olbrun, a round: two numbers typed, the game fills in the third, Enter plays.
