@@ -251,7 +251,7 @@ void frm_ZANTOR_Solo::cmd_Start_Click() {
     // Black's first move, from the starting position.
     std::array<Stein, 10> aufstellung{};
     aufstellung[std::size_t(Zentrum)] = Stein::Pirk;
-    for (const int k : {2, 5, 8}) aufstellung[std::size_t(k)] = Stein::schwarz;
+    for (const int k : Schwarz_am_Anfang) aufstellung[std::size_t(k)] = Stein::schwarz;
     if (regeln_.Spiel_laeuft) aenderungen_ansagen(aufstellung);
 }
 

@@ -48,7 +48,7 @@ int Feld_bei(int x, int y) {
 ZantorRegeln::ZantorRegeln(RandomSource& zufall, Spielstand& stand, ZantorAnzeige& anzeige)
     : zufall_(zufall), stand_(stand), anzeige_(anzeige) {
     for (int k = 0; k <= Ringfelder; ++k) Nummer[k] = static_cast<std::uint8_t>(k);
-    Stellung_setzen({2, 5, 8}, Zentrum);
+    Stellung_setzen(Schwarz_am_Anfang, Zentrum);
 }
 
 void ZantorRegeln::neues_spiel() {
@@ -79,7 +79,7 @@ void ZantorRegeln::Nummern_mischen() {
 }
 
 void ZantorRegeln::Steine_aufstellen() {
-    Stellung_setzen({2, 5, 8}, Zentrum);
+    Stellung_setzen(Schwarz_am_Anfang, Zentrum);
     anzeige_.steine_zeichnen(Belegung);
 }
 

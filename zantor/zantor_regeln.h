@@ -18,6 +18,8 @@ enum class Stein : std::uint8_t { leer = 0, schwarz = 1, Pirk = 2 };
 // Fields 1 to 9 form the ring clockwise, field 0 is the centre.
 inline constexpr int Zentrum = 0;
 inline constexpr int Ringfelder = 9;
+// Where the three black stones stand when a game starts, Pirk in the centre.
+inline constexpr std::array<int, 3> Schwarz_am_Anfang{2, 5, 8};
 
 // A ring position counted on from 1: 0 means field 9, -1 field 8, 10 field 1.
 constexpr int Ringfeld(int n) {
