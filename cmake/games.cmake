@@ -206,6 +206,24 @@ function(add_game game)
   endif()
 endfunction()
 
+# Every game's file <folder>/<program><suffix> that a tool or the tests build in (a screenshot
+# scene, the window maker of the tests), in the list's order, and every game's window library;
+# a game without the file stops the configuration, naming what needs it.
+function(game_files suffix files_out windows_out needed_by)
+  set(files)
+  set(windows)
+  foreach(folder program IN ZIP_LISTS GAME_FOLDERS GAME_PROGRAMS)
+    set(file ${PROJECT_SOURCE_DIR}/${folder}/${program}${suffix})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${program}: ${folder}/${program}${suffix} is missing (${needed_by})")
+    endif()
+    list(APPEND files ${file})
+    list(APPEND windows ${program}_fenster)
+  endforeach()
+  set(${files_out} ${files} PARENT_SCOPE)
+  set(${windows_out} ${windows} PARENT_SCOPE)
+endfunction()
+
 # A test program of GoogleTest cases; with QT it also gets a QApplication on the
 # offscreen platform (see tests/support/qt_main.cpp).
 function(add_suite name)
